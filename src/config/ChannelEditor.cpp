@@ -1,0 +1,202 @@
+#include "config/ChannelEditor.h"
+
+#include "config/Choices.h"
+#include "config/ConfigText.h"
+#include "config/ConfigurationSession.h"
+#include "shell/Dialogs.h"
+
+
+namespace {
+const QString kWarningCaption = QStringLiteral("Message");
+const QString kRxOutOfBand = QStringLiteral("请注意，接受频率值不在频段内？");
+const QString kTxOutOfBand = QStringLiteral("请注意，发射频率值不在频段内？");
+const QString kRxMissing = QStringLiteral("请注意，接受频率值不能为零？");
+const QString kLowReplacement = QStringLiteral("136.00000");
+const QString kHighReplacement = QStringLiteral("512.00000");
+const QString kYes = QStringLiteral("Yes");
+const QString kNo = QStringLiteral("No ");
+
+bool IsBlank(const QString &text) { return text.trimmed().isEmpty(); }
+
+// Wide enough for a frequency in 10 Hz units times a scale of up to 10^17.
+__extension__ typedef __int128 WideInt;
+WideInt Distance(WideInt a, WideInt b) { return a > b ? a - b : b - a; }
+} // namespace
+
+ChannelEditor::ChannelEditor(ConfigurationSession &session, Dialogs &dialogs)
+    : session_(session), dialogs_(dialogs)
+{
+}
+
+void ChannelEditor::LoadRow(int row)
+{
+    if (row < 1 || row > ChannelTable::kNormalCount)
+        return;
+    const ChannelRecord &record = session_.Configuration().Channels()[session_.RecordOfRow(row)];
+    EditorBoxes boxes = session_.Controls().editor;
+    const auto frequencyBox = [](const QString &field) {
+        return LeadingNumber(field) != 0.0 ? FixedFormOrAsStored(field) : QString();
+    };
+    boxes.rxFrequency = frequencyBox(record.RxFrequency());
+    boxes.txFrequency = frequencyBox(record.TxFrequency());
+    boxes.rxTone = record.RxTone().trimmed();
+    boxes.txTone = record.TxTone().trimmed();
+    if (record.BusyLock() == kYes)
+        boxes.busyLock = true;
+    else if (IsBlank(record.BusyLock()) || record.BusyLock() == kNo)
+        boxes.busyLock = false;
+    if (record.Shift() == kYes)
+        boxes.shift = true;
+    else if (IsBlank(record.Shift()) || record.Shift().startsWith(QLatin1Char('N')))
+        boxes.shift = false;
+    if (IsBlank(boxes.rxFrequency)) {
+        boxes.busyLock = false;
+        boxes.shift = false;
+    }
+    session_.SetEditorBoxes(boxes);
+    session_.OpenEditor();
+}
+
+// Warns about frequencies outside the current band; those far outside every
+// band are replaced by the lowest or highest frequency the radio knows.
+void ChannelEditor::CheckAgainstBand()
+{
+    EditorBoxes boxes = session_.Controls().editor;
+    if (IsBlank(boxes.rxFrequency)) {
+        if (!IsBlank(boxes.txFrequency))
+            dialogs_.Message(kWarningCaption, kRxMissing, MessageIcon::None);
+        return;
+    }
+    const auto limits = BandLimits(session_.Configuration().Band());
+    if (!limits)
+        return;
+    const auto check = [&](QString &box, const QString &warning) {
+        if (LeadingNumber(box) < limits->lower) {
+            dialogs_.Message(kWarningCaption, warning, MessageIcon::None);
+            if (LeadingNumber(box) < 100)
+                box = kLowReplacement;
+        }
+        if (LeadingNumber(box) > limits->upper) {
+            dialogs_.Message(kWarningCaption, warning, MessageIcon::None);
+            if (LeadingNumber(box) > 600)
+                box = kHighReplacement;
+        }
+    };
+    check(boxes.rxFrequency, kRxOutOfBand);
+    if (LeadingNumber(boxes.txFrequency) != 0.0)
+        check(boxes.txFrequency, kTxOutOfBand);
+    session_.SetEditorBoxes(boxes);
+}
+
+// CTCSS values below 67 Hz become "67.0", above 250.3 Hz "250.3"; tones below
+// 100 Hz keep one decimal. DCS codes, "OFF" and blank are left alone.
+void ChannelEditor::CorrectTone(QString &box) const
+{
+    const QString trimmed = box.trimmed();
+    if (trimmed.startsWith(QLatin1Char('D')) || trimmed == QStringLiteral("OFF") || trimmed.isEmpty())
+        return;
+    if (LeadingNumber(box) < 67)
+        box = QStringLiteral("67.0");
+    if (LeadingNumber(box) < 100)
+        box = box.trimmed().left(4);
+    if (LeadingNumber(box) > 250.3)
+        box = QStringLiteral("250.3");
+}
+
+void ChannelEditor::Ok(int row)
+{
+    if (row < 1 || row > ChannelTable::kNormalCount)
+        return;
+    CheckAgainstBand();
+
+    EditorBoxes boxes = session_.Controls().editor;
+    boxes.rxFrequency = SnapToChannelGrid(boxes.rxFrequency, GridTie::ToFiveKilohertz);
+    boxes.txFrequency = SnapToChannelGrid(boxes.txFrequency, GridTie::ToSixPointTwoFiveKilohertz);
+    CorrectTone(boxes.rxTone);
+    CorrectTone(boxes.txTone);
+    session_.SetEditorBoxes(boxes);
+
+    const int index = session_.RecordOfRow(row);
+    ChannelRecord record = session_.Configuration().Channels()[index];
+    record.SetRxFrequency(boxes.rxFrequency);
+    record.SetTxFrequency(boxes.txFrequency);
+    record.SetRxTone(boxes.rxTone);
+    record.SetTxTone(boxes.txTone);
+    record.SetBusyLock(boxes.busyLock ? kYes : kNo);
+    record.SetShift(boxes.shift ? kYes : kNo);
+    if (IsBlank(boxes.rxTone) && LeadingNumber(boxes.rxFrequency) != 0.0)
+        record.SetRxTone(QStringLiteral("OFF"));
+    if (IsBlank(boxes.txTone) && LeadingNumber(boxes.txFrequency) != 0.0)
+        record.SetTxTone(QStringLiteral("OFF"));
+    if (IsBlank(boxes.rxFrequency)) {
+        for (ChannelField f : {ChannelField::TxFrequency, ChannelField::BusyLock, ChannelField::Shift,
+                               ChannelField::RxTone, ChannelField::TxTone})
+            record.Set(f, QString());
+    }
+    if (IsBlank(boxes.txFrequency)) {
+        record.SetTxFrequency(QString());
+        record.SetTxTone(QString());
+    }
+    NormaliseTones(record);
+    session_.StoreRecord(index, record);
+    session_.ShowChannelRow(row, index);
+    session_.CloseEditor();
+}
+
+void ChannelEditor::Delete(int row)
+{
+    if (row < 1 || row > ChannelTable::kNormalCount)
+        return;
+    const int index = session_.RecordOfRow(row);
+    if (session_.Controls().view == ChannelView::Normal && session_.Configuration().ChannelScan()
+        && row != ChannelTable::kNormalCount)
+        session_.SetScanListEntry(row - 1, false, ChangeBy::User);
+    ChannelRecord record = session_.Configuration().Channels()[index];
+    ClearChannel(record);
+    session_.StoreRecord(index, record);
+    session_.ShowChannelRow(row, index);
+    session_.CloseEditor();
+}
+
+QString SnapToChannelGrid(const QString &boxText, GridTie tie)
+{
+    // x is the typed frequency in 10 Hz units, kept exact as xNumerator / xScale.
+    ExactDecimal d = LeadingDecimal(boxText);
+    if (d.mantissa == 0)
+        return boxText;
+    WideInt xScale = 1;
+    WideInt xNumerator = d.mantissa;
+    for (int i = d.decimals; i < 5; ++i)
+        xNumerator *= 10;
+    for (int i = 5; i < d.decimals; ++i)
+        xScale *= 10;
+    const qint64 v = FrequencyUnits(boxText);
+    if (v % 625 == 0 || v % 500 == 0)
+        return boxText;
+    const qint64 r = v % 625;
+    const qint64 a = r <= 312 ? v - r : v - r + 625;
+    const qint64 s = v % 500;
+    const qint64 b = s <= 250 ? v - s : v - s + 500;
+    const WideInt distanceA = Distance(a * xScale, xNumerator);
+    const WideInt distanceB = Distance(b * xScale, xNumerator);
+    const bool chooseA = tie == GridTie::ToFiveKilohertz ? distanceB > distanceA : distanceB >= distanceA;
+    return ShortestDecimalText(chooseA ? a : b, 5);
+}
+
+int TestText(int KeyIn, const QString &ListString, bool EditBasp)
+{
+    QString allowed = ListString.toUpper();
+    if (EditBasp)
+        allowed += QChar(8);
+    if (KeyIn <= 0 || KeyIn > 0xFFFF)
+        return 0;
+    const QString key = QString(QChar(static_cast<char16_t>(KeyIn))).toUpper();
+    return allowed.contains(key) ? KeyIn : 0;
+}
+
+int FilterEditorKey(int KeyIn, const QString &boxText, bool hasSelection, int limit)
+{
+    static const QString kDigitsAndPoint = QStringLiteral("0123456789.");
+    const bool full = boxText.trimmed().size() > limit;
+    return TestText(KeyIn, full && !hasSelection ? QString() : kDigitsAndPoint, true);
+}

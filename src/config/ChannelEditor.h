@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class ConfigurationSession;
+class Dialogs;
+
+// The channel editor frame "信道编辑": a row click loads one record into the
+// editor's boxes, OK checks, corrects and stores them, Delete empties the
+// record. Rows are 1..16; row 0 means no row is selected, and then nothing
+// happens.
+class ChannelEditor {
+public:
+    ChannelEditor(ConfigurationSession &session, Dialogs &dialogs);
+
+    void LoadRow(int row);
+    void Ok(int row);
+    void Delete(int row);
+
+private:
+    void CheckAgainstBand();
+    void CorrectTone(QString &box) const;
+
+    ConfigurationSession &session_;
+    Dialogs &dialogs_;
+};
+
+enum class GridTie { ToFiveKilohertz, ToSixPointTwoFiveKilohertz };
+
+// Moves a frequency that lies on neither the 5 kHz nor the 6.25 kHz grid to the
+// nearer grid point; a tie goes to the grid given. A frequency already on a grid,
+// and a box that reads as 0, keep their text.
+QString SnapToChannelGrid(const QString &boxText, GridTie tie);
+
+// The key filter of the editor: returns KeyIn when its character, in
+// capitals, occurs in ListString in capitals (Backspace, code 8, added when
+// EditBasp is true), and 0 otherwise.
+int TestText(int KeyIn, const QString &ListString, bool EditBasp);
+
+// Which typed character an editor box lets through: `limit` is 8 for the
+// frequency boxes and 4 for the tone boxes. A full box takes digits and the
+// point only to replace a selection; Backspace always passes.
+int FilterEditorKey(int KeyIn, const QString &boxText, bool hasSelection, int limit);
+inline constexpr int kFrequencyBoxLimit = 8;
+inline constexpr int kToneBoxLimit = 4;

@@ -1,0 +1,45 @@
+#include "config/ChannelRecord.h"
+
+#include "config/ConfigText.h"
+
+int FieldWidth(ChannelField field)
+{
+    switch (field) {
+    case ChannelField::Name: return 4;
+    case ChannelField::RxFrequency:
+    case ChannelField::TxFrequency: return 9;
+    case ChannelField::RxTone:
+    case ChannelField::TxTone: return 5;
+    case ChannelField::BusyLock:
+    case ChannelField::Shift: return 3;
+    }
+    return 0;
+}
+
+QString FitToWidth(const QString &text, int width)
+{
+    return text.leftJustified(width, QLatin1Char(' '), true);
+}
+
+ChannelRecord::ChannelRecord()
+{
+    for (ChannelField f : kAllChannelFields)
+        Set(f, QString());
+}
+
+void ChannelRecord::Set(ChannelField field, const QString &text)
+{
+    fields_[static_cast<size_t>(field)] = FitToWidth(text, FieldWidth(field));
+}
+
+bool ChannelRecord::IsEmpty() const
+{
+    return LeadingNumber(RxFrequency()) == 0.0;
+}
+
+void ClearChannel(ChannelRecord &record)
+{
+    for (ChannelField f : kAllChannelFields)
+        if (f != ChannelField::Name)
+            record.Set(f, QString());
+}

@@ -1,0 +1,140 @@
+#include "config/Choices.h"
+
+const std::vector<BandInfo> &BandTable()
+{
+    static const std::vector<BandInfo> table = {
+        {QStringLiteral("136-150MHz"), 136, 150}, {QStringLiteral("150-174MHz"), 150, 174},
+        {QStringLiteral("400-420MHz"), 400, 420}, {QStringLiteral("406-430MHz"), 406, 430},
+        {QStringLiteral("450-470MHz"), 450, 470}, {QStringLiteral("470-490MHz"), 470, 490},
+        {QStringLiteral("490-512MHz"), 490, 512},
+    };
+    return table;
+}
+
+QStringList BandChoices()
+{
+    QStringList texts;
+    for (const BandInfo &band : BandTable())
+        texts << band.text;
+    return texts;
+}
+
+std::optional<BandRange> BandLimits(const QString &band)
+{
+    const int position = BandPosition(band);
+    if (position < 0)
+        return std::nullopt;
+    const BandInfo &info = BandTable()[static_cast<size_t>(position)];
+    return BandRange{info.lower, info.upper};
+}
+
+int BandPosition(const QString &band)
+{
+    const QString trimmed = band.trimmed();
+    const auto &table = BandTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].text == trimmed)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const QStringList &DcsCodes()
+{
+    static const QStringList codes = QStringLiteral(
+        "023 025 026 031 032 043 047 051 054 065 071 072 073 074 114 115 116 125 131 132 134 143 152 155 "
+        "156 162 165 172 174 205 223 226 243 244 245 251 261 263 271 306 311 315 331 343 346 351 364 365 "
+        "371 411 412 413 423 431 432 445 464 465 466 503 506 516 532 546 565 606 612 624 627 631 632 654 "
+        "662 664 703 712 723 731 732 734 743 754").split(QLatin1Char(' '));
+    return codes;
+}
+
+const QStringList &ToneChoices()
+{
+    static const QStringList tones = [] {
+        QStringList list{QStringLiteral("OFF")};
+        list << QStringLiteral(
+                    "67.0 69.3 71.9 74.4 77.0 79.7 82.5 85.4 88.5 91.5 94.8 97.4 100.0 103.5 107.2 110.9 "
+                    "114.8 118.8 123.0 127.3 131.8 136.5 141.3 146.2 151.4 156.7 162.2 167.9 173.8 179.9 "
+                    "186.2 192.8 203.5 210.7 218.1 225.7 233.6 241.8 250.3")
+                    .split(QLatin1Char(' '));
+        for (const QString &code : DcsCodes())
+            list << QStringLiteral("D") + code + QStringLiteral("N");
+        for (const QString &code : DcsCodes())
+            list << QStringLiteral("D") + code + QStringLiteral("I");
+        return list;
+    }();
+    return tones;
+}
+
+const QStringList &ModelChoices()
+{
+    static const QStringList list{QStringLiteral("QX-914B")};
+    return list;
+}
+
+const QStringList &BandwidthChoices()
+{
+    static const QStringList list{QStringLiteral("Wide"), QStringLiteral("Narrow")};
+    return list;
+}
+
+const QStringList &SquelchLevelChoices()
+{
+    static const QStringList list = [] {
+        QStringList l;
+        for (int i = 0; i <= 9; ++i)
+            l << QString::number(i) + QStringLiteral("级");
+        return l;
+    }();
+    return list;
+}
+
+const QStringList &TimeOutTimerChoices()
+{
+    static const QStringList list = [] {
+        QStringList l;
+        for (int s = 30; s <= 300; s += 30)
+            l << QString::number(s) + QStringLiteral("秒");
+        return l;
+    }();
+    return list;
+}
+
+const QStringList &MonitorKeyChoices()
+{
+    static const QStringList list{QStringLiteral("Monitor momentary"), QStringLiteral("Monitor Lock"),
+                                  QStringLiteral("SQ off"), QStringLiteral("off")};
+    return list;
+}
+
+const QStringList &ScanModeChoices()
+{
+    static const QStringList list{QStringLiteral("载波控制方式"), QStringLiteral("时间控制方式")};
+    return list;
+}
+
+const QStringList &DwellTimeChoices()
+{
+    static const QStringList list = QStringLiteral(
+        "0.5秒 1.0秒 1.5秒 2.0秒 2.5秒 3.0秒 3.5秒 4.0秒 4.5秒 5.0秒 10.0秒 15.0秒 20.0秒 25.0秒").split(QLatin1Char(' '));
+    return list;
+}
+
+const QStringList &BackScanTimeChoices()
+{
+    static const QStringList list =
+        QStringLiteral("0.5秒 1.0秒 1.5秒 2.0秒 2.5秒 3.0秒 3.5秒 4.0秒 4.5秒 5.0秒").split(QLatin1Char(' '));
+    return list;
+}
+
+const QStringList &RevertChannelChoices()
+{
+    static const QStringList list{QStringLiteral("Last call"), QStringLiteral("Last used"),
+                                  QStringLiteral("First add channel"), QStringLiteral("Priority")};
+    return list;
+}
+
+QString ChannelName(int channel)
+{
+    return QStringLiteral("CH") + QString::number(channel).rightJustified(2, QLatin1Char('0'));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The fixed lists of choices that the settings boxes and the tone boxes offer.
+
+struct BandInfo {
+    QString text;  // "400-420MHz"
+    int lower;     // MHz
+    int upper;     // MHz
+};
+
+// The seven bands in list order; BandIndex is a position in this list.
+const std::vector<BandInfo> &BandTable();
+QStringList BandChoices();
+// The lower and upper limit in MHz of a band text; nullopt for a text outside the table.
+struct BandRange {
+    int lower;
+    int upper;
+};
+std::optional<BandRange> BandLimits(const QString &band);
+// The position of a band text (blanks around it ignored) in the band list; -1 when none.
+int BandPosition(const QString &band);
+
+// The 204 tone choices: "OFF", 39 CTCSS tones, 82 normal and 82 inverted DCS codes.
+const QStringList &ToneChoices();
+// The 82 DCS codes as three octal digits ("023" .. "754").
+const QStringList &DcsCodes();
+
+const QStringList &ModelChoices();
+const QStringList &BandwidthChoices();
+const QStringList &SquelchLevelChoices();
+const QStringList &TimeOutTimerChoices();
+const QStringList &MonitorKeyChoices();
+const QStringList &ScanModeChoices();
+const QStringList &DwellTimeChoices();
+const QStringList &BackScanTimeChoices();
+const QStringList &RevertChannelChoices();
+
+// "CH" and the channel number in two digits: 7 gives "CH07".
+QString ChannelName(int channel);

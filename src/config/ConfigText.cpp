@@ -1,0 +1,176 @@
+#include "config/ConfigText.h"
+
+#include "config/ChannelRecord.h"
+
+#include <cmath>
+
+namespace {
+
+// Length of the leading decimal number (digits with at most one point) of
+// `text` from position `from`; 0 when no digit is found.
+qsizetype NumberLength(const QString &text, qsizetype from)
+{
+    qsizetype i = from;
+    bool point = false;
+    bool digit = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digit = true;
+        } else if (c == QLatin1Char('.') && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    return digit ? i - from : 0;
+}
+
+qsizetype SkipBlanks(const QString &text, qsizetype from)
+{
+    while (from < text.size() && (text.at(from) == QLatin1Char(' ') || text.at(from) == QLatin1Char('\t')))
+        ++from;
+    return from;
+}
+
+} // namespace
+
+double LeadingNumber(const QString &text)
+{
+    const qsizetype start = SkipBlanks(text, 0);
+    const qsizetype length = NumberLength(text, start);
+    if (length == 0)
+        return 0.0;
+    QString number = text.mid(start, length);
+    if (number.endsWith(QLatin1Char('.')))
+        number.chop(1);
+    if (number.startsWith(QLatin1Char('.')))
+        number.prepend(QLatin1Char('0'));
+    bool ok = false;
+    const double value = number.toDouble(&ok);  // QString::toDouble always uses the C locale
+    return ok ? value : 0.0;
+}
+
+ExactDecimal LeadingDecimal(const QString &text)
+{
+    const qsizetype start = SkipBlanks(text, 0);
+    const qsizetype length = NumberLength(text, start);
+    ExactDecimal result;
+    bool afterPoint = false;
+    int digits = 0;
+    for (qsizetype i = start; i < start + length; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('.')) {
+            afterPoint = true;
+            continue;
+        }
+        if (digits >= 17) {
+            if (afterPoint)
+                break;  // further decimals are below any resolution the radio has
+            continue;   // cannot happen for the frequencies and tones handled here
+        }
+        result.mantissa = result.mantissa * 10 + (c.unicode() - '0');
+        if (result.mantissa != 0)
+            ++digits;
+        if (afterPoint)
+            ++result.decimals;
+    }
+    return result;
+}
+
+qint64 FrequencyUnits(const QString &text)
+{
+    ExactDecimal d = LeadingDecimal(text);
+    int shift = 5 - d.decimals;
+    while (shift > 0) {
+        d.mantissa *= 10;
+        --shift;
+    }
+    if (shift == 0)
+        return d.mantissa;
+    qint64 divisor = 1;
+    for (; shift < 0; ++shift)
+        divisor *= 10;
+    const qint64 quotient = d.mantissa / divisor;
+    const qint64 twiceRemainder = 2 * (d.mantissa % divisor);
+    if (twiceRemainder > divisor || (twiceRemainder == divisor && quotient % 2 != 0))
+        return quotient + 1;
+    return quotient;
+}
+
+bool ReadsAsNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    qsizetype start = 0;
+    if (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-'))
+        start = 1;
+    return NumberLength(t, start) == t.size() - start;
+}
+
+QString NormaliseTone(const QString &tone)
+{
+    const double value = LeadingNumber(tone.trimmed());
+    if (value >= 67.0 && value <= 250.0 && value == std::floor(value))
+        return QString::number(static_cast<int>(value)) + QStringLiteral(".0");
+    return tone;
+}
+
+void NormaliseTones(ChannelRecord &record)
+{
+    record.SetRxTone(NormaliseTone(record.RxTone()));
+    record.SetTxTone(NormaliseTone(record.TxTone()));
+}
+
+QString FixedFrequencyText(double megahertz)
+{
+    const bool negative = megahertz < 0;
+    const auto units = static_cast<long long>(std::llround(std::fabs(megahertz) * 100000.0));
+    QString text = QString::number(units / 100000).rightJustified(3, QLatin1Char('0')) + QLatin1Char('.')
+                   + QString::number(units % 100000).rightJustified(5, QLatin1Char('0'));
+    if (negative && units != 0)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+QString ShortestDecimalText(qint64 scaled, int decimals)
+{
+    const bool negative = scaled < 0;
+    qint64 magnitude = negative ? -scaled : scaled;
+    qint64 divisor = 1;
+    for (int i = 0; i < decimals; ++i)
+        divisor *= 10;
+    QString text = QString::number(magnitude / divisor);
+    QString fraction = QString::number(magnitude % divisor).rightJustified(decimals, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        text += QLatin1Char('.') + fraction;
+    if (negative && magnitude != 0)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+QString FixedFormOrAsStored(const QString &field)
+{
+    return ReadsAsNumber(field) ? FixedFrequencyText(field.trimmed().toDouble()) : field;
+}
+
+namespace {
+// The list shows a blank field as an empty column.
+QString FrequencyColumn(const QString &field)
+{
+    return field.trimmed().isEmpty() ? QString() : FixedFormOrAsStored(field);
+}
+} // namespace
+
+RowTexts ChannelRowTexts(const ChannelRecord &record)
+{
+    return {FrequencyColumn(record.RxFrequency()),
+            FrequencyColumn(record.TxFrequency()),
+            record.RxTone().leftJustified(6, QLatin1Char(' ')),
+            record.TxTone().leftJustified(6, QLatin1Char(' ')),
+            record.BusyLock().leftJustified(4, QLatin1Char(' ')),
+            record.Shift().leftJustified(4, QLatin1Char(' '))};
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class ChannelRecord;
+
+// The number at the start of a text after leading blanks, read as far as it
+// forms a decimal number (digits with at most one point); 0 when the text does
+// not start with a number. "146.525  " gives 146.525, "D023N", "OFF" and blank
+// give 0, "400..1" gives 400. Every numeric test on a frequency or tone text
+// uses this reading. The decimal point is always a full stop.
+double LeadingNumber(const QString &text);
+
+// The leading number of a text (as LeadingNumber reads it) as an exact
+// decimal: value = mantissa / 10^decimals. Digits beyond the 17th are dropped.
+struct ExactDecimal {
+    qint64 mantissa = 0;
+    int decimals = 0;
+};
+ExactDecimal LeadingDecimal(const QString &text);
+
+// LeadingNumber of a frequency text in units of 10 Hz (times 100 000), rounded
+// to the nearest whole number with halves going to the even neighbour, computed
+// exactly on the decimal digits.
+qint64 FrequencyUnits(const QString &text);
+
+// Whether the whole text, blanks around it allowed, reads as a decimal number.
+bool ReadsAsNumber(const QString &text);
+
+// A whole-number CTCSS tone from 67 to 250 gains ".0" ("88" -> "88.0",
+// "100.00" -> "100.0"); every other text is returned unchanged.
+QString NormaliseTone(const QString &tone);
+
+// Applies NormaliseTone to both tone fields of a record.
+void NormaliseTones(ChannelRecord &record);
+
+// A frequency in the fixed form "000.00000": at least three integer digits,
+// exactly five decimals, rounded.
+QString FixedFrequencyText(double megahertz);
+
+// The shortest decimal text of scaled / 10^decimals: trailing zeros after the
+// point dropped, and the point too when no digit follows it. (14552500, 5)
+// gives "145.525", (13600000, 5) gives "136", (693, 1) gives "69.3".
+QString ShortestDecimalText(qint64 scaled, int decimals);
+
+// The six data columns of a channel-list row: receive frequency, transmit
+// frequency, receive tone, transmit tone, busy lock, SHIFT.
+// The record itself is not changed.
+using RowTexts = std::array<QString, 6>;
+RowTexts ChannelRowTexts(const ChannelRecord &record);
+
+// A frequency field in the fixed form when the field reads as a number, the
+// field exactly as stored otherwise (a blank field stays nine blanks).
+QString FixedFormOrAsStored(const QString &field);

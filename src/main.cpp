@@ -1,0 +1,43 @@
+#include "shell/widgets/MainWindow.h"
+#include "shell/widgets/QtDialogs.h"
+#include "shell/widgets/SplashWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qx914b"));
+    QApplication::setApplicationDisplayName(QStringLiteral("QX-914B"));
+    QApplication::setApplicationVersion(QStringLiteral("3.0"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("QX-914B programming software"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+
+    // Standard buttons and dialogs in Chinese (确定/取消).
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    QtDialogs dialogs;
+    std::unique_ptr<MainWindow> mainWindow;
+    auto *splash = new SplashWindow([&] {
+        mainWindow = std::make_unique<MainWindow>(dialogs);
+        dialogs.SetParent(mainWindow.get());
+        mainWindow->Load();
+        mainWindow->show();
+    });
+    splash->show();
+    const int result = QApplication::exec();
+    return result;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+
+enum class MessageIcon { None, Warning };
+
+// What a file dialog shows: its title, the one filter entry and the path
+// chosen last (the dialog opens there).
+struct FileDialogRequest {
+    QString title;
+    QString filterDescription;  // "对讲机文件(*.zlt)"
+    QString pattern;            // "*.zlt"
+    QString lastPath;
+};
+
+// Every message box, question, file dialog and print dialog of the program
+// goes through this interface: the windows use real dialogs, tests a script.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message box with a single OK button.
+    virtual void Message(const QString &caption, const QString &text, MessageIcon icon) = 0;
+    // A modal question with a warning icon and the buttons OK and Cancel; true for OK.
+    virtual bool Confirm(const QString &caption, const QString &text) = 0;
+    // The chosen path, or nullopt when the user cancels.
+    virtual std::optional<QString> OpenFileName(const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> SaveFileName(const FileDialogRequest &request) = 0;
+    // Lets the user pick a printer; false when the user cancels.
+    virtual bool ChoosePrinter(QPrinter &printer) = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+class Dialogs;
+
+// The folder of the help pages: "help" beside the executable, or the
+// installed share/qx914b/help.
+QString HelpFolder();
+
+// The built-in help viewer, opened at a topic of the help pages.
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    HelpWindow(const QString &folder, const QString &topic, QWidget *parent);
+};
+
+// Shows the help at the overview topic "概述.htm"; when the pages are
+// missing, says so and the program goes on.
+void ShowHelp(const QString &folder, Dialogs &dialogs, QWidget *parent);

@@ -1,0 +1,240 @@
+#include "shell/widgets/MainWindow.h"
+
+#include "config/widgets/ChannelFrames.h"
+#include "config/widgets/SettingsFrames.h"
+#include "shell/Dialogs.h"
+#include "shell/widgets/AboutWindow.h"
+#include "shell/widgets/Artwork.h"
+#include "shell/widgets/HelpWindow.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+MainWindow::MainWindow(Dialogs &dialogs, MainWindowOptions options, QWidget *parent)
+    : QMainWindow(parent), dialogs_(dialogs), options_(std::move(options)), session_(dialogs),
+      editor_(session_, dialogs)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zelto对讲机编程"));
+    setWindowIcon(QIcon(RadioPicture(64)));
+    BuildMenus();
+    BuildToolbar();
+    BuildCentralArea();
+    connect(&session_, &ConfigurationSession::Changed, this, &MainWindow::RefreshStatus);
+    RefreshStatus();
+    resize(11880 / 15, 7950 / 15);
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction *MainWindow::AddCommand(QMenu *menu, const QString &name, const QString &caption,
+                                const QKeySequence &shortcut, void (MainWindow::*command)())
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, command);
+    menu->addAction(action);
+    commands_ << action;
+    return action;
+}
+
+void MainWindow::BuildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    AddCommand(file, QStringLiteral("MM11"), QStringLiteral("新建(&N)"), QKeySequence(QStringLiteral("Ctrl+N")), &MainWindow::New);
+    AddCommand(file, QStringLiteral("mm12"), QStringLiteral("打开(&O)..."), QKeySequence(QStringLiteral("Ctrl+O")), &MainWindow::Open);
+    AddCommand(file, QStringLiteral("mm13"), QStringLiteral("保存(&S)..."), QKeySequence(QStringLiteral("Ctrl+S")), &MainWindow::Save);
+    AddCommand(file, QStringLiteral("mm14"), QStringLiteral("另存(&A)..."), QKeySequence(QStringLiteral("Ctrl+A")), &MainWindow::SaveAs);
+    file->addSeparator();
+    AddCommand(file, QStringLiteral("mm16"), QStringLiteral("打印(&P)..."), QKeySequence(QStringLiteral("Ctrl+P")), &MainWindow::Print);
+    file->addSeparator();
+    AddCommand(file, QStringLiteral("mm15"), QStringLiteral("退出(&X)"), QKeySequence(QStringLiteral("Ctrl+X")), &MainWindow::Exit);
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    AddCommand(edit, QStringLiteral("edi1"), QStringLiteral("读频(&R)"), QKeySequence(QStringLiteral("Ctrl+R")), &MainWindow::Read);
+    AddCommand(edit, QStringLiteral("edi2"), QStringLiteral("写频(&W)"), QKeySequence(QStringLiteral("Ctrl+W")), &MainWindow::Write);
+    edit->addSeparator();
+    AddCommand(edit, QStringLiteral("edi4"), QStringLiteral("调试(&F)..."), QKeySequence(QStringLiteral("Ctrl+F")), &MainWindow::AlignmentMode);
+
+    QMenu *port = menuBar()->addMenu(QStringLiteral("通讯端口(&V)"));
+    port->setObjectName(QStringLiteral("mnuPort"));
+    auto *portGroup = new QActionGroup(this);
+    portGroup->setExclusive(true);
+    for (int n = 1; n <= 4; ++n) {
+        auto *item = new QAction(QStringLiteral("COM%1(&%1)").arg(n), this);
+        item->setObjectName(QStringLiteral("vv%1").arg(n));
+        item->setCheckable(true);
+        item->setChecked(n == 1);
+        portGroup->addAction(item);
+        port->addAction(item);
+        connect(item, &QAction::triggered, this, [this, n] { ChoosePort(n); });
+        portItems_[static_cast<size_t>(n - 1)] = item;
+        commands_ << item;
+    }
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    AddCommand(help, QStringLiteral("help1"), QStringLiteral("帮助(&H)...."), QKeySequence(), &MainWindow::Help);
+    AddCommand(help, QStringLiteral("help2"), QStringLiteral("关于(&A)...."), QKeySequence(), &MainWindow::About);
+}
+
+void MainWindow::BuildToolbar()
+{
+    toolbar_ = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setMovable(false);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar_->setIconSize(QSize(32, 32));
+    const std::array<std::pair<const char *, const char *>, 6> buttons = {{
+        {"A1", "新建"}, {"A2", "打开"}, {"A3", "保存"}, {"A4", "读频"}, {"A5", "写频"}, {"A6", "调试"},
+    }};
+    for (const auto &[key, text] : buttons) {
+        const QString keyText = QString::fromLatin1(key);
+        QAction *button = toolbar_->addAction(ToolbarIcon(keyText), QString::fromUtf8(text));
+        button->setObjectName(keyText);
+        button->setData(keyText);
+        connect(button, &QAction::triggered, this, [this, keyText] { ToolbarButtonClick(keyText); });
+        commands_ << button;
+    }
+}
+
+void MainWindow::BuildCentralArea()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("CentralArea"));
+    auto *layout = new QGridLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    settingsFrames_ = new SettingsFrames(session_, central);
+    channelFrames_ = new ChannelFrames(session_, editor_, central);
+
+    // First row: model, function and scan frames; second row: editor,
+    // channel list and scan list.
+    layout->addWidget(settingsFrames_->ModelFrame(), 0, 0);
+    layout->addWidget(settingsFrames_->FunctionFrame(), 0, 1);
+    layout->addWidget(settingsFrames_->ScanFrame(), 0, 2, 1, 2);
+    layout->addWidget(channelFrames_->EditorFrame(), 1, 0);
+    layout->addWidget(channelFrames_->ChannelFrame(), 1, 1, 1, 2);
+    layout->addWidget(settingsFrames_->ScanListFrame(), 1, 3);
+    layout->setRowStretch(1, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(2, 1);
+
+    // Status area along the bottom edge: Label35 and ProgressBar1.
+    auto *status = new QHBoxLayout;
+    statusLabel_ = new QLabel(central);
+    statusLabel_->setObjectName(QStringLiteral("Label35"));
+    statusLabel_->setMinimumWidth(1335 / 15);
+    progressBar_ = new QProgressBar(central);
+    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar_->setFixedWidth(3945 / 15);
+    progressBar_->setTextVisible(false);
+    status->addStretch(4920);
+    status->addWidget(statusLabel_);
+    status->addWidget(progressBar_);
+    status->addStretch(1500);
+    layout->addLayout(status, 2, 0, 1, 4);
+    setCentralWidget(central);
+}
+
+void MainWindow::RefreshStatus()
+{
+    const ControlState &controls = session_.Controls();
+    if (statusLabel_->text() != controls.statusText)
+        statusLabel_->setText(controls.statusText);
+    progressBar_->setRange(controls.progressMinimum, controls.progressMaximum);
+    progressBar_->setValue(controls.progressValue);
+    // Keep the space of the bar when hidden, so the status text does not jump.
+    QSizePolicy policy = progressBar_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    progressBar_->setSizePolicy(policy);
+    progressBar_->setVisible(controls.progressVisible);
+    if (isEnabled() != controls.mainWindowEnabled) {
+        setEnabled(controls.mainWindowEnabled);
+        for (QAction *action : commands_)
+            action->setEnabled(controls.mainWindowEnabled);
+    }
+}
+
+void MainWindow::Load()
+{
+    alignment_ = AlignmentFlags{};
+    session_.SetBandByProgram(QStringLiteral("400-420MHz"));
+}
+
+// ---------------------------------------------------------------- commands
+
+void MainWindow::New() { session_.New(); }
+
+void MainWindow::Open() {}
+
+void MainWindow::Save() {}
+
+void MainWindow::SaveAs() {}
+
+void MainWindow::Print() {}
+
+void MainWindow::Exit()
+{
+    if (options_.exitProgram)
+        options_.exitProgram();
+    else
+        QCoreApplication::exit(0);
+}
+
+void MainWindow::Read() {}
+
+void MainWindow::Write() {}
+
+void MainWindow::AlignmentMode() {}
+
+void MainWindow::ChoosePort(int number)
+{
+    for (int n = 1; n <= 4; ++n)
+        portItems_[static_cast<size_t>(n - 1)]->setChecked(n == number);
+}
+
+void MainWindow::Help()
+{
+    ShowHelp(options_.helpFolder.isEmpty() ? HelpFolder() : options_.helpFolder, dialogs_, this);
+}
+
+void MainWindow::About()
+{
+    AboutWindow about(this);
+    about.exec();
+}
+
+void MainWindow::ToolbarButtonClick(const QString &key)
+{
+    if (key == QStringLiteral("A1"))
+        New();
+    else if (key == QStringLiteral("A2"))
+        Open();
+    else if (key == QStringLiteral("A3"))
+        Save();
+    else if (key == QStringLiteral("A4"))
+        Read();
+    else if (key == QStringLiteral("A5"))
+        Write();
+    else if (key == QStringLiteral("A6"))
+        AlignmentMode();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "alignment/AlignmentFlags.h"
+#include "config/ChannelEditor.h"
+#include "config/ConfigurationSession.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class ChannelFrames;
+class Dialogs;
+class QAction;
+class QLabel;
+class QProgressBar;
+class QToolBar;
+class SettingsFrames;
+
+// Where the main window finds what lies outside it.
+struct MainWindowOptions {
+    QString helpFolder;                 // empty: the folder beside the executable
+    std::function<void()> exitProgram;  // empty: end the application's event loop
+};
+
+// The main window Form1. It owns, for the whole run, the one configuration
+// session (settings, channels and the state of the controls), the channel
+// editor, the status area and the menus and toolbar that start every command.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(Dialogs &dialogs, MainWindowOptions options = {}, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Loading the main window: clears the alignment flags, sets the start band,
+    // loads the stored port choice and opens the port.
+    void Load();
+
+    ConfigurationSession &Session() { return session_; }
+    AlignmentFlags &Alignment() { return alignment_; }
+
+    // The commands of the menus and the toolbar.
+    void New();
+    void Open();
+    void Save();
+    void SaveAs();
+    void Print();
+    void Exit();
+    void Read();
+    void Write();
+    void AlignmentMode();
+    void ChoosePort(int number);
+    void Help();
+    void About();
+    // A toolbar click: runs the command of the key "A1".."A6"; any other key does nothing.
+    void ToolbarButtonClick(const QString &key);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildCentralArea();
+    void RefreshStatus();
+    QAction *AddCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut,
+                        void (MainWindow::*command)());
+
+    Dialogs &dialogs_;
+    MainWindowOptions options_;
+    ConfigurationSession session_;
+    ChannelEditor editor_;
+    AlignmentFlags alignment_;
+    SettingsFrames *settingsFrames_ = nullptr;
+    ChannelFrames *channelFrames_ = nullptr;
+    QToolBar *toolbar_ = nullptr;
+    QProgressBar *progressBar_ = nullptr;  // ProgressBar1
+    QLabel *statusLabel_ = nullptr;        // Label35
+    std::array<QAction *, 4> portItems_{}; // vv1..vv4
+    QList<QAction *> commands_;
+};

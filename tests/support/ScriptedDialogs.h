@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/Dialogs.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <functional>
+
+// A scripted stand-in for the dialogs: records every message and question
+// and answers from a script (OK when the script is empty).
+class ScriptedDialogs : public Dialogs {
+public:
+    enum class Kind { Message, Confirm, OpenFile, SaveFile, Print };
+    struct Shown {
+        Kind kind;
+        QString caption;
+        QString text;
+        MessageIcon icon = MessageIcon::None;
+    };
+
+    void Message(const QString &caption, const QString &text, MessageIcon icon) override;
+    bool Confirm(const QString &caption, const QString &text) override;
+    std::optional<QString> OpenFileName(const FileDialogRequest &request) override;
+    std::optional<QString> SaveFileName(const FileDialogRequest &request) override;
+    bool ChoosePrinter(QPrinter &printer) override;
+
+    // Answers for the coming questions, in order; true is OK.
+    std::deque<bool> confirmAnswers;
+    // Paths for the coming file dialogs, in order; nullopt is Cancel.
+    std::deque<std::optional<QString>> filePaths;
+    // Called for the print dialog; returns false for Cancel. Empty: Cancel.
+    std::function<bool(QPrinter &)> printer;
+
+    QList<Shown> shown;
+    QList<FileDialogRequest> fileRequests;
+
+    // The texts of the message boxes shown so far.
+    QStringList MessageTexts() const;
+    void Clear() { shown.clear(); fileRequests.clear(); }
+};

@@ -49,6 +49,7 @@ SplashWindow::SplashWindow(std::function<void()> showMainWindow, int millisecond
     }
 
     Timer1.setSingleShot(true);
+    Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &SplashWindow::TimerFired);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

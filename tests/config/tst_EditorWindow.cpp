@@ -90,6 +90,10 @@ private Q_SLOTS:
         QCOMPARE(rx->text(), QStringLiteral("400.12500"));
         QTest::keyClick(rx, Qt::Key_Backspace);
         QCOMPARE(rx->text(), QStringLiteral("400.1250"));
+        QTest::keyClick(rx, Qt::Key_Tab);  // Tab still moves the focus on
+        QVERIFY(!rx->hasFocus());
+        rx->setFocus();
+        rx->end(false);
         QTest::keyClick(rx, Qt::Key_7);
         QCOMPARE(rx->text(), QStringLiteral("400.12507"));
         rx->setSelection(4, 5);

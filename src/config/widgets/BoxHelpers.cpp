@@ -80,6 +80,8 @@ bool TypedKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;  // moves the focus; types nothing
     int code = 0;
     if (key->key() == Qt::Key_Backspace)
         code = 8;

@@ -3,6 +3,7 @@
 #include "config/ChannelRecord.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -80,22 +81,25 @@ ExactDecimal LeadingDecimal(const QString &text)
 
 qint64 FrequencyUnits(const QString &text)
 {
-    ExactDecimal d = LeadingDecimal(text);
+    // Wide enough for any 17-digit mantissa times 10^5; texts that no frequency
+    // field can hold saturate instead of overflowing.
+    __extension__ typedef __int128 WideInt;
+    const ExactDecimal d = LeadingDecimal(text);
+    WideInt value = d.mantissa;
     int shift = 5 - d.decimals;
-    while (shift > 0) {
-        d.mantissa *= 10;
-        --shift;
-    }
-    if (shift == 0)
-        return d.mantissa;
-    qint64 divisor = 1;
+    for (; shift > 0; --shift)
+        value *= 10;
+    if (shift < -30)
+        return 0;  // below 10^-25 MHz
+    WideInt divisor = 1;
     for (; shift < 0; ++shift)
         divisor *= 10;
-    const qint64 quotient = d.mantissa / divisor;
-    const qint64 twiceRemainder = 2 * (d.mantissa % divisor);
+    WideInt quotient = value / divisor;
+    const WideInt twiceRemainder = 2 * (value % divisor);
     if (twiceRemainder > divisor || (twiceRemainder == divisor && quotient % 2 != 0))
-        return quotient + 1;
-    return quotient;
+        ++quotient;
+    const WideInt limit = std::numeric_limits<qint64>::max();
+    return static_cast<qint64>(quotient > limit ? limit : quotient);
 }
 
 bool ReadsAsNumber(const QString &text)

@@ -48,6 +48,8 @@ private Q_SLOTS:
         QTest::newRow("half goes to even, up") << QStringLiteral("400.011255") << qint64(40001126);
         QTest::newRow("above half") << QStringLiteral("400.0112451") << qint64(40001125);
         QTest::newRow("blank") << QStringLiteral("         ") << qint64(0);
+        QTest::newRow("huge integer saturates") << QStringLiteral("99999999999999999999999") << std::numeric_limits<qint64>::max();
+        QTest::newRow("tiny") << QStringLiteral("0.") + QString(60, QLatin1Char('0')) + QStringLiteral("1") << qint64(0);
     }
     void frequencyUnits()
     {

@@ -2,6 +2,7 @@
 
 #include "shell/Dialogs.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -9,9 +10,13 @@
 QFont ReportFont(const QFont &printerDefault, bool bold)
 {
     QFont font = printerDefault;
-    QStringList families = printerDefault.families();
-    if (families.isEmpty())
-        families << printerDefault.family();
+    // The default may be a generic name ("Sans Serif") that the font system
+    // resolves to a real family; a list of families skips names it cannot
+    // find, so it starts with the family the default actually resolves to.
+    QStringList families = {QFontInfo(printerDefault).family()};
+    for (const QString &family : printerDefault.families())
+        if (!families.contains(family))
+            families << family;
     if (!families.contains(QLatin1String(kReportCjkFamily)))
         families << QLatin1String(kReportCjkFamily);
     font.setFamilies(families);

@@ -2,6 +2,7 @@
 
 #include "config/widgets/ChannelFrames.h"
 #include "config/widgets/SettingsFrames.h"
+#include "print/widgets/ReportPrinter.h"
 #include "shell/Dialogs.h"
 #include "shell/widgets/AboutWindow.h"
 #include "shell/widgets/Artwork.h"
@@ -185,7 +186,7 @@ void MainWindow::Save() {}
 
 void MainWindow::SaveAs() {}
 
-void MainWindow::Print() {}
+void MainWindow::Print() { PrintReport(session_.Configuration(), dialogs_); }
 
 void MainWindow::Exit()
 {

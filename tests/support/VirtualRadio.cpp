@@ -29,18 +29,31 @@ EmulatedLink::EmulatedLink(VirtualClock &clock, Timeline &timeline, RadioEmulato
 
 bool EmulatedLink::SetPortNumber(qint16 number)
 {
-    if (open_)
+    if (open_) {
+        timeline_.Add(clock_.Now(), QStringLiteral("port %1 refused").arg(number));
         return false;
+    }
+    timeline_.Add(clock_.Now(), QStringLiteral("port %1").arg(number));
     port_ = number;
     return true;
 }
 
 bool EmulatedLink::Open()
 {
-    if (open_ || !existingPorts.contains(port_) || radio_.HungUp())
+    if (open_ || !existingPorts.contains(port_) || radio_.HungUp()) {
+        timeline_.Add(clock_.Now(), QStringLiteral("open COM%1 failed").arg(port_));
         return false;
+    }
+    timeline_.Add(clock_.Now(), QStringLiteral("open COM%1").arg(port_));
     open_ = true;
     return true;
+}
+
+void EmulatedLink::Close()
+{
+    timeline_.Add(clock_.Now(), QStringLiteral("close"));
+    open_ = false;
+    arriving_.clear();  // what arrives at a closed port is lost
 }
 
 bool EmulatedLink::Send(quint8 byte)

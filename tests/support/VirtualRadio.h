@@ -49,7 +49,9 @@ private:
 // A port with the emulated radio on the other end, on a virtual clock. A byte
 // takes 1 ms on the line each way (9600 bit/s); the radio answers as soon as
 // a byte has reached it, and its answer becomes takeable byte by byte as it
-// arrives. Ports that exist are given; Open fails for the others.
+// arrives. Ports that exist are given; Open fails for the others. Opening,
+// closing and port changes go to the timeline too ("open COM1", "close",
+// "port 2", "port 2 refused", "open COM3 failed").
 class EmulatedLink : public RadioLink {
 public:
     EmulatedLink(VirtualClock &clock, Timeline &timeline, RadioEmulator &radio);
@@ -57,11 +59,7 @@ public:
     bool SetPortNumber(qint16 number) override;
     qint16 PortNumber() const override { return port_; }
     bool Open() override;
-    void Close() override
-    {
-        open_ = false;
-        arriving_.clear();  // what arrives at a closed port is lost
-    }
+    void Close() override;
     bool IsOpen() const override { return open_; }
     bool Send(quint8 byte) override;
     QByteArray TakeReceived() override;

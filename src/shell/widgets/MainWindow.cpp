@@ -33,9 +33,7 @@ MainWindow::MainWindow(Dialogs &dialogs, MainWindowOptions options, QWidget *par
         ownClock_ = std::make_unique<SystemClock>();
     link_ = options_.link ? options_.link : ownLink_.get();
     clock_ = options_.clock ? options_.clock : ownClock_.get();
-    ports_ = std::make_unique<PortSelection>(*link_, options_.portSettingPath.isEmpty()
-                                                         ? PortSettingFile()
-                                                         : PortSettingFile(options_.portSettingPath));
+    ports_ = std::make_unique<PortSelection>(*link_);
     protocol_ = std::make_unique<ProgrammingProtocol>(*link_, *clock_);
     BuildMenus();
     connect(ports_.get(), &PortSelection::TickChanged, this, &MainWindow::ShowPortTick);

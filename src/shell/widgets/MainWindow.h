@@ -31,8 +31,6 @@ struct MainWindowOptions {
     // clock; they must outlive the window.
     RadioLink *link = nullptr;
     Clock *clock = nullptr;
-    // The remembered port choice; empty: Zelto.dat in the settings folder.
-    QString portSettingPath;
 };
 
 // The main window Form1. It owns, for the whole run, the one configuration

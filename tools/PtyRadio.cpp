@@ -9,7 +9,6 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -151,6 +150,14 @@ int PtyRadio::BytesAwaitingProgram() const
     if (slave_ < 0 || ioctl(slave_, FIONREAD, &count) != 0)
         return -1;
     return count;
+}
+
+termios PtyRadio::LineSettings() const
+{
+    termios settings{};
+    if (slave_ >= 0)
+        tcgetattr(slave_, &settings);
+    return settings;
 }
 
 void PtyRadio::Run()

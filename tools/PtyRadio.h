@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include <termios.h>
+
 // The emulated radio on a pseudo-terminal: the program opens the terminal's
 // slave (through a symbolic link at a path of our choice) as its serial port,
 // and a thread of ours answers every byte on the master side the moment it
@@ -45,6 +47,8 @@ public:
     quint64 BytesSent() const { return bytesSent_.load(); }
     // Bytes waiting in the terminal for the program to read; -1 when closed.
     int BytesAwaitingProgram() const;
+    // The line settings of the terminal, as the program set them.
+    termios LineSettings() const;
     // Whether the radio has hung up (the hang-up fault): the terminal is closed.
     bool HungUp() const { return hungUp_.load(); }
 

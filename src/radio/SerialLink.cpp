@@ -3,8 +3,8 @@
 SerialLink::SerialLink()
 {
     // When the device disappears (cable pulled, virtual radio gone) QSerialPort
-    // reports ResourceError and keeps reporting it on every notification until
-    // the port is closed; close it at once.
+    // reports an error and keeps reporting it on every notification until the
+    // port is closed; close it at once.
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { OnError(error); });
 }
@@ -119,6 +119,11 @@ void SerialLink::OnError(QSerialPort::SerialPortError error)
     case QSerialPort::TimeoutError:  // a poll that found nothing
         return;
     case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+        // The device went away, or the line was hung up (a read that finds
+        // the end of the line reports ReadError). Either way nothing more
+        // will come, and QSerialPort would go on reporting it on every pass
+        // of the event loop.
         lastError_ = port_.errorString();
         Close();
         return;

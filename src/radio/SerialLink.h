@@ -9,8 +9,8 @@
 // parity, 1 stop bit, no flow control, DTR raised and RTS not, raw bytes.
 // Reception is polled: TakeReceived lets the port fetch what the system
 // already holds and returns all of it. Errors never leave the link; they show
-// as refused requests and empty takes, and when the device goes away the link
-// closes itself.
+// as refused requests and empty takes, and when the device goes away or the
+// line is hung up the link closes itself.
 class SerialLink : public RadioLink {
 public:
     SerialLink();

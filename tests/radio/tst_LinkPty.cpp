@@ -253,6 +253,20 @@ private Q_SLOTS:
         QVERIFY(!line.protocol.Handshake());
     }
 
+    // A radio that goes away while the program waits in the event loop: the
+    // link notices from the event loop alone and closes itself.
+    void radioHangsUpDuringAWait()
+    {
+        PtyLine line({RadioEmulator::Fault::HangUp});
+        QVERIFY(line.opened);
+        QVERIFY(line.serial.Open());
+        QVERIFY(line.serial.Send(0x02));
+        QTRY_VERIFY(line.radio.HungUp());
+        QTRY_VERIFY(!line.serial.IsOpen());
+        QVERIFY(line.serial.TakeReceived().isEmpty());
+        QVERIFY(!line.serial.Send(0x02));
+    }
+
     // The program qx914b-virtual-radio, as the README starts it: linked,
     // loaded, logging and saving its memory when it is told to end. Real time
     // here, so only what does not depend on the timing is checked: the bytes

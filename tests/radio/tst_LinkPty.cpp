@@ -179,6 +179,7 @@ private Q_SLOTS:
         QVERIFY(!line.serial.IsOpen());
         QVERIFY(line.serial.Open());  // the port can be opened again
         QCOMPARE(line.radio.BytesReceived(), quint64(0));
+        qunsetenv("QX914B_COM2");
     }
 
     // Every byte value goes through unchanged both ways: the radio's memory

@@ -13,6 +13,9 @@
 
 namespace {
 
+// A pause on the line after which the radio forgets an unfinished command.
+constexpr int IdleMs = 500;
+
 QString SystemError(const char *what)
 {
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
@@ -165,10 +168,16 @@ void PtyRadio::Run()
     char buffer[256];
     while (!stopping_) {
         pollfd fds[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        const int ready = ::poll(fds, 2, IdleMs);
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             break;
+        }
+        if (ready == 0) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            radio_.LineIdle();
+            continue;
         }
         if (stopping_ || (fds[0].revents & POLLIN) == 0) {
             if (fds[0].revents & (POLLERR | POLLNVAL))

@@ -89,6 +89,16 @@ bool RadioEmulator::SaveImage(const QString &path, QString *error) const
     return true;
 }
 
+void RadioEmulator::LineIdle()
+{
+    if (frame_.isEmpty())
+        return;
+    Note(QStringLiteral("dropped an unfinished command: %1").arg(QString::fromLatin1(frame_.toHex(' ').toUpper())));
+    frame_.clear();
+    if (stage_ == Stage::Greeting)
+        stage_ = Stage::Idle;
+}
+
 bool RadioEmulator::FaultActive() const
 {
     return options_.fault != Fault::None && blocksAnswered_ >= options_.faultAfterBlocks;
@@ -127,7 +137,8 @@ QByteArray RadioEmulator::Receive(quint8 byte)
     case Stage::Greeting:
         frame_ += char(byte);
         if (!Greeting.startsWith(frame_)) {
-            stage_ = Stage::Idle;
+            // Not the greeting; an STX among the noise may begin the next one.
+            stage_ = byte == STX ? Stage::Greeting : Stage::Idle;
             frame_.clear();
         } else if (frame_ == Greeting) {
             stage_ = Stage::AwaitSecondStx;

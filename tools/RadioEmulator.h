@@ -48,6 +48,10 @@ public:
     // Takes several bytes; returns everything answered to them.
     QByteArray Receive(const QByteArray &bytes);
 
+    // The line has been quiet for a while: a command left unfinished (the
+    // program gave up in the middle of a frame) is dropped, as the radio does.
+    void LineIdle();
+
     QByteArray &Image() { return image_; }
     const QByteArray &Image() const { return image_; }
     // Reads an image file: its first 1024 bytes, the rest of memory erased (0xFF).

@@ -41,6 +41,18 @@ private Q_SLOTS:
         QVERIFY(confused.Receive(QByteArray("\x02") + "PROGRAN").isEmpty());
         QVERIFY(confused.Receive(QByteArray("\x02\x06", 2)).isEmpty());
         QVERIFY(!confused.InProgrammingMode());
+        QVERIFY(confused.Receive(QByteArray("\x02\x02") + "PROGRAM").startsWith('\x06'));
+    }
+
+    // A write the program broke off is forgotten once the line has been
+    // quiet, so the next handshake is heard as one.
+    void unfinishedCommandDroppedWhenTheLineIsIdle()
+    {
+        RadioEmulator radio = Programming();
+        radio.Receive(QByteArray::fromHex("57001008 0102"));
+        radio.LineIdle();
+        QCOMPARE(radio.Receive(Handshake), QByteArray("\x06QX914B\x06", 8));
+        QCOMPARE(radio.Image().mid(0x0010, 2), QByteArray::fromHex("FFFF"));
     }
 
     void readsAndWritesItsMemory()

@@ -3,6 +3,7 @@
 #include "config/widgets/ChannelFrames.h"
 #include "config/widgets/SettingsFrames.h"
 #include "print/widgets/ReportPrinter.h"
+#include "radio/SerialLink.h"
 #include "shell/Dialogs.h"
 #include "shell/widgets/AboutWindow.h"
 #include "shell/widgets/Artwork.h"
@@ -27,7 +28,16 @@ MainWindow::MainWindow(Dialogs &dialogs, MainWindowOptions options, QWidget *par
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zelto对讲机编程"));
     setWindowIcon(QIcon(RadioPicture(64)));
+    if (!options_.link)
+        ownLink_ = std::make_unique<SerialLink>();
+    if (!options_.clock)
+        ownClock_ = std::make_unique<SystemClock>();
+    link_ = options_.link ? options_.link : ownLink_.get();
+    clock_ = options_.clock ? options_.clock : ownClock_.get();
+    ports_ = std::make_unique<PortSelection>(*link_);
+    protocol_ = std::make_unique<ProgrammingProtocol>(*link_, *clock_);
     BuildMenus();
+    connect(ports_.get(), &PortSelection::TickChanged, this, &MainWindow::ShowPortTick);
     BuildToolbar();
     BuildCentralArea();
     connect(&session_, &ConfigurationSession::Changed, this, &MainWindow::RefreshStatus);
@@ -174,6 +184,8 @@ void MainWindow::Load()
 {
     alignment_ = AlignmentFlags{};
     session_.SetBandByProgram(QStringLiteral("400-420MHz"));
+    ports_->ReadData();
+    link_->Open();
 }
 
 // ---------------------------------------------------------------- commands
@@ -204,8 +216,13 @@ void MainWindow::AlignmentMode() {}
 
 void MainWindow::ChoosePort(int number)
 {
+    ports_->ChoosePort(number);
+}
+
+void MainWindow::ShowPortTick(int port)
+{
     for (int n = 1; n <= 4; ++n)
-        portItems_[static_cast<size_t>(n - 1)]->setChecked(n == number);
+        portItems_[static_cast<size_t>(n - 1)]->setChecked(n == port);
 }
 
 void MainWindow::Help()
@@ -237,5 +254,6 @@ void MainWindow::ToolbarButtonClick(const QString &key)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    link_->Close();
     event->accept();
 }

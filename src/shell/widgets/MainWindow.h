@@ -3,6 +3,10 @@
 #include "alignment/AlignmentFlags.h"
 #include "config/ChannelEditor.h"
 #include "config/ConfigurationSession.h"
+#include "radio/Clock.h"
+#include "radio/PortSelection.h"
+#include "radio/ProgrammingProtocol.h"
+#include "radio/RadioLink.h"
 
 #include <QMainWindow>
 
@@ -22,6 +26,11 @@ class SettingsFrames;
 struct MainWindowOptions {
     QString helpFolder;                 // empty: the folder beside the executable
     std::function<void()> exitProgram;  // empty: end the application's event loop
+    // The line to the radio and the clock that paces it; null: the serial
+    // port and the system clock. Tests lend an emulated radio and a virtual
+    // clock; they must outlive the window.
+    RadioLink *link = nullptr;
+    Clock *clock = nullptr;
 };
 
 // The main window Form1. It owns, for the whole run, the one configuration
@@ -39,6 +48,15 @@ public:
 
     ConfigurationSession &Session() { return session_; }
     AlignmentFlags &Alignment() { return alignment_; }
+
+    // The one line to the radio, its port choice, the clock of every wait
+    // (Delay) and the programming protocol with its PerByteDelay, for the
+    // read, write and alignment commands.
+    RadioLink &Link() { return *link_; }
+    PortSelection &Ports() { return *ports_; }
+    Clock &Timing() { return *clock_; }
+    void Delay(qint32 ms) { clock_->Delay(ms); }
+    ProgrammingProtocol &Protocol() { return *protocol_; }
 
     // The commands of the menus and the toolbar.
     void New();
@@ -64,6 +82,7 @@ private:
     void BuildToolbar();
     void BuildCentralArea();
     void RefreshStatus();
+    void ShowPortTick(int port);
     QAction *AddCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut,
                         void (MainWindow::*command)());
 
@@ -72,6 +91,12 @@ private:
     ConfigurationSession session_;
     ChannelEditor editor_;
     AlignmentFlags alignment_;
+    std::unique_ptr<RadioLink> ownLink_;
+    std::unique_ptr<Clock> ownClock_;
+    RadioLink *link_ = nullptr;
+    Clock *clock_ = nullptr;
+    std::unique_ptr<PortSelection> ports_;
+    std::unique_ptr<ProgrammingProtocol> protocol_;
     SettingsFrames *settingsFrames_ = nullptr;
     ChannelFrames *channelFrames_ = nullptr;
     QToolBar *toolbar_ = nullptr;

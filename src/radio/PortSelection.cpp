@@ -1,0 +1,70 @@
+#include "radio/PortSelection.h"
+
+#include "radio/RadioLink.h"
+#include "shell/SettingsFolder.h"
+
+#include <QFile>
+#include <QtEndian>
+
+PortSettingFile::PortSettingFile() : path_(SettingsFilePath(QStringLiteral("Zelto.dat"))) {}
+
+std::optional<qint16> PortSettingFile::Load() const
+{
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadWrite))
+        return std::nullopt;
+    char bytes[2];
+    if (file.read(bytes, 2) != 2)
+        return std::nullopt;
+    return qFromLittleEndian<qint16>(bytes);
+}
+
+bool PortSettingFile::Store(qint16 number) const
+{
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    char bytes[2];
+    qToLittleEndian(number, bytes);
+    return file.write(bytes, 2) == 2 && file.flush();
+}
+
+PortSelection::PortSelection(RadioLink &link, PortSettingFile file, QObject *parent)
+    : QObject(parent), link_(link), file_(std::move(file))
+{
+}
+
+void PortSelection::ReadData()
+{
+    const std::optional<qint16> stored = file_.Load();
+    if (!stored)
+        return;
+    selectedPortNumber_ = *stored;
+    if (*stored < 1 || *stored > 4)
+        return;
+    Tick(*stored);
+    link_.SetPortNumber(*stored);
+}
+
+void PortSelection::WriteData()
+{
+    file_.Store(selectedPortNumber_);
+}
+
+void PortSelection::ChoosePort(int number)
+{
+    Tick(number);
+    link_.Close();
+    link_.SetPortNumber(static_cast<qint16>(number));
+    selectedPortNumber_ = static_cast<qint16>(number);
+    WriteData();
+    link_.Open();
+}
+
+void PortSelection::Tick(int port)
+{
+    // Emitted even when the tick stays, so a menu item that Qt unticked on
+    // its own gets its tick back.
+    tickedPort_ = port;
+    Q_EMIT TickChanged(port);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+class Clock;
+class RadioLink;
+
+// The 8 data bytes of one block, in address order.
+using BlockData = std::array<quint8, 8>;
+
+// The waits around one block read, in milliseconds at a per-byte wait of 10
+// (they scale with PerByteDelay). A wait of 0 is no wait at all.
+struct ReadWaits {
+    int leadIn = 0;
+    int beforeTake = 0;   // after the request's last byte, before taking the reply
+    int afterTake = 0;
+    int beforeAck = 0;
+    int afterAck = 0;     // after our ACK, before taking the radio's answer
+    bool blockingPauseAfterAck = false;  // the after-ACK wait is the blocking pause
+    bool judged = false;  // whether the answer to our ACK decides success
+    int trailing = 0;     // after the answer, see TrailingWait
+};
+
+// The waits around one block write, as for ReadWaits.
+struct WriteWaits {
+    int leadIn = 0;
+    int beforeTake = 0;   // after the request's last byte, before taking the answer
+    bool judged = false;
+};
+
+// The waits the read command uses for the block at `address`; nothing for an
+// address the command never reads.
+std::optional<ReadWaits> ReadWaitsFor(quint16 address);
+// The waits the write command uses for the block at `address`; nothing for an
+// address the command never writes.
+std::optional<WriteWaits> WriteWaitsFor(quint16 address);
+
+// The programming protocol over a RadioLink: the handshake that puts the radio
+// into programming mode, block reads with their acknowledgement and block
+// writes. The program leads, the radio only answers, and every step is paced
+// by fixed waits: a byte goes out, a fixed time passes, and whatever has
+// arrived is taken. Nothing is repeated; the caller decides what a rejected
+// answer means.
+class ProgrammingProtocol {
+public:
+    ProgrammingProtocol(RadioLink &link, Clock &clock);
+
+    static constexpr quint8 STX = 0x02;
+    static constexpr quint8 ACK = 0x06;
+    static constexpr quint8 ReadCommand = 0x52;   // 'R'
+    static constexpr quint8 WriteCommand = 0x57;  // 'W'
+    static constexpr quint8 BlockLength = 0x08;
+
+    // STX, "PROGRAM", STX, ACK with their waits; true when the radio's answer
+    // to the final ACK is accepted. Sets PerByteDelay to 10 first.
+    bool Handshake();
+
+    // Sends the read request for `address` and takes the reply into
+    // ReplyBuffer. Returns the data bytes at offsets 4..11 of the reply; bytes
+    // a short reply lacks count as 0xFF.
+    BlockData ReadBlock(quint16 address, const ReadWaits &waits);
+
+    // Acknowledges the reply of the last ReadBlock and takes the radio's
+    // answer. False only when the waits judge the answer and it is not
+    // accepted; an answer that is not judged never fails.
+    bool AcknowledgeBlock(const ReadWaits &waits);
+
+    // The block's trailing wait, which ends the block. It is separate because
+    // the read command shows its progress step before it, and skips it when
+    // a judged answer failed.
+    void TrailingWait(const ReadWaits &waits);
+
+    // Sends the write request for `address` with `data` and takes the radio's
+    // answer. False only when the waits judge the answer and it is not accepted.
+    bool WriteBlock(quint16 address, const BlockData &data, const WriteWaits &waits);
+
+    // What the most recent take returned; every take replaces it.
+    const QByteArray &ReplyBuffer() const { return replyBuffer_; }
+
+    // Whether ReplyBuffer holds an accepted answer: at least one byte, the
+    // first 0x06. Bytes after the first do not matter.
+    bool AnswerAccepted() const { return Accepted(replyBuffer_); }
+    static bool Accepted(const QByteArray &answer);
+
+    // The wait between protocol bytes: 0 until the first handshake, then 10.
+    // The read and write commands also wait this long after opening the port.
+    int PerByteDelay() const { return perByteDelay_; }
+
+private:
+    void Wait(int msAtTen);
+    void SendByte(quint8 byte);
+    void Take();
+
+    RadioLink &link_;
+    Clock &clock_;
+    QByteArray replyBuffer_;
+    int perByteDelay_ = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// The line to the radio as the protocol sees it: one port, opened and closed
+// as a whole, bytes sent one at a time and everything received taken at once.
+// SerialLink is the real one; tests put an in-process radio behind the same
+// interface. No operation throws or shows anything: a failed request returns
+// false and leaves the link as it was.
+class RadioLink {
+public:
+    virtual ~RadioLink() = default;
+
+    // The COM port number (1..4) that Open uses. Refused while the port is open.
+    virtual bool SetPortNumber(qint16 number) = 0;
+    virtual qint16 PortNumber() const = 0;
+
+    // Opens the port; false when it is missing or in use (it then stays closed).
+    virtual bool Open() = 0;
+    // Closes the port; nothing happens on a closed port.
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+
+    // Transmits one byte at once; false, and nothing sent, on a closed port.
+    virtual bool Send(quint8 byte) = 0;
+    // Every byte received since the previous take, in order of arrival. Never
+    // waits; empty when nothing has arrived and when the port is closed.
+    virtual QByteArray TakeReceived() = 0;
+};

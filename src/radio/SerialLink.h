@@ -1,0 +1,42 @@
+#pragma once
+
+#include "radio/RadioLink.h"
+
+#include <QSerialPort>
+#include <QString>
+
+// The serial port to the radio: COM1..COM4 at 9600 bit/s, 8 data bits, no
+// parity, 1 stop bit, no flow control, DTR raised and RTS not, raw bytes.
+// Reception is polled: TakeReceived lets the port fetch what the system
+// already holds and returns all of it. Errors never leave the link; they show
+// as refused requests and empty takes, and when the device goes away or the
+// line is hung up the link closes itself.
+class SerialLink : public RadioLink {
+public:
+    SerialLink();
+    ~SerialLink() override;
+    SerialLink(const SerialLink &) = delete;
+    SerialLink &operator=(const SerialLink &) = delete;
+
+    bool SetPortNumber(qint16 number) override;
+    qint16 PortNumber() const override { return portNumber_; }
+    bool Open() override;
+    void Close() override;
+    bool IsOpen() const override;
+    bool Send(quint8 byte) override;
+    QByteArray TakeReceived() override;
+
+    // The device behind COM port `number`: on Windows "COMn"; elsewhere the
+    // path in QX914B_COMn when set, else /dev/ttyUSB(n-1). Empty outside 1..4.
+    static QString DeviceName(int number);
+
+    // What the last failed request ran into, for logs and tools.
+    QString LastError() const { return lastError_; }
+
+private:
+    void OnError(QSerialPort::SerialPortError error);
+
+    QSerialPort port_;
+    qint16 portNumber_ = 1;
+    QString lastError_;
+};

@@ -1,0 +1,169 @@
+#include "RadioEmulator.h"
+#include "radio/PortSelection.h"
+#include "support/VirtualRadio.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// The port choice over an emulated link whose COM1..COM3 exist.
+struct Ports {
+    Ports()
+    {
+        link.existingPorts = {1, 2, 3};
+        // The tick goes to the timeline too, among the link's steps.
+        QObject::connect(&selection, &PortSelection::TickChanged, &selection,
+                         [this](int port) { timeline.Add(0, QStringLiteral("tick %1").arg(port)); });
+    }
+    QString Path() const { return folder.filePath(QStringLiteral("Zelto.dat")); }
+
+    QTemporaryDir folder;
+    Timeline timeline;
+    VirtualClock clock{timeline};
+    RadioEmulator radio;
+    EmulatedLink link{clock, timeline, radio};
+    PortSelection selection{link, PortSettingFile(Path())};
+};
+
+}  // namespace
+
+class PortSelectionTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void choosingClosesSetsStoresAndOpens()
+    {
+        Ports ports;
+        ports.link.Open();
+        ports.timeline.Clear();
+
+        ports.selection.ChoosePort(2);
+
+        QCOMPARE(ports.timeline.What(), (QStringList{QStringLiteral("tick 2"), QStringLiteral("close"),
+                                                     QStringLiteral("port 2"), QStringLiteral("open COM2")}));
+        QCOMPARE(FileBytes(ports.Path()), QByteArray("\x02\x00", 2));
+        QCOMPARE(ports.selection.SelectedPortNumber(), qint16(2));
+        QCOMPARE(ports.selection.TickedPort(), 2);
+        QVERIFY(ports.link.IsOpen());
+    }
+
+    void choosingTheTickedPortDoesItAllAgain()
+    {
+        Ports ports;
+        ports.selection.ChoosePort(3);
+        ports.timeline.Clear();
+        QFile::remove(ports.Path());
+
+        ports.selection.ChoosePort(3);
+
+        QCOMPARE(ports.timeline.What(), (QStringList{QStringLiteral("tick 3"), QStringLiteral("close"),
+                                                     QStringLiteral("port 3"), QStringLiteral("open COM3")}));
+        QCOMPARE(FileBytes(ports.Path()), QByteArray("\x03\x00", 2));
+    }
+
+    void choosingAMissingPortStillStoresIt()
+    {
+        Ports ports;
+        ports.link.Open();
+        ports.selection.ChoosePort(4);
+        QCOMPARE(ports.selection.TickedPort(), 4);
+        QCOMPARE(FileBytes(ports.Path()), QByteArray("\x04\x00", 2));
+        QVERIFY(!ports.link.IsOpen());
+        QCOMPARE(ports.link.PortNumber(), qint16(4));
+    }
+
+    void choosingKeepsTheRestOfALongerFile()
+    {
+        Ports ports;
+        WriteFile(ports.Path(), QByteArray::fromHex("0300AABBCC"));
+        ports.selection.ReadData();
+        ports.selection.ChoosePort(1);
+        QCOMPARE(FileBytes(ports.Path()), QByteArray::fromHex("0100AABBCC"));
+    }
+
+    // What ReadData makes of the file on a closed port.
+    void readData_data()
+    {
+        QTest::addColumn<QByteArray>("file");  // "<missing>": no file
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("ticked");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::newRow("no file") << QByteArray("<missing>") << 0 << 1 << QByteArray();
+        QTest::newRow("empty") << QByteArray() << 0 << 1 << QByteArray();
+        QTest::newRow("one byte") << QByteArray("\x03", 1) << 0 << 1 << QByteArray("\x03", 1);
+        QTest::newRow("3") << QByteArray("\x03\x00", 2) << 3 << 3 << QByteArray("\x03\x00", 2);
+        QTest::newRow("4") << QByteArray("\x04\x00", 2) << 4 << 4 << QByteArray("\x04\x00", 2);
+        QTest::newRow("0") << QByteArray("\x00\x00", 2) << 0 << 1 << QByteArray("\x00\x00", 2);
+        QTest::newRow("5") << QByteArray("\x05\x00", 2) << 5 << 1 << QByteArray("\x05\x00", 2);
+        QTest::newRow("-1") << QByteArray("\xFF\xFF", 2) << -1 << 1 << QByteArray("\xFF\xFF", 2);
+        QTest::newRow("259 (3 in the low byte)") << QByteArray("\x03\x01", 2) << 259 << 1 << QByteArray("\x03\x01", 2);
+        QTest::newRow("2 and a tail") << QByteArray::fromHex("0200FF7F") << 2 << 2 << QByteArray::fromHex("0200FF7F");
+    }
+    void readData()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, selected);
+        QFETCH(int, ticked);
+        QFETCH(QByteArray, fileAfter);
+        Ports ports;
+        if (file != "<missing>")
+            WriteFile(ports.Path(), file);
+
+        ports.selection.ReadData();
+
+        QCOMPARE(ports.selection.SelectedPortNumber(), qint16(selected));
+        QCOMPARE(ports.selection.TickedPort(), ticked);
+        QCOMPARE(ports.link.PortNumber(), qint16(ticked));
+        const QStringList applied{QStringLiteral("tick %1").arg(selected), QStringLiteral("port %1").arg(selected)};
+        QCOMPARE(ports.timeline.What(), selected >= 1 && selected <= 4 ? applied : QStringList());
+        QCOMPARE(FileBytes(ports.Path()), fileAfter);
+    }
+
+    void readDataWhileOpenChangesTheTickOnly()
+    {
+        Ports ports;
+        ports.link.Open();
+        WriteFile(ports.Path(), QByteArray("\x03\x00", 2));
+        ports.selection.ReadData();
+        QCOMPARE(ports.selection.TickedPort(), 3);
+        QCOMPARE(ports.selection.SelectedPortNumber(), qint16(3));
+        QCOMPARE(ports.link.PortNumber(), qint16(1));
+        QVERIFY(ports.link.IsOpen());
+    }
+
+    // A settings file that cannot be opened: nothing is loaded, and a choice
+    // holds for this run only.
+    void unusableFile()
+    {
+        Ports ports;
+        QVERIFY(QDir(ports.folder.path()).mkdir(QStringLiteral("Zelto.dat")));
+        ports.selection.ReadData();
+        QCOMPARE(ports.selection.SelectedPortNumber(), qint16(0));
+        QCOMPARE(ports.selection.TickedPort(), 1);
+
+        ports.selection.ChoosePort(2);
+        QCOMPARE(ports.selection.SelectedPortNumber(), qint16(2));
+        QVERIFY(ports.link.IsOpen());
+        ports.link.Close();
+        ports.selection.ReadData();
+        QCOMPARE(ports.selection.SelectedPortNumber(), qint16(2));
+        QCOMPARE(ports.selection.TickedPort(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(PortSelectionTest)
+#include "tst_PortSelection.moc"

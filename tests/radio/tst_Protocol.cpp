@@ -1,0 +1,382 @@
+#include "RadioEmulator.h"
+#include "radio/ProgrammingProtocol.h"
+#include "support/VirtualRadio.h"
+
+#include <QtTest>
+
+#include <deque>
+
+namespace {
+
+// The program and an emulated radio on a virtual clock, the port open.
+struct Line {
+    explicit Line(RadioEmulator::Options options = {}) : radio(options)
+    {
+        link.Open();
+        timeline.Clear();
+    }
+    // The timeline from here on, with the bytes of takes left out.
+    QStringList StepsFrom(qsizetype first) const
+    {
+        QStringList steps = timeline.WhatFrom(first);
+        for (QString &step : steps)
+            if (step.startsWith(QLatin1String("take")))
+                step = QStringLiteral("take");
+        return steps;
+    }
+
+    Timeline timeline;
+    VirtualClock clock{timeline};
+    RadioEmulator radio;
+    EmulatedLink link{clock, timeline, radio};
+    ProgrammingProtocol protocol{link, clock};
+};
+
+QString Hex(int byte)
+{
+    return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+QStringList Sent(const QByteArray &bytes, const QString &between = {})
+{
+    QStringList steps;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (i > 0 && !between.isEmpty())
+            steps << between;
+        steps << QStringLiteral("send ") + Hex(quint8(bytes[i]));
+    }
+    return steps;
+}
+
+// A link whose takes return scripted bytes, in order, and which accepts
+// every byte sent; for answers no radio in its right mind gives.
+class ScriptedLink : public RadioLink {
+public:
+    bool SetPortNumber(qint16) override { return true; }
+    qint16 PortNumber() const override { return 1; }
+    bool Open() override { return true; }
+    void Close() override {}
+    bool IsOpen() const override { return true; }
+    bool Send(quint8) override { return true; }
+    QByteArray TakeReceived() override
+    {
+        if (takes.empty())
+            return {};
+        QByteArray next = takes.front();
+        takes.pop_front();
+        return next;
+    }
+    std::deque<QByteArray> takes;
+};
+
+}  // namespace
+
+class ProtocolTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void handshakeSendsGreetingWithItsWaits()
+    {
+        Line line;
+        QCOMPARE(line.protocol.PerByteDelay(), 0);
+        QVERIFY(line.protocol.Handshake());
+        QCOMPARE(line.protocol.PerByteDelay(), 10);
+
+        QStringList expected{QStringLiteral("send 02"), QStringLiteral("wait 100")};
+        expected << Sent("PROGRAM", QStringLiteral("wait 10"));
+        expected << QStringLiteral("wait 10") << QStringLiteral("take 06")  // the radio's answer to the greeting
+                 << QStringLiteral("wait 10") << QStringLiteral("send 02") << QStringLiteral("wait 100")
+                 << QStringLiteral("take 51 58 39 31 34 42")  // its model, answering the second STX
+                 << QStringLiteral("wait 10") << QStringLiteral("send 06") << QStringLiteral("wait 10")
+                 << QStringLiteral("take 06");
+        QCOMPARE(line.timeline.What(), expected);
+        QCOMPARE(line.protocol.ReplyBuffer(), QByteArray("\x06", 1));
+    }
+
+    void readRequestAndReply()
+    {
+        Line line;
+        for (int i = 0; i < 8; ++i)
+            line.radio.Image()[0x03B8 + i] = char(0x11 * (i + 1));
+        QVERIFY(line.protocol.Handshake());
+        const qsizetype start = line.timeline.events.size();
+
+        const BlockData data = line.protocol.ReadBlock(0x03B8, *ReadWaitsFor(0x03B8));
+
+        const QStringList expected{
+            QStringLiteral("send 52"), QStringLiteral("wait 10"), QStringLiteral("send 03"), QStringLiteral("wait 10"),
+            QStringLiteral("send B8"), QStringLiteral("wait 10"), QStringLiteral("send 08"), QStringLiteral("wait 80"),
+            QStringLiteral("take 57 03 B8 08 11 22 33 44 55 66 77 88"), QStringLiteral("wait 10")};
+        QCOMPARE(line.timeline.WhatFrom(start), expected);
+        QCOMPARE(data, (BlockData{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}));
+        QCOMPARE(line.protocol.ReplyBuffer().size(), 12);
+    }
+
+    void writeFrameWithTenMsBetweenBytes()
+    {
+        Line line;
+        line.radio.Image().fill(0);
+        QVERIFY(line.protocol.Handshake());
+        const qsizetype start = line.timeline.events.size();
+
+        BlockData erased;
+        erased.fill(0xFF);
+        QVERIFY(line.protocol.WriteBlock(0x0008, erased, *WriteWaitsFor(0x0008)));
+
+        QStringList expected = Sent(QByteArray::fromHex("570008 08 FFFFFFFFFFFFFFFF"), QStringLiteral("wait 10"));
+        expected << QStringLiteral("wait 10") << QStringLiteral("take 06");
+        QCOMPARE(line.timeline.WhatFrom(start), expected);
+        QCOMPARE(line.radio.Image().mid(0, 16), QByteArray(8, 0) + QByteArray(8, char(0xFF)));
+    }
+
+    // Every block of the read command, with the waits the read table gives it,
+    // written out step by step; a radio whose answers begin with a NAK shows
+    // which answers are judged.
+    void readBlockWaits_data()
+    {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("leadIn");
+        QTest::addColumn<int>("beforeTake");
+        QTest::addColumn<int>("afterTake");
+        QTest::addColumn<int>("beforeAck");
+        QTest::addColumn<int>("afterAck");  // -1: the blocking pause
+        QTest::addColumn<bool>("judged");
+        QTest::addColumn<int>("trailing");
+        QTest::newRow("slot 0 first") << 0x0000 << 0 << 80 << 0 << 10 << 10 << false << 0;
+        QTest::newRow("slot 0 second") << 0x0008 << 10 << 80 << 0 << 10 << 10 << true << 10;
+        QTest::newRow("slot 7 first") << 0x0070 << 0 << 80 << 0 << 10 << 10 << false << 0;
+        QTest::newRow("slot 15 second") << 0x00F8 << 10 << 80 << 0 << 10 << 10 << true << 10;
+        QTest::newRow("slot 16 first") << 0x0100 << 0 << 80 << 0 << 10 << 10 << false << 0;
+        QTest::newRow("slot 16 second") << 0x0108 << 0 << 80 << 10 << 0 << -1 << true << 0;
+        QTest::newRow("slot 31 first") << 0x01F0 << 0 << 80 << 0 << 10 << 10 << false << 0;
+        QTest::newRow("slot 31 second") << 0x01F8 << 0 << 80 << 10 << 0 << -1 << true << 0;
+        QTest::newRow("0200") << 0x0200 << 0 << 80 << 10 << 0 << 10 << false << 0;
+        QTest::newRow("0208") << 0x0208 << 0 << 80 << 10 << 0 << 10 << true << 10;
+        QTest::newRow("03B0") << 0x03B0 << 0 << 80 << 10 << 0 << 10 << true << 0;
+        QTest::newRow("03B8") << 0x03B8 << 0 << 80 << 10 << 0 << 10 << false << 10;
+        QTest::newRow("03C0") << 0x03C0 << 0 << 80 << 10 << 10 << 10 << true << 0;
+        QTest::newRow("03D0") << 0x03D0 << 10 << 100 << 20 << 10 << 10 << false << 10;
+        QTest::newRow("03E0") << 0x03E0 << 0 << 80 << 10 << 0 << 10 << false << 10;
+        QTest::newRow("03E8") << 0x03E8 << 0 << 80 << 10 << 0 << 10 << true << 0;
+        QTest::newRow("03F0") << 0x03F0 << 0 << 80 << 10 << 0 << 10 << false << 0;
+        QTest::newRow("03F8") << 0x03F8 << 0 << 80 << 10 << 0 << 10 << true << 0;
+    }
+    void readBlockWaits()
+    {
+        QFETCH(int, address);
+        QFETCH(int, leadIn);
+        QFETCH(int, beforeTake);
+        QFETCH(int, afterTake);
+        QFETCH(int, beforeAck);
+        QFETCH(int, afterAck);
+        QFETCH(bool, judged);
+        QFETCH(int, trailing);
+        const auto waits = ReadWaitsFor(quint16(address));
+        QVERIFY(waits);
+
+        auto wait = [](int ms) { return ms > 0 ? QStringList{QStringLiteral("wait %1").arg(ms)} : QStringList{}; };
+        QStringList expected = wait(leadIn);
+        expected << Sent(QByteArray::fromHex("52") + char(address >> 8) + char(address & 0xFF) + char(8),
+                         QStringLiteral("wait 10"))
+                 << wait(beforeTake) << QStringLiteral("take") << wait(afterTake) << wait(beforeAck)
+                 << QStringLiteral("send 06")
+                 << (afterAck < 0 ? QStringList{QStringLiteral("pause")} : wait(afterAck)) << QStringLiteral("take")
+                 << wait(trailing);
+
+        Line good;
+        QVERIFY(good.protocol.Handshake());
+        const qsizetype start = good.timeline.events.size();
+        good.protocol.ReadBlock(quint16(address), *waits);
+        QVERIFY(good.protocol.AcknowledgeBlock(*waits));
+        good.protocol.TrailingWait(*waits);
+        QCOMPARE(good.StepsFrom(start), expected);
+        // The radio's ACK has arrived by the time it is taken, also after the
+        // blocking pause.
+        QCOMPARE(good.protocol.ReplyBuffer(), QByteArray("\x06", 1));
+
+        Line nak({RadioEmulator::Fault::WrongFirstByte});
+        nak.protocol.Handshake();
+        nak.protocol.ReadBlock(quint16(address), *waits);
+        QCOMPARE(nak.protocol.AcknowledgeBlock(*waits), !judged);
+        QCOMPARE(nak.protocol.ReplyBuffer(), QByteArray("\x15\x06", 2));
+    }
+
+    // Every block of the write command with the waits the write table gives it.
+    void writeBlockWaits_data()
+    {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("leadIn");
+        QTest::addColumn<int>("beforeTake");
+        QTest::addColumn<bool>("judged");
+        QTest::newRow("0000") << 0x0000 << 0 << 10 << false;
+        QTest::newRow("0008") << 0x0008 << 0 << 10 << false;
+        QTest::newRow("slot 1 first") << 0x0010 << 10 << 10 << false;
+        QTest::newRow("slot 1 second") << 0x0018 << 0 << 40 << true;
+        QTest::newRow("slot 15 first") << 0x00F0 << 10 << 10 << false;
+        QTest::newRow("slot 15 second") << 0x00F8 << 0 << 40 << true;
+        QTest::newRow("slot 16 first") << 0x0100 << 10 << 20 << true;
+        QTest::newRow("slot 16 second") << 0x0108 << 10 << 20 << true;
+        QTest::newRow("slot 31 second") << 0x01F8 << 10 << 20 << true;
+        QTest::newRow("0200") << 0x0200 << 10 << 20 << true;
+        QTest::newRow("0208") << 0x0208 << 10 << 50 << true;
+        QTest::newRow("0280") << 0x0280 << 10 << 100 << false;
+        QTest::newRow("0288") << 0x0288 << 10 << 100 << true;
+        QTest::newRow("03B0") << 0x03B0 << 10 << 100 << true;
+        QTest::newRow("03B8") << 0x03B8 << 10 << 100 << false;
+        QTest::newRow("03C0") << 0x03C0 << 5 << 100 << true;
+        QTest::newRow("03C8") << 0x03C8 << 10 << 100 << false;
+        QTest::newRow("03D0") << 0x03D0 << 10 << 100 << true;
+    }
+    void writeBlockWaits()
+    {
+        QFETCH(int, address);
+        QFETCH(int, leadIn);
+        QFETCH(int, beforeTake);
+        QFETCH(bool, judged);
+        const auto waits = WriteWaitsFor(quint16(address));
+        QVERIFY(waits);
+        const BlockData data{1, 2, 3, 4, 5, 6, 7, 8};
+
+        QStringList expected;
+        if (leadIn > 0)
+            expected << QStringLiteral("wait %1").arg(leadIn);
+        expected << Sent(QByteArray::fromHex("57") + char(address >> 8) + char(address & 0xFF)
+                             + QByteArray::fromHex("08 0102030405060708"),
+                         QStringLiteral("wait 10"))
+                 << QStringLiteral("wait %1").arg(beforeTake) << QStringLiteral("take");
+
+        Line good;
+        QVERIFY(good.protocol.Handshake());
+        const qsizetype start = good.timeline.events.size();
+        QVERIFY(good.protocol.WriteBlock(quint16(address), data, *waits));
+        QCOMPARE(good.StepsFrom(start), expected);
+        QCOMPARE(good.radio.Image().mid(address, 8), QByteArray::fromHex("0102030405060708"));
+
+        Line nak({RadioEmulator::Fault::WrongFirstByte});
+        nak.protocol.Handshake();
+        QCOMPARE(nak.protocol.WriteBlock(quint16(address), data, *waits), !judged);
+    }
+
+    void blocksOutsideTheCommandsHaveNoWaits()
+    {
+        QVERIFY(!ReadWaitsFor(0x0280));   // written, never read
+        QVERIFY(!WriteWaitsFor(0x03E0));  // read, never written
+        QVERIFY(!ReadWaitsFor(0x0204));   // not the start of a block
+        QVERIFY(!ReadWaitsFor(0x0210));   // beyond slot 32
+    }
+
+    // The answer to the handshake's final ACK decides; what came before it
+    // was taken and dropped, so it never counts.
+    void handshakeAcceptance_data()
+    {
+        QTest::addColumn<QByteArray>("greetingAnswer");
+        QTest::addColumn<QByteArray>("stxAnswer");
+        QTest::addColumn<QByteArray>("finalAnswer");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("ACK") << QByteArray() << QByteArray() << QByteArray("\x06", 1) << true;
+        QTest::newRow("ACK then more") << QByteArray() << QByteArray() << QByteArray("\x06\x41\x42", 3) << true;
+        QTest::newRow("NAK then ACK") << QByteArray() << QByteArray() << QByteArray("\x15\x06", 2) << false;
+        QTest::newRow("zero byte") << QByteArray() << QByteArray() << QByteArray(1, 0) << false;
+        QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray() << false;
+        QTest::newRow("earlier ACKs do not count") << QByteArray("\x06", 1) << QByteArray("\x06", 1) << QByteArray()
+                                                   << false;
+        QTest::newRow("earlier noise does not count") << QByteArray("\x15", 1) << QByteArray("\x15\x15", 2)
+                                                      << QByteArray("\x06", 1) << true;
+    }
+    void handshakeAcceptance()
+    {
+        QFETCH(QByteArray, greetingAnswer);
+        QFETCH(QByteArray, stxAnswer);
+        QFETCH(QByteArray, finalAnswer);
+        QFETCH(bool, accepted);
+        Timeline timeline;
+        VirtualClock clock(timeline);
+        ScriptedLink link;
+        link.takes = {greetingAnswer, stxAnswer, finalAnswer};
+        ProgrammingProtocol protocol(link, clock);
+
+        QCOMPARE(protocol.Handshake(), accepted);
+        QCOMPARE(protocol.ReplyBuffer(), finalAnswer);
+        QCOMPARE(protocol.AnswerAccepted(), accepted);
+    }
+
+    // A reply's length is never checked: data bytes it lacks read as 0xFF,
+    // and bytes beyond the 12th are ignored.
+    void readReplyOfAnyLength_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("full") << QByteArray::fromHex("570010 08 0102030405060708") << QByteArray::fromHex("0102030405060708");
+        QTest::newRow("longer") << QByteArray::fromHex("570010 08 0102030405060708 0909") << QByteArray::fromHex("0102030405060708");
+        QTest::newRow("two data bytes") << QByteArray::fromHex("570010 08 0102") << QByteArray::fromHex("0102FFFFFFFFFFFF");
+        QTest::newRow("header only") << QByteArray::fromHex("570010 08") << QByteArray(8, char(0xFF));
+        QTest::newRow("one byte") << QByteArray::fromHex("06") << QByteArray(8, char(0xFF));
+        QTest::newRow("nothing") << QByteArray() << QByteArray(8, char(0xFF));
+    }
+    void readReplyOfAnyLength()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, data);
+        Timeline timeline;
+        VirtualClock clock(timeline);
+        ScriptedLink link;
+        link.takes = {reply};
+        ProgrammingProtocol protocol(link, clock);
+
+        const BlockData block = protocol.ReadBlock(0x0010, *ReadWaitsFor(0x0010));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(block.data()), 8), data);
+        QCOMPARE(protocol.ReplyBuffer(), reply);
+    }
+
+    void shortRepliesFromTheRadio()
+    {
+        RadioEmulator::Options options;
+        options.fault = RadioEmulator::Fault::ShortReplies;
+        options.shortReplyLength = 7;
+        Line line(options);
+        line.radio.Image().replace(0x03C0, 8, QByteArray::fromHex("A1A2A3A4A5A6A7A8"));
+        QVERIFY(line.protocol.Handshake());
+        const BlockData data = line.protocol.ReadBlock(0x03C0, *ReadWaitsFor(0x03C0));
+        QCOMPARE(data, (BlockData{0xA1, 0xA2, 0xA3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+        QVERIFY(line.protocol.AcknowledgeBlock(*ReadWaitsFor(0x03C0)));
+    }
+
+    void silentRadioRejectsHandshake()
+    {
+        Line line({RadioEmulator::Fault::Silent});
+        QVERIFY(!line.protocol.Handshake());
+        QVERIFY(line.protocol.ReplyBuffer().isEmpty());
+    }
+
+    // After the port was closed nothing goes out and nothing comes in; the
+    // earlier operation's accepted answer is not reused.
+    void closedPortRejectsHandshake()
+    {
+        Line line;
+        QVERIFY(line.protocol.Handshake());
+        line.link.Close();
+        const qsizetype start = line.timeline.events.size();
+        QVERIFY(!line.protocol.Handshake());
+        QVERIFY(line.protocol.ReplyBuffer().isEmpty());
+        QVERIFY(line.timeline.WhatFrom(start).filter(QStringLiteral("send")).isEmpty());
+    }
+
+    // A radio that goes quiet during the blocks is noticed at the next judged
+    // answer, not before.
+    void radioStoppingIsNoticedAtTheNextJudgedAnswer()
+    {
+        RadioEmulator::Options options;
+        options.fault = RadioEmulator::Fault::Silent;
+        options.faultAfterBlocks = 2;  // answers slot 1 of a write, then nothing
+        Line line(options);
+        QVERIFY(line.protocol.Handshake());
+        const BlockData data{};
+        QVERIFY(line.protocol.WriteBlock(0x0010, data, *WriteWaitsFor(0x0010)));
+        QVERIFY(line.protocol.WriteBlock(0x0018, data, *WriteWaitsFor(0x0018)));
+        QVERIFY(line.protocol.WriteBlock(0x0020, data, *WriteWaitsFor(0x0020)));  // not judged
+        QVERIFY(line.protocol.ReplyBuffer().isEmpty());
+        QVERIFY(!line.protocol.WriteBlock(0x0028, data, *WriteWaitsFor(0x0028)));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProtocolTest)
+#include "tst_Protocol.moc"

@@ -1,0 +1,94 @@
+#include "support/VirtualRadio.h"
+
+#include "RadioEmulator.h"
+
+QStringList Timeline::What() const
+{
+    QStringList what;
+    for (const Event &event : events)
+        what << event.what;
+    return what;
+}
+
+void VirtualClock::Delay(qint32 ms)
+{
+    timeline_.Add(now_, QStringLiteral("wait %1").arg(ms));
+    DelayOnTicks(*this, ms);
+}
+
+void VirtualClock::BlockingPause()
+{
+    timeline_.Add(now_, QStringLiteral("pause"));
+    now_ += 20;
+}
+
+EmulatedLink::EmulatedLink(VirtualClock &clock, Timeline &timeline, RadioEmulator &radio)
+    : clock_(clock), timeline_(timeline), radio_(radio)
+{
+}
+
+bool EmulatedLink::SetPortNumber(qint16 number)
+{
+    if (open_) {
+        timeline_.Add(clock_.Now(), QStringLiteral("port %1 refused").arg(number));
+        return false;
+    }
+    timeline_.Add(clock_.Now(), QStringLiteral("port %1").arg(number));
+    port_ = number;
+    return true;
+}
+
+bool EmulatedLink::Open()
+{
+    if (open_ || !existingPorts.contains(port_) || radio_.HungUp()) {
+        timeline_.Add(clock_.Now(), QStringLiteral("open COM%1 failed").arg(port_));
+        return false;
+    }
+    timeline_.Add(clock_.Now(), QStringLiteral("open COM%1").arg(port_));
+    open_ = true;
+    return true;
+}
+
+void EmulatedLink::Close()
+{
+    timeline_.Add(clock_.Now(), QStringLiteral("close"));
+    open_ = false;
+    arriving_.clear();  // what arrives at a closed port is lost
+}
+
+bool EmulatedLink::Send(quint8 byte)
+{
+    if (!open_)
+        return false;
+    const quint32 now = clock_.Now();
+    timeline_.Add(now, QStringLiteral("send ") + QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper());
+    const QByteArray answer = radio_.Receive(byte);
+    if (radio_.HungUp()) {
+        // The device is gone: the port closes itself, as the serial link does.
+        open_ = false;
+        arriving_.clear();
+        return true;
+    }
+    // The byte reaches the radio after 1 ms; its answer follows byte by byte,
+    // after whatever the radio is still sending.
+    quint32 at = qint32(lineFreeAt_ - (now + 1)) > 0 ? lineFreeAt_ : now + 1;
+    for (const char b : answer) {
+        at += 1;
+        arriving_.append({at, b});
+    }
+    lineFreeAt_ = at;
+    return true;
+}
+
+QByteArray EmulatedLink::TakeReceived()
+{
+    QByteArray taken;
+    if (open_) {
+        const quint32 now = clock_.Now();
+        while (!arriving_.isEmpty() && qint32(now - arriving_.first().at) >= 0)
+            taken += arriving_.takeFirst().byte;
+    }
+    timeline_.Add(clock_.Now(), taken.isEmpty() ? QStringLiteral("take")
+                                                : QStringLiteral("take ") + QString::fromLatin1(taken.toHex(' ').toUpper()));
+    return taken;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "radio/Clock.h"
+#include "radio/RadioLink.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class RadioEmulator;
+
+// What happened on the line, in order: "send 52", "wait 10", "pause",
+// "take 06" (the bytes a take returned; "take" alone when it was empty), with
+// the virtual time of each.
+struct Timeline {
+    struct Event {
+        quint32 at;
+        QString what;
+    };
+    QList<Event> events;
+
+    void Add(quint32 at, const QString &what) { events.append({at, what}); }
+    QStringList What() const;
+    // The events from `first` on.
+    QStringList WhatFrom(qsizetype first) const { return What().mid(first); }
+    void Clear() { events.clear(); }
+};
+
+// A clock on which time moves only when the program waits: Delay advances it
+// by the real Delay's rule (to the first tick past the wait) at once, and the
+// blocking pause by 20 ms. Every wait goes to the timeline.
+class VirtualClock : public Clock, public TickSource {
+public:
+    explicit VirtualClock(Timeline &timeline, quint32 start = 0) : timeline_(timeline), now_(start) {}
+
+    void Delay(qint32 ms) override;
+    void BlockingPause() override;
+    quint32 Ticks() override { return now_; }
+    void RunEvents(quint32 sleepMs) override { now_ += sleepMs; }
+
+    quint32 Now() const { return now_; }
+
+private:
+    Timeline &timeline_;
+    quint32 now_;
+};
+
+// A port with the emulated radio on the other end, on a virtual clock. A byte
+// takes 1 ms on the line each way (9600 bit/s); the radio answers as soon as
+// a byte has reached it, and its answer becomes takeable byte by byte as it
+// arrives. Ports that exist are given; Open fails for the others. Opening,
+// closing and port changes go to the timeline too ("open COM1", "close",
+// "port 2", "port 2 refused", "open COM3 failed").
+class EmulatedLink : public RadioLink {
+public:
+    EmulatedLink(VirtualClock &clock, Timeline &timeline, RadioEmulator &radio);
+
+    bool SetPortNumber(qint16 number) override;
+    qint16 PortNumber() const override { return port_; }
+    bool Open() override;
+    void Close() override;
+    bool IsOpen() const override { return open_; }
+    bool Send(quint8 byte) override;
+    QByteArray TakeReceived() override;
+
+    QSet<int> existingPorts{1};
+
+private:
+    struct Arriving {
+        quint32 at;
+        char byte;
+    };
+
+    VirtualClock &clock_;
+    Timeline &timeline_;
+    RadioEmulator &radio_;
+    qint16 port_ = 1;
+    bool open_ = false;
+    quint32 lineFreeAt_ = 0;  // when the radio's previous answer has finished
+    QList<Arriving> arriving_;
+};

@@ -1,0 +1,242 @@
+#include "PtyRadio.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A pause on the line after which the radio forgets an unfinished command.
+constexpr int IdleMs = 500;
+
+QString SystemError(const char *what)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+}  // namespace
+
+PtyRadio::PtyRadio(RadioEmulator::Options options) : radio_(options)
+{
+    radio_.note = [this](const QString &text) { Log(QStringLiteral("-- ") + text); };
+}
+
+PtyRadio::~PtyRadio()
+{
+    Close();
+    if (log_)
+        std::fclose(log_);
+}
+
+bool PtyRadio::Open(const QString &linkPath, QString *error)
+{
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
+        *error = SystemError("pseudo-terminal");
+        Close();
+        return false;
+    }
+    char name[128];
+    if (ptsname_r(master_, name, sizeof name) != 0) {
+        *error = SystemError("ptsname");
+        Close();
+        return false;
+    }
+    slavePath_ = QString::fromLocal8Bit(name);
+    slave_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave_ < 0) {
+        *error = SystemError("slave");
+        Close();
+        return false;
+    }
+    // Raw bytes, no echo, no line editing: the cable of a radio, not a terminal.
+    termios settings{};
+    tcgetattr(slave_, &settings);
+    cfmakeraw(&settings);
+    cfsetspeed(&settings, B9600);
+    tcsetattr(slave_, TCSANOW, &settings);
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
+        *error = SystemError("pipe");
+        Close();
+        return false;
+    }
+
+    if (!linkPath.isEmpty()) {
+        const QByteArray link = QFile::encodeName(linkPath);
+        struct stat existing {};
+        if (lstat(link.constData(), &existing) == 0) {
+            if (!S_ISLNK(existing.st_mode)) {
+                *error = QStringLiteral("%1 exists and is not a symbolic link").arg(linkPath);
+                Close();
+                return false;
+            }
+            ::unlink(link.constData());
+        }
+        if (::symlink(name, link.constData()) != 0) {
+            *error = SystemError("symlink");
+            Close();
+            return false;
+        }
+        linkPath_ = linkPath;
+    }
+    return true;
+}
+
+bool PtyRadio::SetLogFile(const QString &path, QString *error)
+{
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "a");
+    if (!file) {
+        *error = SystemError("log");
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(logMutex_);
+    if (log_)
+        std::fclose(log_);
+    log_ = file;
+    return true;
+}
+
+void PtyRadio::Log(const QString &text)
+{
+    std::lock_guard<std::mutex> lock(logMutex_);
+    if (!log_)
+        return;
+    const QByteArray line = (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz  ")) + text)
+                                .toUtf8();
+    std::fprintf(log_, "%s\n", line.constData());
+    std::fflush(log_);
+}
+
+void PtyRadio::Start()
+{
+    if (thread_.joinable() || master_ < 0)
+        return;
+    stopping_ = false;
+    thread_ = std::thread([this] { Run(); });
+}
+
+void PtyRadio::Stop()
+{
+    if (!thread_.joinable())
+        return;
+    stopping_ = true;
+    const char wake = 0;
+    [[maybe_unused]] const ssize_t written = ::write(wake_[1], &wake, 1);
+    thread_.join();
+}
+
+void PtyRadio::Close()
+{
+    Stop();
+    for (int *fd : {&master_, &slave_, &wake_[0], &wake_[1]}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+    if (!linkPath_.isEmpty()) {
+        ::unlink(QFile::encodeName(linkPath_).constData());
+        linkPath_.clear();
+    }
+}
+
+int PtyRadio::BytesAwaitingProgram() const
+{
+    int count = 0;
+    if (slave_ < 0 || ioctl(slave_, FIONREAD, &count) != 0)
+        return -1;
+    return count;
+}
+
+termios PtyRadio::LineSettings() const
+{
+    termios settings{};
+    if (slave_ >= 0)
+        tcgetattr(slave_, &settings);
+    return settings;
+}
+
+void PtyRadio::Run()
+{
+    char buffer[256];
+    while (!stopping_) {
+        pollfd fds[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        const int ready = ::poll(fds, 2, IdleMs);
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (ready == 0) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            radio_.LineIdle();
+            continue;
+        }
+        if (stopping_ || (fds[0].revents & POLLIN) == 0) {
+            if (fds[0].revents & (POLLERR | POLLNVAL))
+                break;
+            continue;
+        }
+        const ssize_t count = ::read(master_, buffer, sizeof buffer);
+        if (count <= 0)
+            continue;
+        const QByteArray received(buffer, count);
+        bool hangUp = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            Log(QStringLiteral("rx ") + QString::fromLatin1(received.toHex(' ').toUpper()));
+            // Answer byte by byte, as the radio does, so nothing waits for the
+            // rest of a chunk.
+            for (const char byte : received) {
+                const QByteArray answer = radio_.Receive(static_cast<quint8>(byte));
+                if (!answer.isEmpty()) {
+                    WriteToProgram(answer);
+                    Log(QStringLiteral("tx ") + QString::fromLatin1(answer.toHex(' ').toUpper()));
+                }
+            }
+            hangUp = radio_.HungUp();
+        }
+        bytesReceived_ += static_cast<quint64>(count);
+        if (hangUp) {
+            HangUp();
+            return;
+        }
+    }
+}
+
+void PtyRadio::WriteToProgram(const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(master_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            // The program does not read and the terminal is full: the rest is
+            // lost, as on a real line.
+            Log(QStringLiteral("-- %1 bytes lost: %2").arg(bytes.size() - done).arg(SystemError("write")));
+            return;
+        }
+        done += written;
+        bytesSent_ += static_cast<quint64>(written);
+    }
+}
+
+void PtyRadio::HangUp()
+{
+    // Closing the master hangs up the line, also for the slave we hold: the
+    // program's port sees the device go away. The link goes too, as the
+    // device of a pulled cable would.
+    ::close(master_);
+    master_ = -1;
+    if (!linkPath_.isEmpty())
+        ::unlink(QFile::encodeName(linkPath_).constData());
+    hungUp_ = true;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "RadioEmulator.h"
+
+#include <QString>
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include <termios.h>
+
+// The emulated radio on a pseudo-terminal: the program opens the terminal's
+// slave (through a symbolic link at a path of our choice) as its serial port,
+// and a thread of ours answers every byte on the master side the moment it
+// arrives. Optionally every byte in both directions goes to a timestamped
+// wire log.
+class PtyRadio {
+public:
+    explicit PtyRadio(RadioEmulator::Options options = {});
+    ~PtyRadio();
+    PtyRadio(const PtyRadio &) = delete;
+    PtyRadio &operator=(const PtyRadio &) = delete;
+
+    // Opens the pseudo-terminal in raw mode and, when `linkPath` is not
+    // empty, links it there (an existing symbolic link is replaced). False,
+    // with the reason in `error`, when any of that fails.
+    bool Open(const QString &linkPath, QString *error);
+    // Appends the wire log to this file; false when it cannot be opened.
+    bool SetLogFile(const QString &path, QString *error);
+
+    // Starts and stops the answering thread.
+    void Start();
+    void Stop();
+
+    // Stops, closes the terminal and removes the link.
+    void Close();
+
+    // The slave device (/dev/pts/N) and the link to it.
+    QString SlavePath() const { return slavePath_; }
+    QString LinkPath() const { return linkPath_; }
+
+    // Bytes taken from the program so far, counted once they are answered.
+    quint64 BytesReceived() const { return bytesReceived_.load(); }
+    // Bytes of answers written to the program so far.
+    quint64 BytesSent() const { return bytesSent_.load(); }
+    // Bytes waiting in the terminal for the program to read; -1 when closed.
+    int BytesAwaitingProgram() const;
+    // The line settings of the terminal, as the program set them.
+    termios LineSettings() const;
+    // Whether the radio has hung up (the hang-up fault): the terminal is closed.
+    bool HungUp() const { return hungUp_.load(); }
+
+    // Runs `f` on the radio while the thread leaves it alone.
+    template <typename F>
+    auto WithRadio(F f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return f(radio_);
+    }
+
+    // Adds a line to the wire log.
+    void Log(const QString &text);
+
+private:
+    void Run();
+    void HangUp();
+    void WriteToProgram(const QByteArray &bytes);
+
+    RadioEmulator radio_;
+    std::mutex mutex_;     // guards radio_
+    std::mutex logMutex_;  // guards log_
+    int master_ = -1;
+    int slave_ = -1;    // kept open so the line stays up while the program has the port closed
+    int wake_[2] = {-1, -1};
+    QString slavePath_;
+    QString linkPath_;
+    std::FILE *log_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> hungUp_{false};
+    std::atomic<quint64> bytesReceived_{0};
+    std::atomic<quint64> bytesSent_{0};
+};

@@ -1,0 +1,296 @@
+#include "RadioEmulator.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr quint8 STX = 0x02;
+constexpr quint8 ACK = 0x06;
+constexpr quint8 NAK = 0x15;
+constexpr quint8 ReadCommand = 'R';
+constexpr quint8 WriteCommand = 'W';
+constexpr quint8 TestCommandByte = 't';
+constexpr quint8 BlockLength = 8;
+const QByteArray Greeting = QByteArrayLiteral("PROGRAM");
+// What the radio answers to the STX after the greeting: its model.
+const QByteArray Identification = QByteArrayLiteral("QX914B");
+
+// The alignment parameters: letter, name, and the offset k that raises each
+// half of the reported value.
+struct TestParameter {
+    quint8 letter;
+    const char *name;
+    int offset;
+};
+constexpr TestParameter Frequency{'f', "frequency", 0};
+constexpr std::array<TestParameter, 3> Adjustable{{
+    {'a', "power", 0x20},
+    {'b', "battery", 0x30},
+    {'c', "squelch", 0x50},
+}};
+
+QString Hex(quint16 address)
+{
+    return QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+}  // namespace
+
+RadioEmulator::RadioEmulator() : RadioEmulator(Options{}) {}
+
+RadioEmulator::RadioEmulator(Options options) : options_(options), image_(ImageSize, char(0xFF))
+{
+    for (size_t i = 0; i < values_.size(); ++i)
+        values_[i] = options_.alignment[i];
+}
+
+std::optional<RadioEmulator::Fault> RadioEmulator::FaultFromName(const QString &name)
+{
+    for (Fault fault : {Fault::None, Fault::Silent, Fault::WrongFirstByte, Fault::ShortReplies, Fault::HangUp})
+        if (FaultName(fault) == name)
+            return fault;
+    return std::nullopt;
+}
+
+QString RadioEmulator::FaultName(Fault fault)
+{
+    switch (fault) {
+    case Fault::None: return QStringLiteral("none");
+    case Fault::Silent: return QStringLiteral("silent");
+    case Fault::WrongFirstByte: return QStringLiteral("wrong-first-byte");
+    case Fault::ShortReplies: return QStringLiteral("short-replies");
+    case Fault::HangUp: return QStringLiteral("hang-up");
+    }
+    return {};
+}
+
+bool RadioEmulator::LoadImage(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.read(ImageSize);
+    image_.fill(char(0xFF));
+    image_.replace(0, bytes.size(), bytes);
+    return true;
+}
+
+bool RadioEmulator::SaveImage(const QString &path, QString *error) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(image_) != image_.size()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void RadioEmulator::LineIdle()
+{
+    if (frame_.isEmpty())
+        return;
+    Note(QStringLiteral("dropped an unfinished command: %1").arg(QString::fromLatin1(frame_.toHex(' ').toUpper())));
+    frame_.clear();
+    if (stage_ == Stage::Greeting)
+        stage_ = Stage::Idle;
+}
+
+bool RadioEmulator::FaultActive() const
+{
+    return options_.fault != Fault::None && blocksAnswered_ >= options_.faultAfterBlocks;
+}
+
+void RadioEmulator::Note(const QString &text) const
+{
+    if (note)
+        note(text);
+}
+
+QByteArray RadioEmulator::Receive(const QByteArray &bytes)
+{
+    QByteArray out;
+    for (const char byte : bytes)
+        out += Receive(static_cast<quint8>(byte));
+    return out;
+}
+
+QByteArray RadioEmulator::Receive(quint8 byte)
+{
+    if (hungUp_)
+        return {};
+    if (FaultActive()) {
+        if (options_.fault == Fault::Silent)
+            return {};
+        if (options_.fault == Fault::HangUp) {
+            hungUp_ = true;
+            Note(QStringLiteral("hang up"));
+            return {};
+        }
+    }
+
+    QByteArray out;
+    switch (stage_) {
+    case Stage::Greeting:
+        frame_ += char(byte);
+        if (!Greeting.startsWith(frame_)) {
+            // Not the greeting; an STX among the noise may begin the next one.
+            stage_ = byte == STX ? Stage::Greeting : Stage::Idle;
+            frame_.clear();
+        } else if (frame_ == Greeting) {
+            stage_ = Stage::AwaitSecondStx;
+            frame_.clear();
+            out = Answer(QByteArray(1, char(ACK)));
+        }
+        break;
+    case Stage::AwaitSecondStx:
+        if (byte == STX) {
+            stage_ = Stage::AwaitAck;
+            out = Answer(Identification);
+        } else {
+            stage_ = Stage::Idle;
+        }
+        break;
+    case Stage::AwaitAck:
+        if (byte == ACK) {
+            stage_ = Stage::Programming;
+            Note(QStringLiteral("handshake: programming mode"));
+            out = Answer(QByteArray(1, char(ACK)));
+        } else {
+            stage_ = Stage::Idle;
+        }
+        break;
+    case Stage::Idle:
+        if (byte == STX) {
+            stage_ = Stage::Greeting;
+            frame_.clear();
+        }
+        break;
+    case Stage::Programming:
+        CommandByte(byte, out);
+        break;
+    }
+    return out;
+}
+
+void RadioEmulator::CommandByte(quint8 byte, QByteArray &out)
+{
+    if (frame_.isEmpty()) {
+        switch (byte) {
+        case STX:  // a new handshake; programming mode ends until it completes
+            stage_ = Stage::Greeting;
+            return;
+        case ACK:  // the program's acknowledgement of a read reply
+            out = Answer(QByteArray(1, char(ACK)));
+            if (readAwaitingAck_) {
+                readAwaitingAck_ = false;
+                ++blocksAnswered_;
+            }
+            return;
+        case ReadCommand:
+        case WriteCommand:
+        case TestCommandByte:
+            frame_ += char(byte);
+            return;
+        default:
+            return;  // noise between commands
+        }
+    }
+
+    frame_ += char(byte);
+    const quint8 command = static_cast<quint8>(frame_.at(0));
+    if (command == TestCommandByte) {
+        // t, parameter, action, '4'. The alignment window sends one lone 't'
+        // before its first command; a 't' where a parameter belongs starts over.
+        if (frame_.size() == 2 && byte == TestCommandByte) {
+            frame_ = QByteArray(1, char(byte));
+            return;
+        }
+        const bool valid = (frame_.size() == 2 && (byte == Frequency.letter || byte == 'a' || byte == 'b' || byte == 'c'))
+                           || (frame_.size() == 3 && byte >= '1' && byte <= '4') || (frame_.size() == 4 && byte == '4');
+        if (!valid) {
+            frame_.clear();
+            return;
+        }
+    } else if (frame_.size() == 4 && byte != BlockLength) {
+        frame_.clear();  // every block is 8 bytes long; anything else is not a request
+        return;
+    }
+    Complete(out);
+}
+
+void RadioEmulator::Complete(QByteArray &out)
+{
+    const quint8 command = static_cast<quint8>(frame_.at(0));
+    if (command == TestCommandByte) {
+        if (frame_.size() == 4) {
+            out = Answer(TestCommand(static_cast<quint8>(frame_.at(1)), static_cast<quint8>(frame_.at(2))));
+            frame_.clear();
+        }
+        return;
+    }
+    if (frame_.size() < 4)
+        return;
+    const quint16 address = static_cast<quint16>((quint8(frame_.at(1)) << 8) | quint8(frame_.at(2)));
+    if (command == ReadCommand) {
+        // The header repeats the request with the write command's letter.
+        QByteArray reply;
+        reply += char(WriteCommand);
+        reply += frame_.mid(1, 3);
+        for (int i = 0; i < BlockLength; ++i) {
+            const int at = address + i;
+            reply += at < ImageSize ? image_.at(at) : char(0xFF);
+        }
+        if (FaultActive() && options_.fault == Fault::ShortReplies)
+            reply.truncate(qMax(0, options_.shortReplyLength));
+        Note(QStringLiteral("read %1").arg(Hex(address)));
+        out = Answer(reply);
+        readAwaitingAck_ = true;
+        frame_.clear();
+        return;
+    }
+    if (frame_.size() < 4 + BlockLength)
+        return;
+    for (int i = 0; i < BlockLength; ++i)
+        if (address + i < ImageSize)
+            image_[address + i] = frame_.at(4 + i);
+    Note(QStringLiteral("write %1: %2").arg(Hex(address), QString::fromLatin1(frame_.mid(4).toHex(' ').toUpper())));
+    out = Answer(QByteArray(1, char(ACK)));
+    ++blocksAnswered_;
+    frame_.clear();
+}
+
+QByteArray RadioEmulator::TestCommand(quint8 parameter, quint8 action)
+{
+    const char *actions[] = {"enter", "increase", "decrease", "store"};
+    const char *actionName = actions[action - '1'];
+    if (parameter == Frequency.letter) {
+        Note(QStringLiteral("%1 %2").arg(QLatin1String(actionName), QLatin1String(Frequency.name)));
+        return QByteArray() + char(TestCommandByte) + char(parameter) + char(action);
+    }
+    size_t index = 0;
+    while (Adjustable[index].letter != parameter)
+        ++index;
+    int &value = values_[index];
+    if (action == '2')
+        value = qMin(value + 1, 255);
+    else if (action == '3')
+        value = qMax(value - 1, 0);
+    else if (action == '4')
+        stored_[index] = value;
+    Note(QStringLiteral("%1 %2 %3").arg(QLatin1String(actionName), QLatin1String(Adjustable[index].name)).arg(value));
+    // The value in two halves, each raised by the parameter's offset: low
+    // four bits first, then the high four.
+    const int k = Adjustable[index].offset;
+    return QByteArray() + char(TestCommandByte) + char((value & 0x0F) + k) + char((value >> 4) + k);
+}
+
+QByteArray RadioEmulator::Answer(QByteArray answer)
+{
+    if (FaultActive() && options_.fault == Fault::WrongFirstByte)
+        answer.prepend(char(NAK));
+    return answer;
+}

@@ -1,0 +1,133 @@
+// qx914b-virtual-radio: a QX-914B on a pseudo-terminal, so the programming
+// software can read, write and align without a radio on the cable.
+//
+//   qx914b-virtual-radio --link /tmp/qx914b-radio [--load image.bin] [--save image.bin]
+//                        [--log wire.log] [--fault KIND [--after-blocks N]]
+//
+// Start the program with QX914B_COM1=/tmp/qx914b-radio and it talks to this
+// radio as COM1. SIGTERM or SIGINT end it: the memory is saved and the link
+// removed.
+
+#include "PtyRadio.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+
+namespace {
+
+int Fail(const QString &message)
+{
+    std::fprintf(stderr, "qx914b-virtual-radio: %s\n", qPrintable(message));
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    // The answering thread must not take the termination signals: the main
+    // thread waits for them below and then shuts down in order.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&stopSignals, s);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qx914b-virtual-radio"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A virtual QX-914B radio on a pseudo-terminal."));
+    parser.addHelpOption();
+    const QCommandLineOption linkOption(QStringLiteral("link"),
+                                        QStringLiteral("Symbolic link to create to the terminal (the program's port)."),
+                                        QStringLiteral("path"));
+    const QCommandLineOption loadOption(QStringLiteral("load"), QStringLiteral("Memory image to start with (1024 bytes)."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption saveOption(QStringLiteral("save"), QStringLiteral("Where to save the memory at exit."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Append a timestamped wire log here."),
+                                       QStringLiteral("file"));
+    const QCommandLineOption faultOption(
+        QStringLiteral("fault"),
+        QStringLiteral("Misbehave: silent, wrong-first-byte, short-replies or hang-up."), QStringLiteral("kind"));
+    const QCommandLineOption afterOption(
+        QStringLiteral("after-blocks"),
+        QStringLiteral("Start the fault after this many blocks have been answered (default 0)."),
+        QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption shortOption(QStringLiteral("short-length"),
+                                         QStringLiteral("Length of a cut read reply (default 8)."),
+                                         QStringLiteral("n"), QStringLiteral("8"));
+    const QCommandLineOption alignmentOption(
+        QStringLiteral("alignment"), QStringLiteral("Start values of power, battery and squelch (default 128,128,128)."),
+        QStringLiteral("p,b,s"));
+    parser.addOptions({linkOption, loadOption, saveOption, logOption, faultOption, afterOption, shortOption,
+                       alignmentOption});
+    parser.process(app);
+
+    if (!parser.isSet(linkOption))
+        return Fail(QStringLiteral("--link is required"));
+
+    RadioEmulator::Options options;
+    if (parser.isSet(faultOption)) {
+        const auto fault = RadioEmulator::FaultFromName(parser.value(faultOption));
+        if (!fault)
+            return Fail(QStringLiteral("unknown fault %1").arg(parser.value(faultOption)));
+        options.fault = *fault;
+    }
+    bool ok = false;
+    options.faultAfterBlocks = parser.value(afterOption).toInt(&ok);
+    if (!ok || options.faultAfterBlocks < 0)
+        return Fail(QStringLiteral("--after-blocks needs a number of blocks"));
+    options.shortReplyLength = parser.value(shortOption).toInt(&ok);
+    if (!ok || options.shortReplyLength < 0)
+        return Fail(QStringLiteral("--short-length needs a number of bytes"));
+    if (parser.isSet(alignmentOption)) {
+        const QStringList values = parser.value(alignmentOption).split(QLatin1Char(','));
+        if (values.size() != 3)
+            return Fail(QStringLiteral("--alignment needs three values"));
+        for (size_t i = 0; i < 3; ++i) {
+            const int value = values[static_cast<qsizetype>(i)].trimmed().toInt(&ok);
+            if (!ok || value < 0 || value > 255)
+                return Fail(QStringLiteral("alignment values lie in 0..255"));
+            options.alignment[i] = static_cast<quint8>(value);
+        }
+    }
+
+    PtyRadio radio(options);
+    QString error;
+    if (parser.isSet(logOption) && !radio.SetLogFile(parser.value(logOption), &error))
+        return Fail(error);
+    if (parser.isSet(loadOption)) {
+        const bool loaded =
+            radio.WithRadio([&](RadioEmulator &r) { return r.LoadImage(parser.value(loadOption), &error); });
+        if (!loaded)
+            return Fail(QStringLiteral("%1: %2").arg(parser.value(loadOption), error));
+    }
+    if (!radio.Open(parser.value(linkOption), &error))
+        return Fail(error);
+    radio.Log(QStringLiteral("-- radio on %1 (link %2), fault %3 after %4 blocks")
+                  .arg(radio.SlavePath(), radio.LinkPath(), RadioEmulator::FaultName(options.fault))
+                  .arg(options.faultAfterBlocks));
+    std::fprintf(stderr, "qx914b-virtual-radio: %s -> %s\n", qPrintable(radio.LinkPath()), qPrintable(radio.SlavePath()));
+    radio.Start();
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+
+    radio.Close();
+    int result = 0;
+    if (parser.isSet(saveOption)) {
+        const bool saved =
+            radio.WithRadio([&](RadioEmulator &r) { return r.SaveImage(parser.value(saveOption), &error); });
+        if (!saved)
+            result = Fail(QStringLiteral("%1: %2").arg(parser.value(saveOption), error));
+    }
+    radio.Log(QStringLiteral("-- radio off (signal %1)").arg(received));
+    return result;
+}

@@ -157,7 +157,7 @@ bool ProgrammingProtocol::Handshake()
     return AnswerAccepted();
 }
 
-BlockData ProgrammingProtocol::ReadBlock(quint16 address, const ReadWaits &waits)
+MemoryBlock ProgrammingProtocol::ReadBlock(quint16 address, const ReadWaits &waits)
 {
     Wait(waits.leadIn);
     SendByte(ReadCommand);
@@ -173,11 +173,9 @@ BlockData ProgrammingProtocol::ReadBlock(quint16 address, const ReadWaits &waits
 
     // The reply is a 4-byte header and the 8 data bytes; its length is never
     // checked, and a byte missing from a short reply reads as an erased one.
-    BlockData data;
-    data.fill(0xFF);
-    for (qsizetype i = 0; i < qsizetype(data.size()) && 4 + i < replyBuffer_.size(); ++i)
-        data[static_cast<size_t>(i)] = static_cast<quint8>(replyBuffer_.at(4 + i));
-    return data;
+    constexpr qsizetype kHeaderSize = 4;
+    return BlockFromData(replyBuffer_.size() > kHeaderSize ? QByteArrayView(replyBuffer_).sliced(kHeaderSize)
+                                                           : QByteArrayView());
 }
 
 bool ProgrammingProtocol::AcknowledgeBlock(const ReadWaits &waits)
@@ -197,7 +195,7 @@ void ProgrammingProtocol::TrailingWait(const ReadWaits &waits)
     Wait(waits.trailing);
 }
 
-bool ProgrammingProtocol::WriteBlock(quint16 address, const BlockData &data, const WriteWaits &waits)
+bool ProgrammingProtocol::WriteBlock(quint16 address, const MemoryBlock &data, const WriteWaits &waits)
 {
     Wait(waits.leadIn);
     std::array<quint8, 12> frame{WriteCommand, static_cast<quint8>(address >> 8),

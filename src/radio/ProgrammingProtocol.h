@@ -1,5 +1,7 @@
 #pragma once
 
+#include "radio/MemoryImage.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -8,9 +10,6 @@
 
 class Clock;
 class RadioLink;
-
-// The 8 data bytes of one block, in address order.
-using BlockData = std::array<quint8, 8>;
 
 // The waits around one block read, in milliseconds at a per-byte wait of 10
 // (they scale with PerByteDelay). A wait of 0 is no wait at all.
@@ -62,7 +61,7 @@ public:
     // Sends the read request for `address` and takes the reply into
     // ReplyBuffer. Returns the data bytes at offsets 4..11 of the reply; bytes
     // a short reply lacks count as 0xFF.
-    BlockData ReadBlock(quint16 address, const ReadWaits &waits);
+    MemoryBlock ReadBlock(quint16 address, const ReadWaits &waits);
 
     // Acknowledges the reply of the last ReadBlock and takes the radio's
     // answer. False only when the waits judge the answer and it is not
@@ -76,7 +75,7 @@ public:
 
     // Sends the write request for `address` with `data` and takes the radio's
     // answer. False only when the waits judge the answer and it is not accepted.
-    bool WriteBlock(quint16 address, const BlockData &data, const WriteWaits &waits);
+    bool WriteBlock(quint16 address, const MemoryBlock &data, const WriteWaits &waits);
 
     // What the most recent take returned; every take replaces it.
     const QByteArray &ReplyBuffer() const { return replyBuffer_; }

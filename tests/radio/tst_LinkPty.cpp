@@ -96,7 +96,7 @@ struct PtyLine {
     ProgrammingProtocol protocol{link, clock};
 };
 
-QByteArray Bytes(const BlockData &data)
+QByteArray Bytes(const MemoryBlock &data)
 {
     return QByteArray(reinterpret_cast<const char *>(data.data()), qsizetype(data.size()));
 }
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(read, everyByte);
 
         for (quint16 address = 0x0100; address < 0x0200; address += 8) {
-            BlockData data;
+            MemoryBlock data;
             for (size_t i = 0; i < data.size(); ++i)
                 data[i] = quint8(0xFF - (address - 0x0100 + i));
             QVERIFY(line.protocol.WriteBlock(address, data, *WriteWaitsFor(address)));
@@ -298,7 +298,7 @@ private Q_SLOTS:
         ProgrammingProtocol protocol(serial, clock);
         QVERIFY(serial.Open());
         protocol.Handshake();
-        protocol.WriteBlock(0x03B0, BlockData{1, 2, 3, 4, 5, 6, 7, 8}, *WriteWaitsFor(0x03B0));
+        protocol.WriteBlock(0x03B0, MemoryBlock{1, 2, 3, 4, 5, 6, 7, 8}, *WriteWaitsFor(0x03B0));
         serial.Close();
 
         radio.terminate();

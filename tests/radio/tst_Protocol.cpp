@@ -100,14 +100,14 @@ private Q_SLOTS:
         QVERIFY(line.protocol.Handshake());
         const qsizetype start = line.timeline.events.size();
 
-        const BlockData data = line.protocol.ReadBlock(0x03B8, *ReadWaitsFor(0x03B8));
+        const MemoryBlock data = line.protocol.ReadBlock(0x03B8, *ReadWaitsFor(0x03B8));
 
         const QStringList expected{
             QStringLiteral("send 52"), QStringLiteral("wait 10"), QStringLiteral("send 03"), QStringLiteral("wait 10"),
             QStringLiteral("send B8"), QStringLiteral("wait 10"), QStringLiteral("send 08"), QStringLiteral("wait 80"),
             QStringLiteral("take 57 03 B8 08 11 22 33 44 55 66 77 88"), QStringLiteral("wait 10")};
         QCOMPARE(line.timeline.WhatFrom(start), expected);
-        QCOMPARE(data, (BlockData{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}));
+        QCOMPARE(data, (MemoryBlock{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}));
         QCOMPARE(line.protocol.ReplyBuffer().size(), 12);
     }
 
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(line.protocol.Handshake());
         const qsizetype start = line.timeline.events.size();
 
-        BlockData erased;
+        MemoryBlock erased;
         erased.fill(0xFF);
         QVERIFY(line.protocol.WriteBlock(0x0008, erased, *WriteWaitsFor(0x0008)));
 
@@ -234,7 +234,7 @@ private Q_SLOTS:
         QFETCH(bool, judged);
         const auto waits = WriteWaitsFor(quint16(address));
         QVERIFY(waits);
-        const BlockData data{1, 2, 3, 4, 5, 6, 7, 8};
+        const MemoryBlock data{1, 2, 3, 4, 5, 6, 7, 8};
 
         QStringList expected;
         if (leadIn > 0)
@@ -322,7 +322,7 @@ private Q_SLOTS:
         link.takes = {reply};
         ProgrammingProtocol protocol(link, clock);
 
-        const BlockData block = protocol.ReadBlock(0x0010, *ReadWaitsFor(0x0010));
+        const MemoryBlock block = protocol.ReadBlock(0x0010, *ReadWaitsFor(0x0010));
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(block.data()), 8), data);
         QCOMPARE(protocol.ReplyBuffer(), reply);
     }
@@ -335,8 +335,8 @@ private Q_SLOTS:
         Line line(options);
         line.radio.Image().replace(0x03C0, 8, QByteArray::fromHex("A1A2A3A4A5A6A7A8"));
         QVERIFY(line.protocol.Handshake());
-        const BlockData data = line.protocol.ReadBlock(0x03C0, *ReadWaitsFor(0x03C0));
-        QCOMPARE(data, (BlockData{0xA1, 0xA2, 0xA3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+        const MemoryBlock data = line.protocol.ReadBlock(0x03C0, *ReadWaitsFor(0x03C0));
+        QCOMPARE(data, (MemoryBlock{0xA1, 0xA2, 0xA3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
         QVERIFY(line.protocol.AcknowledgeBlock(*ReadWaitsFor(0x03C0)));
     }
 
@@ -369,7 +369,7 @@ private Q_SLOTS:
         options.faultAfterBlocks = 2;  // answers slot 1 of a write, then nothing
         Line line(options);
         QVERIFY(line.protocol.Handshake());
-        const BlockData data{};
+        const MemoryBlock data{};
         QVERIFY(line.protocol.WriteBlock(0x0010, data, *WriteWaitsFor(0x0010)));
         QVERIFY(line.protocol.WriteBlock(0x0018, data, *WriteWaitsFor(0x0018)));
         QVERIFY(line.protocol.WriteBlock(0x0020, data, *WriteWaitsFor(0x0020)));  // not judged

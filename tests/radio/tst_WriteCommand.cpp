@@ -24,50 +24,16 @@ struct WriteFixture : RadioCommandFixture {
     }
     Outcome Write() { return WriteCommand(Parts()).Run(); }
 
-    // A configuration with channels in several forms, test channels
-    // included, scanning on with priority, in the normal view.
     void Configure()
     {
-        session.StoreRecord(1, Channel("145.52500", "145.52500", "67.0", "D023N", "Yes", "No "));
-        session.StoreRecord(2, Channel("462.56250", "", "OFF", "OFF", "No ", "No "));
-        session.StoreRecord(5, Channel("438.51000", "438.51000", "D754I", "146.2", "Yes", "Yes"));
-        session.StoreRecord(17, Channel("400.12500", "400.12500", "100.0", "OFF", "No ", "Yes"));
-        session.StoreRecord(32, Channel("136", "136", "250.3", "D023N", "Yes", "Yes"));
-        session.SetFlag(FlagSetting::ChannelScan, true, ChangeBy::User);
-        for (const int i : {0, 1, 4})
-            session.SetScanListEntry(i, true, ChangeBy::User);
-        session.SetFlag(FlagSetting::PriorityScan, true, ChangeBy::User);
-        session.SetText(TextSetting::PriorityChannel, QStringLiteral("CH05"), ChangeBy::User);
-        session.SetText(TextSetting::RevertChannel, QStringLiteral("Priority"), ChangeBy::User);
-        session.SetText(TextSetting::BackScanTime, QStringLiteral("3.0秒"), ChangeBy::User);
+        SampleRadio::PrepareForWrite(session);
         timeline.Clear();
     }
 };
 
-QByteArray Hex(const char *hex)
-{
-    return QByteArray::fromHex(hex);
-}
-
-// The radio's memory after a complete write of WriteFixture::Configure().
 QByteArray ConfiguredImage()
 {
-    QByteArray image(1024, char(0x5A));
-    const auto put = [&image](int address, const char *hex) { image.replace(address, 16, Hex(hex)); };
-    for (int slot = 0; slot <= 32; ++slot)
-        image.replace(16 * slot, 16, QByteArray(16, char(0xFF)));
-    put(0x0010, "0025551400255514" "70062380FA0101FF");
-    put(0x0020, "50622546FFFFFFFF" "FFFFFFFFFB01FFFF");
-    put(0x0050, "0010854300108543" "54C76214F80000FF");
-    put(0x0110, "0025014000250140" "0010FFFFF90101FF");
-    put(0x0200, "0000601300006013" "03252380F80101FF");
-    put(0x0280, "0102030405060708" "090A0B0C0D0E0F10");
-    image.replace(0x03B0, 8, Hex("0F053296FF0304FF"));
-    image.replace(0x03B8, 8, Hex("014FFFFFFFFFFFFF"));
-    image.replace(0x03C0, 8, Hex("FF050306FFFFFFFF"));
-    image.replace(0x03C8, 8, Hex("FFFFFFFFFFFFFFFF"));
-    image.replace(0x03D0, 8, Hex("0000F83730313350"));
-    return image;
+    return SampleRadio::ImageAfterWrite(char(0x5A));
 }
 
 // Where two memory images first differ, for the failure message; empty when

@@ -138,4 +138,43 @@ inline RadioConfiguration AfterRead(const RadioConfiguration &before)
     return after;
 }
 
+// A configuration to write: channels in several forms, test channels
+// included, scanning on with priority, the normal view on screen.
+inline void PrepareForWrite(ConfigurationSession &session)
+{
+    session.StoreRecord(1, Channel("145.52500", "145.52500", "67.0", "D023N", "Yes", "No "));
+    session.StoreRecord(2, Channel("462.56250", "", "OFF", "OFF", "No ", "No "));
+    session.StoreRecord(5, Channel("438.51000", "438.51000", "D754I", "146.2", "Yes", "Yes"));
+    session.StoreRecord(17, Channel("400.12500", "400.12500", "100.0", "OFF", "No ", "Yes"));
+    session.StoreRecord(32, Channel("136", "136", "250.3", "D023N", "Yes", "Yes"));
+    session.SetFlag(FlagSetting::ChannelScan, true, ChangeBy::User);
+    for (const int i : {0, 1, 4})
+        session.SetScanListEntry(i, true, ChangeBy::User);
+    session.SetFlag(FlagSetting::PriorityScan, true, ChangeBy::User);
+    session.SetText(TextSetting::PriorityChannel, QStringLiteral("CH05"), ChangeBy::User);
+    session.SetText(TextSetting::RevertChannel, QStringLiteral("Priority"), ChangeBy::User);
+    session.SetText(TextSetting::BackScanTime, QStringLiteral("3.0秒"), ChangeBy::User);
+}
+
+// The radio's memory after a complete write of PrepareForWrite(), when it
+// held `untouched` in every byte before: the bytes by hand, not by the codec.
+inline QByteArray ImageAfterWrite(char untouched)
+{
+    QByteArray image(1024, untouched);
+    for (int slot = 0; slot <= 32; ++slot)
+        image.replace(16 * slot, 16, QByteArray(16, char(0xFF)));
+    Put(image, 0x0010, "0025551400255514" "70062380FA0101FF");
+    Put(image, 0x0020, "50622546FFFFFFFF" "FFFFFFFFFB01FFFF");
+    Put(image, 0x0050, "0010854300108543" "54C76214F80000FF");
+    Put(image, 0x0110, "0025014000250140" "0010FFFFF90101FF");
+    Put(image, 0x0200, "0000601300006013" "03252380F80101FF");
+    Put(image, 0x0280, "0102030405060708" "090A0B0C0D0E0F10");
+    Put(image, 0x03B0, "0F053296FF0304FF");  // scanning on, priority, revert "Priority"
+    Put(image, 0x03B8, "014FFFFFFFFFFFFF");  // CH01, CH02, CH05
+    Put(image, 0x03C0, "FF050306FFFFFFFF");
+    Put(image, 0x03C8, "FFFFFFFFFFFFFFFF");
+    Put(image, 0x03D0, "0000F83730313350");
+    return image;
+}
+
 }  // namespace SampleRadio

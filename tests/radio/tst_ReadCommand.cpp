@@ -200,7 +200,10 @@ private Q_SLOTS:
     // settings set by the program, from different states of the window.
     void scanSettings_data()
     {
-        QTest::addColumn<bool>("scanBefore");      // channel scan on, CH01 and CH02 listed, priority scan on at CH02
+        // 0: channel scan off; 1: on, CH01 and CH02 listed, priority scan on
+        // at CH02; 2: the same with the priority channel box disabled, a
+        // state the rules do not make: the read sets the box from bit 6 itself.
+        QTest::addColumn<int>("scanBefore");
         QTest::addColumn<QByteArray>("scanBlock");
         QTest::addColumn<QByteArray>("listBlock");
         QTest::addColumn<bool>("channelScan");
@@ -214,37 +217,43 @@ private Q_SLOTS:
         const QStringList before{QStringLiteral("载波控制方式"), QStringLiteral("5.0秒"), QStringLiteral("Last call"),
                                  QStringLiteral("5.0秒")};
         QTest::newRow("scanning off in the radio while on: list cleared, the rest kept")
-            << true << QByteArray("FF053296FF0304FF") << QByteArray("FFFFFFFFFFFFFFFF") << false << true
+            << 1 << QByteArray("FF053296FF0304FF") << QByteArray("FFFFFFFFFFFFFFFF") << false << true
             << QStringLiteral("OFF") << before << QList<int>{} << false << false;
         QTest::newRow("scanning off, entries in the list block: set all the same")
-            << false << QByteArray("FF053296FF0304FF") << QByteArray("024FFFFFFFFFFFFF") << false << false
+            << 0 << QByteArray("FF053296FF0304FF") << QByteArray("024FFFFFFFFFFFFF") << false << false
             << QStringLiteral("OFF") << before << QList<int>{1, 3, 5} << false << false;
         QTest::newRow("on, priority bit clear")
-            << false << QByteArray("0D051996FF0202FF") << QByteArray("02FFFFFFFFFFFFFF") << true << true
+            << 0 << QByteArray("0D051996FF0202FF") << QByteArray("02FFFFFFFFFFFFFF") << true << true
             << QStringLiteral("CH03")
             << QStringList{QStringLiteral("载波控制方式"), QStringLiteral("2.5秒"), QStringLiteral("Last used"),
                            QStringLiteral("3.0秒")}
             << QList<int>{1, 3} << true << true;
         QTest::newRow("revert to Priority with bit 6 set: priority scan on")
-            << false << QByteArray("6F050519FF01FFFF") << QByteArray("4FFFFFFFFFFFFFFF") << true << true
+            << 0 << QByteArray("6F050519FF01FFFF") << QByteArray("4FFFFFFFFFFFFFFF") << true << true
             << QStringLiteral("OFF")
             << QStringList{QStringLiteral("时间控制方式"), QStringLiteral("0.5秒"), QStringLiteral("Priority"),
                            QStringLiteral("0.5秒")}
             << QList<int>{5} << true << true;
         QTest::newRow("bit 6 set: priority scan off, the channel taken as it is")
-            << false << QByteArray("4C0532FAFF0100FF") << QByteArray("2FFFFFFFFFFFFFFF") << true << false
+            << 0 << QByteArray("4C0532FAFF0100FF") << QByteArray("2FFFFFFFFFFFFFFF") << true << false
             << QStringLiteral("CH01")
             << QStringList{QStringLiteral("载波控制方式"), QStringLiteral("5.0秒"), QStringLiteral("Last call"),
                            QStringLiteral("5.0秒")}
             << QList<int>{3} << true << false;
-        QTest::newRow("already on with priority: bit 6 set turns it off")
-            << true << QByteArray("4D0532FAFF0109FF") << QByteArray("01FFFFFFFFFFFFFF") << true << false
+        QTest::newRow("already on with priority: bit 6 set turns it off, the old list goes")
+            << 1 << QByteArray("4D0532FAFF0109FF") << QByteArray("2FFFFFFFFFFFFFFF") << true << false
             << QStringLiteral("CH10")
             << QStringList{QStringLiteral("载波控制方式"), QStringLiteral("5.0秒"), QStringLiteral("Last used"),
                            QStringLiteral("5.0秒")}
-            << QList<int>{1, 2} << true << false;
+            << QList<int>{3} << true << false;
+        QTest::newRow("already on with priority, its box disabled: bit 6 clear enables it")
+            << 2 << QByteArray("0C0532FAFF0201FF") << QByteArray("01FFFFFFFFFFFFFF") << true << true
+            << QStringLiteral("CH02")
+            << QStringList{QStringLiteral("载波控制方式"), QStringLiteral("5.0秒"), QStringLiteral("Last call"),
+                           QStringLiteral("5.0秒")}
+            << QList<int>{1, 2} << true << true;
         QTest::newRow("an entry for an empty channel springs back")
-            << false << QByteArray("0C0532FAFF0203FF") << QByteArray("03FFFFFFFFFFFFFF") << true << true
+            << 0 << QByteArray("0C0532FAFF0203FF") << QByteArray("03FFFFFFFFFFFFFF") << true << true
             << QStringLiteral("CH04")
             << QStringList{QStringLiteral("载波控制方式"), QStringLiteral("5.0秒"), QStringLiteral("Last call"),
                            QStringLiteral("5.0秒")}
@@ -252,7 +261,7 @@ private Q_SLOTS:
     }
     void scanSettings()
     {
-        QFETCH(bool, scanBefore);
+        QFETCH(int, scanBefore);
         QFETCH(QByteArray, scanBlock);
         QFETCH(QByteArray, listBlock);
         QFETCH(bool, channelScan);
@@ -277,6 +286,7 @@ private Q_SLOTS:
             read.session.SetScanListEntry(1, true, ChangeBy::User);
             read.session.SetFlag(FlagSetting::PriorityScan, true, ChangeBy::User);
             read.session.SetText(TextSetting::PriorityChannel, QStringLiteral("CH02"), ChangeBy::User);
+            read.session.SetPriorityChannelEnabled(scanBefore == 1);
         }
         read.dialogs.Clear();
 

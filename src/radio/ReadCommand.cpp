@@ -85,7 +85,7 @@ RadioCommandOutcome ReadCommand::Run()
     session.CloseEditor();
     session.SetMainWindowEnabled(true);
     if (session.Configuration().ChannelScan())
-        session.SetScanControlsEnabled(true);  // the scan-list boxes
+        session.SetScanControlsEnabled(true);  // the 15 scan-list boxes go with the other scan controls
     return RadioCommandOutcome::Completed;
 }
 

@@ -141,10 +141,13 @@ private Q_SLOTS:
         options.fault = RadioEmulator::Fault::Silent;
         options.faultAfterBlocks = 41;
         Window window(options);
-        bool enabled = true, readEnabled = true, barShown = false;
+        bool enabled = true, readEnabled = true, barShown = false, closed = true, portOpen = false;
         int bar = -1;
         QString label;
         window.dialogs.peek = [&] {
+            // A close request while the command runs waits for its end.
+            closed = window.form.close();
+            portOpen = window.form.Link().IsOpen();
             enabled = window.form.isEnabled();
             readEnabled = window.Action(QStringLiteral("edi1"))->isEnabled();
             barShown = window.Bar()->isVisible();
@@ -155,6 +158,8 @@ private Q_SLOTS:
         window.Action(QStringLiteral("A5"))->trigger();
 
         QCOMPARE(window.dialogs.MessageTexts(), QStringList{QStringLiteral("连接错误,请重试!")});
+        QVERIFY(!closed);
+        QVERIFY(portOpen);
         QVERIFY(!enabled);
         QVERIFY(!readEnabled);
         QVERIFY(barShown);

@@ -262,6 +262,13 @@ void MainWindow::ToolbarButtonClick(const QString &key)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A read or write keeps the window disabled until it has ended; a close
+    // request from the window manager then waits for it instead of pulling
+    // the port away in the middle of the exchange.
+    if (!session_.Controls().mainWindowEnabled) {
+        event->ignore();
+        return;
+    }
     link_->Close();
     event->accept();
 }

@@ -1,5 +1,7 @@
 #include "shell/widgets/MainWindow.h"
 
+#include "alignment/AlignmentCredentials.h"
+#include "alignment/widgets/AlignmentCommand.h"
 #include "config/widgets/ChannelFrames.h"
 #include "config/widgets/SettingsFrames.h"
 #include "print/widgets/ReportPrinter.h"
@@ -212,7 +214,10 @@ void MainWindow::Read() {}
 
 void MainWindow::Write() {}
 
-void MainWindow::AlignmentMode() {}
+void MainWindow::AlignmentMode()
+{
+    RunAlignmentCommand({*link_, *clock_, *protocol_, dialogs_, alignment_, AlignmentLoginFilePath()}, this);
+}
 
 void MainWindow::ChoosePort(int number)
 {

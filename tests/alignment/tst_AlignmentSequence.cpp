@@ -561,6 +561,33 @@ private Q_SLOTS:
         QVERIFY(!bench.flags.CloseOnActivate);
     }
 
+    // The virtual radio's --test-fault option, which lets a technician try
+    // these failures without a radio.
+    void virtualRadioTestFaults_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("count");
+        QTest::newRow("one command once") << "wrong-first-byte:a1:1" << true << 1;
+        QTest::newRow("all battery commands") << "silent:b" << true << -1;
+        QTest::newRow("several") << "silent:f1,c2,c3" << true << -1;
+        QTest::newRow("fault of the whole radio") << "hang-up:a" << false << 0;
+        QTest::newRow("unknown parameter") << "silent:x" << false << 0;
+        QTest::newRow("unknown action") << "silent:a5" << false << 0;
+        QTest::newRow("no commands") << "silent" << false << 0;
+        QTest::newRow("negative count") << "silent:a:-2" << false << 0;
+    }
+    void virtualRadioTestFaults()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, count);
+        const auto fault = RadioEmulator::TestFault::Parse(text);
+        QCOMPARE(fault.has_value(), valid);
+        if (valid)
+            QCOMPARE(fault->count, count);
+    }
+
     // Bars: the frames stay, the bars are value / 8 and value % 8 long.
     void barShapes()
     {

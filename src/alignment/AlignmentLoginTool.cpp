@@ -41,7 +41,7 @@ public:
         if (::tcgetattr(fd_, &saved_) == 0) {
             termios quiet = saved_;
             quiet.c_lflag &= ~tcflag_t(ECHO);
-            active_ = ::tcsetattr(fd_, TCSAFLUSH, &quiet) == 0;
+            active_ = ::tcsetattr(fd_, TCSANOW, &quiet) == 0;
         }
 #endif
     }
@@ -52,7 +52,7 @@ public:
 #ifdef Q_OS_WIN
         ::SetConsoleMode(handle_, saved_);
 #else
-        ::tcsetattr(fd_, TCSAFLUSH, &saved_);
+        ::tcsetattr(fd_, TCSANOW, &saved_);
 #endif
     }
     EchoOff(const EchoOff &) = delete;
@@ -93,16 +93,15 @@ std::optional<QString> ReadLine(std::FILE *in)
     return text;
 }
 
+// A line typed while the echo is off; the prompt shows only once the echo is
+// off, so nothing typed after it can appear on the screen.
 std::optional<QString> ReadSecret(std::FILE *in, std::FILE *out, const char *prompt)
 {
     std::fputs(prompt, out);
     std::fflush(out);
-    std::optional<QString> secret;
-    {
-        EchoOff quiet(in);
-        secret = ReadLine(in);
-    }
+    std::optional<QString> secret = ReadLine(in);
     std::fputs("\n", out);  // the Enter the terminal did not echo
+    std::fflush(out);
     return secret;
 }
 
@@ -142,6 +141,7 @@ int SetAlignmentLoginFromConsole(const QString &path, std::FILE *in, std::FILE *
 
     std::optional<QString> password;
     if (terminal) {
+        const EchoOff quiet(in);  // for both lines, so nothing typed ahead is echoed
         password = ReadSecret(in, out, "New password: ");
         const std::optional<QString> repeated = ReadSecret(in, out, "Repeat the new password: ");
         if (password && repeated && *password != *repeated)

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <thread>
 
 void DelayOnTicks(TickSource &ticks, qint32 ms)
 {
@@ -52,11 +53,27 @@ void SystemClock::RunEvents(quint32 sleepMs)
             QThread::msleep(sleepMs);
         return;
     }
-    QEventLoop loop;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(static_cast<int>(qMin<quint32>(sleepMs, 0x7fffffff)));
-    loop.exec();
+    // Wake when the counter has advanced `sleepMs` steps, not `sleepMs`
+    // milliseconds from now: a wait that starts part of the way into a step
+    // would otherwise overshoot the step it waits for by that part, which adds
+    // up over the hundreds of waits of a read or write. The whole milliseconds
+    // are slept in the event loop; the rest of the last step, less than a
+    // millisecond, without events.
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    const auto due = time_point_cast<milliseconds>(now) + milliseconds(sleepMs);
+    const auto wholeMs = duration_cast<milliseconds>(due - now).count();
+    if (wholeMs > 0) {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(static_cast<int>(qMin<qint64>(wholeMs, 0x7fffffff)));
+        loop.exec();
+    } else {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    if (steady_clock::now() < due)
+        std::this_thread::sleep_until(due);
 }

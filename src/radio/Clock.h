@@ -27,7 +27,8 @@ public:
     virtual quint32 Ticks() = 0;
 
     // Runs the pending events once, then sleeps in the event loop (still
-    // running events that arrive) for at most `sleepMs` milliseconds.
+    // running events that arrive) for at most `sleepMs` milliseconds: until
+    // the counter has advanced `sleepMs` steps from the step it is in.
     virtual void RunEvents(quint32 sleepMs) = 0;
 };
 

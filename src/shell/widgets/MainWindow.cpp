@@ -5,7 +5,9 @@
 #include "config/widgets/ChannelFrames.h"
 #include "config/widgets/SettingsFrames.h"
 #include "print/widgets/ReportPrinter.h"
+#include "radio/ReadCommand.h"
 #include "radio/SerialLink.h"
+#include "radio/WriteCommand.h"
 #include "shell/Dialogs.h"
 #include "shell/widgets/AboutWindow.h"
 #include "shell/widgets/Artwork.h"
@@ -210,9 +212,15 @@ void MainWindow::Exit()
         QCoreApplication::exit(0);
 }
 
-void MainWindow::Read() {}
+void MainWindow::Read()
+{
+    ReadCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run();
+}
 
-void MainWindow::Write() {}
+void MainWindow::Write()
+{
+    WriteCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run();
+}
 
 void MainWindow::AlignmentMode()
 {

@@ -1,0 +1,49 @@
+#include "radio/RadioCommand.h"
+
+#include "config/ConfigurationSession.h"
+#include "radio/Clock.h"
+#include "radio/PortSelection.h"
+#include "radio/ProgrammingProtocol.h"
+#include "radio/RadioLink.h"
+#include "shell/Dialogs.h"
+
+namespace RadioCommandSteps {
+
+namespace {
+// Between the status text and the progress bar.
+constexpr qint32 kProgressShowWaitMs = 10;
+}  // namespace
+
+void TakeTheLine(const RadioCommandParts &parts)
+{
+    parts.ports.ReadData();
+    if (parts.link.IsOpen())
+        return;
+    // The wait after opening uses the per-byte wait of the previous run: the
+    // handshake that follows is what sets it to 10.
+    const int settle = parts.protocol.PerByteDelay();
+    parts.link.Open();
+    parts.clock.Delay(settle);
+}
+
+void ShowProgress(const RadioCommandParts &parts, int maximum, const QString &statusText)
+{
+    parts.session.SetProgressRange(0, maximum);
+    parts.session.SetStatusText(statusText);
+    parts.clock.Delay(kProgressShowWaitMs);
+    parts.session.SetProgressVisible(true);
+    parts.session.SetProgressValue(0);
+}
+
+void HideProgress(const RadioCommandParts &parts)
+{
+    parts.session.SetStatusText(QString());
+    parts.session.SetProgressVisible(false);
+}
+
+void ShowMessage(const RadioCommandParts &parts, const QString &text)
+{
+    parts.dialogs.Message(RadioCommandText::Caption(), text, MessageIcon::Warning);
+}
+
+}  // namespace RadioCommandSteps

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+class ConfigurationSession;
+class Dialogs;
+class PortSelection;
+class ProgrammingProtocol;
+class RadioLink;
+
+// What the read and write commands borrow from the main window for one run:
+// the configuration session they fill or send, the protocol with its
+// PerByteDelay, the line and its port choice, the clock of every wait and the
+// dialogs for their messages.
+struct RadioCommandParts {
+    ConfigurationSession &session;
+    ProgrammingProtocol &protocol;
+    RadioLink &link;
+    Clock &clock;
+    PortSelection &ports;
+    Dialogs &dialogs;
+};
+
+// How a read or write ended. Every outcome but Completed has shown its message.
+enum class RadioCommandOutcome {
+    Completed,
+    ScanSettingsRejected,  // write only: "扫描信道设置错误 !", nothing sent
+    NoRadio,               // the handshake was not accepted: "未连接对讲机!"
+    ConnectionLost,        // a judged answer was not accepted: "连接错误,请重试!"
+};
+
+// The texts the commands show.
+namespace RadioCommandText {
+inline QString Caption() { return QStringLiteral("系统信息"); }
+inline QString NoRadio() { return QStringLiteral("未连接对讲机!"); }
+inline QString ConnectionLost() { return QStringLiteral("连接错误,请重试!"); }
+inline QString ScanSettingsRejected() { return QStringLiteral("扫描信道设置错误 !"); }
+inline QString Reading() { return QStringLiteral("正在读频..."); }
+inline QString Writing() { return QStringLiteral("正在写频..."); }
+}  // namespace RadioCommandText
+
+// The steps the read and write commands share.
+namespace RadioCommandSteps {
+
+// Loads the stored port choice and, when the port is closed, opens it and
+// waits PerByteDelay as it stands before this run's handshake (0 before the
+// first read or write, 10 afterwards). A port that cannot be opened is not
+// reported: the handshake then hears nothing.
+void TakeTheLine(const RadioCommandParts &parts);
+
+// Shows the status text, waits 10 ms, then shows the progress bar at 0 of
+// `maximum`.
+void ShowProgress(const RadioCommandParts &parts, int maximum, const QString &statusText);
+
+// Clears the status text and hides the progress bar.
+void HideProgress(const RadioCommandParts &parts);
+
+// A message box with the caption "系统信息" and a warning icon.
+void ShowMessage(const RadioCommandParts &parts, const QString &text);
+
+}  // namespace RadioCommandSteps

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "radio/RadioCommand.h"
+
+class RadioConfiguration;
+
+// The write command: sends the whole configuration to the radio, all 32
+// channels (whichever half the list shows), the scan settings and scan list,
+// the function settings and the band, with the fixed blocks between them: 73
+// blocks in ascending address order. It never changes the configuration.
+//
+// Two scan rules are checked first, while the window stays enabled; a failure
+// shows "扫描信道设置错误 !" and sends nothing. Then the main window is
+// disabled for the handshake and the blocks, every wait runs window events,
+// and the first rejected judged answer ends the write with
+// "连接错误,请重试!". The port stays open.
+class WriteCommand {
+public:
+    explicit WriteCommand(const RadioCommandParts &parts) : parts_(parts) {}
+
+    RadioCommandOutcome Run();
+
+    // The scan rules a configuration must meet before it is sent: channel
+    // scan needs at least one scan-list entry, and priority scan a priority
+    // channel other than exactly "OFF" (a blank one passes and goes out as
+    // none).
+    static bool ScanSettingsSendable(const RadioConfiguration &config);
+
+private:
+    RadioCommandParts parts_;
+};

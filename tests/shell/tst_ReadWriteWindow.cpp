@@ -1,0 +1,192 @@
+// The read and write commands from the real main window, on an emulated
+// radio and a virtual clock: what the window's widgets show during and after
+// them.
+
+#include "RadioEmulator.h"
+#include "shell/widgets/MainWindow.h"
+#include "support/SampleRadio.h"
+#include "support/ScriptedDialogs.h"
+#include "support/VirtualRadio.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Scripted dialogs that let the test look at the window while a message
+// box is up.
+class PeekingDialogs : public ScriptedDialogs {
+public:
+    void Message(const QString &caption, const QString &text, MessageIcon icon) override
+    {
+        if (peek)
+            peek();
+        ScriptedDialogs::Message(caption, text, icon);
+    }
+    std::function<void()> peek;
+};
+
+struct Window {
+    explicit Window(RadioEmulator::Options radioOptions = {}) : radio(radioOptions)
+    {
+        form.Load();
+        form.show();
+        radio.Image() = SampleRadio::Image();
+    }
+    template <typename T> T *Find(const QString &name)
+    {
+        T *found = form.findChild<T *>(name);
+        if (!found)
+            qFatal("no widget %s", qPrintable(name));
+        return found;
+    }
+    QAction *Action(const QString &name) { return Find<QAction>(name); }
+    QProgressBar *Bar() { return Find<QProgressBar>(QStringLiteral("ProgressBar1")); }
+    QString Label() { return Find<QLabel>(QStringLiteral("Label35"))->text(); }
+
+    // Everything the window shows that a read can change, as text.
+    QStringList Picture()
+    {
+        QStringList picture;
+        for (QComboBox *box : form.findChildren<QComboBox *>())
+            picture << QStringLiteral("%1 %2 %3").arg(box->objectName(), box->currentText()).arg(box->isEnabled());
+        for (QLineEdit *box : form.findChildren<QLineEdit *>())
+            picture << box->objectName() + QLatin1Char(' ') + box->text();
+        for (QAbstractButton *button : form.findChildren<QAbstractButton *>())
+            picture << QStringLiteral("%1 %2 %3").arg(button->objectName()).arg(button->isChecked()).arg(button->isEnabled());
+        for (QGroupBox *frame : form.findChildren<QGroupBox *>())
+            picture << QStringLiteral("%1 %2 %3 %4")
+                           .arg(frame->objectName(), frame->title())
+                           .arg(frame->isEnabled())
+                           .arg(frame->isVisible());
+        auto *list = Find<QTreeWidget>(QStringLiteral("ListView1"));
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            for (int column = 0; column < list->columnCount(); ++column)
+                picture << list->topLevelItem(row)->text(column);
+        picture << Label() << QString::number(Bar()->isVisible()) << QString::number(form.isEnabled());
+        return picture;
+    }
+
+    PeekingDialogs dialogs;
+    Timeline timeline;
+    VirtualClock clock{timeline};
+    RadioEmulator radio;
+    EmulatedLink link{clock, timeline, radio};
+    MainWindowOptions options = [this] {
+        MainWindowOptions lent;
+        lent.link = &link;
+        lent.clock = &clock;
+        return lent;
+    }();
+    MainWindow form{dialogs, options};
+};
+
+}  // namespace
+
+class ReadWriteWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // 读频 from the menu, started in the test view: the list shows the normal
+    // channels just read, the settings boxes the radio's settings, and the
+    // window is usable again with its status area idle.
+    void readFromTheMenu()
+    {
+        Window window;
+        window.Find<QPushButton>(QStringLiteral("Command4"))->click();
+        QVERIFY(!window.Find<QGroupBox>(QStringLiteral("ScanListFrame"))->isVisible());
+
+        window.Action(QStringLiteral("edi1"))->trigger();
+
+        QVERIFY(window.dialogs.shown.isEmpty());
+        auto *list = window.Find<QTreeWidget>(QStringLiteral("ListView1"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("145.52500"));
+        QCOMPARE(list->topLevelItem(0)->text(3).trimmed(), QStringLiteral("67.0"));
+        QCOMPARE(list->topLevelItem(0)->text(4).trimmed(), QStringLiteral("D023N"));
+        QCOMPARE(list->topLevelItem(3)->text(1).trimmed(), QString());
+        QCOMPARE(window.Find<QGroupBox>(QStringLiteral("ChannelFrame"))->title(), QStringLiteral("信道参数"));
+        QVERIFY(!window.Find<QPushButton>(QStringLiteral("Command3"))->isEnabled());
+        QVERIFY(window.Find<QPushButton>(QStringLiteral("Command4"))->isEnabled());
+        QVERIFY(window.Find<QGroupBox>(QStringLiteral("ScanListFrame"))->isVisible());
+        QCOMPARE(window.Find<QComboBox>(QStringLiteral("Combo14"))->currentText(), QStringLiteral("450-470MHz"));
+        QCOMPARE(window.Find<QComboBox>(QStringLiteral("Combo13"))->currentText(), QStringLiteral("Narrow"));
+        QCOMPARE(window.Find<QComboBox>(QStringLiteral("Combo9"))->currentText(), QStringLiteral("CH03"));
+        QVERIFY(window.Find<QComboBox>(QStringLiteral("Combo9"))->isEnabled());
+        QVERIFY(window.Find<QAbstractButton>(QStringLiteral("Check3(0)"))->isChecked());
+        QVERIFY(window.Find<QAbstractButton>(QStringLiteral("Check3(0)"))->isEnabled());
+        QVERIFY(!window.Find<QAbstractButton>(QStringLiteral("Check3(3)"))->isChecked());
+        QCOMPARE(window.Label(), QString());
+        QVERIFY(!window.Bar()->isVisible());
+        QVERIFY(window.form.isEnabled());
+        QVERIFY(window.Action(QStringLiteral("edi1"))->isEnabled());
+        QVERIFY(window.link.IsOpen());
+    }
+
+    // 写频 from the toolbar against a radio that stops answering at the
+    // second block of slot 20: while the message is up the window is
+    // disabled, its commands too, and the bar stands at 19 beside
+    // "正在写频..."; afterwards the bar is gone and the window usable.
+    void writeFailsAtSlot20()
+    {
+        RadioEmulator::Options options;
+        options.fault = RadioEmulator::Fault::Silent;
+        options.faultAfterBlocks = 41;
+        Window window(options);
+        bool enabled = true, readEnabled = true, barShown = false;
+        int bar = -1;
+        QString label;
+        window.dialogs.peek = [&] {
+            enabled = window.form.isEnabled();
+            readEnabled = window.Action(QStringLiteral("edi1"))->isEnabled();
+            barShown = window.Bar()->isVisible();
+            bar = window.Bar()->value();
+            label = window.Label();
+        };
+
+        window.Action(QStringLiteral("A5"))->trigger();
+
+        QCOMPARE(window.dialogs.MessageTexts(), QStringList{QStringLiteral("连接错误,请重试!")});
+        QVERIFY(!enabled);
+        QVERIFY(!readEnabled);
+        QVERIFY(barShown);
+        QCOMPARE(bar, 19);
+        QCOMPARE(window.Bar()->maximum(), 34);
+        QCOMPARE(label, QStringLiteral("正在写频..."));
+        QVERIFY(!window.Bar()->isVisible());
+        QCOMPARE(window.Label(), QString());
+        QVERIFY(window.form.isEnabled());
+        QVERIFY(window.Action(QStringLiteral("edi1"))->isEnabled());
+    }
+
+    // A read that fails after the rows were redrawn: every box, button,
+    // frame and list cell shows again what it showed before the read.
+    void failedReadLeavesTheWindowAsItWas()
+    {
+        RadioEmulator::Options options;
+        options.fault = RadioEmulator::Fault::Silent;
+        options.faultAfterBlocks = 67;  // the scan settings are applied, the function settings fail
+        Window window(options);
+        window.Find<QPushButton>(QStringLiteral("Command4"))->click();
+        const QStringList before = window.Picture();
+        QStringList atMessage;
+        window.dialogs.peek = [&] { atMessage = window.Picture(); };
+
+        window.Action(QStringLiteral("edi1"))->trigger();
+
+        QCOMPARE(window.dialogs.MessageTexts(), QStringList{QStringLiteral("连接错误,请重试!")});
+        QVERIFY(atMessage != before);  // the read had got somewhere
+        QCOMPARE(window.Picture(), before);
+    }
+};
+
+QTEST_MAIN(ReadWriteWindowTest)
+#include "tst_ReadWriteWindow.moc"

@@ -117,7 +117,7 @@ bool AlignmentLoginToolRequested(int argc, char *argv[])
 {
     const QByteArray option = QByteArray("--") + SetAlignmentLoginOption;
     for (int i = 1; i < argc; ++i)
-        if (option == argv[i] || QByteArray("-") + SetAlignmentLoginOption == argv[i])
+        if (option == argv[i])
             return true;
     return false;
 }

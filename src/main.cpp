@@ -1,17 +1,28 @@
+#include "alignment/AlignmentCredentials.h"
+#include "alignment/AlignmentLoginTool.h"
 #include "shell/widgets/MainWindow.h"
 #include "shell/widgets/QtDialogs.h"
 #include "shell/widgets/SplashWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // A dealer sets the alignment login on the console, without any window.
+    if (AlignmentLoginToolRequested(argc, argv)) {
+        QCoreApplication tool(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("qx914b"));
+        return SetAlignmentLoginFromConsole(AlignmentLoginFilePath(), stdin, stderr);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qx914b"));
     QApplication::setApplicationDisplayName(QStringLiteral("QX-914B"));
@@ -21,6 +32,9 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("QX-914B programming software"));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QString::fromLatin1(SetAlignmentLoginOption),
+        QStringLiteral("Set the user name and password of the alignment login (asked on the console), then end.")));
     parser.process(app);
 
     // Standard buttons and dialogs in Chinese (确定/取消).

@@ -1,6 +1,7 @@
 #include "RadioEmulator.h"
 
 #include <QFile>
+#include <QStringList>
 
 namespace {
 
@@ -38,7 +39,8 @@ QString Hex(quint16 address)
 
 RadioEmulator::RadioEmulator() : RadioEmulator(Options{}) {}
 
-RadioEmulator::RadioEmulator(Options options) : options_(options), image_(ImageSize, char(0xFF))
+RadioEmulator::RadioEmulator(Options options)
+    : options_(options), image_(ImageSize, char(0xFF)), testFaultsLeft_(options.testFault.count)
 {
     for (size_t i = 0; i < values_.size(); ++i)
         values_[i] = options_.alignment[i];
@@ -62,6 +64,49 @@ QString RadioEmulator::FaultName(Fault fault)
     case Fault::HangUp: return QStringLiteral("hang-up");
     }
     return {};
+}
+
+std::optional<RadioEmulator::TestFault> RadioEmulator::TestFault::Parse(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts.size() > 3)
+        return std::nullopt;
+    TestFault parsed;
+    const std::optional<Fault> kind = FaultFromName(parts[0]);
+    if (!kind || (*kind != Fault::Silent && *kind != Fault::WrongFirstByte))
+        return std::nullopt;
+    parsed.kind = *kind;
+    for (const QString &command : parts[1].split(QLatin1Char(','))) {
+        const QByteArray letters = command.trimmed().toLatin1();
+        const bool parameterOk = !letters.isEmpty() && QByteArray("fabc").contains(letters.at(0));
+        const bool actionOk = letters.size() == 1 || (letters.size() == 2 && letters.at(1) >= '1' && letters.at(1) <= '4');
+        if (!parameterOk || !actionOk)
+            return std::nullopt;
+        parsed.commands << letters;
+    }
+    if (parts.size() == 3) {
+        bool ok = false;
+        parsed.count = parts[2].toInt(&ok);
+        if (!ok || parsed.count < 0)
+            return std::nullopt;
+    }
+    return parsed;
+}
+
+bool RadioEmulator::TestFaultHits(quint8 parameter, quint8 action)
+{
+    const TestFault &fault = options_.testFault;
+    if (fault.kind == Fault::None || testFaultsLeft_ == 0)
+        return false;
+    const QByteArray command = QByteArray() + char(parameter) + char(action);
+    for (const QByteArray &chosen : fault.commands) {
+        if (command.startsWith(chosen)) {
+            if (testFaultsLeft_ > 0)
+                --testFaultsLeft_;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool RadioEmulator::LoadImage(const QString &path, QString *error)
@@ -227,8 +272,17 @@ void RadioEmulator::Complete(QByteArray &out)
     const quint8 command = static_cast<quint8>(frame_.at(0));
     if (command == TestCommandByte) {
         if (frame_.size() == 4) {
-            out = Answer(TestCommand(static_cast<quint8>(frame_.at(1)), static_cast<quint8>(frame_.at(2))));
+            const auto parameter = static_cast<quint8>(frame_.at(1));
+            const auto action = static_cast<quint8>(frame_.at(2));
             frame_.clear();
+            const bool faulty = TestFaultHits(parameter, action);
+            if (faulty && options_.testFault.kind == Fault::Silent) {
+                Note(QStringLiteral("ignored test command %1%2").arg(QChar(parameter)).arg(QChar(action)));
+                return;
+            }
+            out = Answer(TestCommand(parameter, action));
+            if (faulty)
+                out.prepend(char(NAK));
         }
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -30,6 +31,23 @@ public:
     // letter of the command.
     enum class Setting { Power, Battery, Squelch };
 
+    // A fault of the alignment test commands alone, so the alignment window's
+    // repetitions and messages can be tried while the programming protocol
+    // keeps working. Silent leaves the chosen commands unanswered;
+    // WrongFirstByte puts a NAK before their answers (the command still acts).
+    struct TestFault {
+        Fault kind = Fault::None;
+        // Which commands: a parameter letter (f, a, b, c) for all of its
+        // commands, or a letter and an action digit (1 enter, 2 increase,
+        // 3 decrease, 4 store) for one of them: "a1", "b", "c2".
+        QList<QByteArray> commands;
+        int count = -1;  // how many of those commands misbehave; -1: all
+
+        // "KIND:CMD[,CMD...][:COUNT]", as the virtual radio's --test-fault
+        // option takes it: "wrong-first-byte:a1:1", "silent:b".
+        static std::optional<TestFault> Parse(const QString &text);
+    };
+
     struct Options {
         Fault fault = Fault::None;
         // The fault starts once this many block requests (reads and writes)
@@ -37,6 +55,7 @@ public:
         int faultAfterBlocks = 0;
         int shortReplyLength = 8;
         std::array<quint8, 3> alignment{{0x80, 0x80, 0x80}};  // power, battery, squelch
+        TestFault testFault{};
     };
 
     RadioEmulator();
@@ -79,6 +98,7 @@ private:
     void Complete(QByteArray &out);
     QByteArray TestCommand(quint8 parameter, quint8 action);
     bool FaultActive() const;
+    bool TestFaultHits(quint8 parameter, quint8 action);
     void Note(const QString &text) const;
 
     Options options_;
@@ -90,4 +110,5 @@ private:
     int blocksAnswered_ = 0;
     std::array<int, 3> values_{};
     std::array<std::optional<int>, 3> stored_{};
+    int testFaultsLeft_ = -1;
 };

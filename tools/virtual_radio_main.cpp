@@ -3,6 +3,7 @@
 //
 //   qx914b-virtual-radio --link /tmp/qx914b-radio [--load image.bin] [--save image.bin]
 //                        [--log wire.log] [--fault KIND [--after-blocks N]]
+//                        [--alignment P,B,S] [--test-fault KIND:CMD[,CMD...][:COUNT]]
 //
 // Start the program with QX914B_COM1=/tmp/qx914b-radio and it talks to this
 // radio as COM1. SIGTERM or SIGINT end it: the memory is saved and the link
@@ -66,8 +67,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption alignmentOption(
         QStringLiteral("alignment"), QStringLiteral("Start values of power, battery and squelch (default 128,128,128)."),
         QStringLiteral("p,b,s"));
+    const QCommandLineOption testFaultOption(
+        QStringLiteral("test-fault"),
+        QStringLiteral("Misbehave on alignment test commands only: KIND (silent or wrong-first-byte), the commands "
+                       "(a parameter letter f, a, b or c, optionally followed by the action 1 enter, 2 increase, "
+                       "3 decrease, 4 store; several separated by commas) and optionally how many times, "
+                       "e.g. wrong-first-byte:a1:1 or silent:b."),
+        QStringLiteral("kind:commands[:count]"));
     parser.addOptions({linkOption, loadOption, saveOption, logOption, faultOption, afterOption, shortOption,
-                       alignmentOption});
+                       alignmentOption, testFaultOption});
     parser.process(app);
 
     if (!parser.isSet(linkOption))
@@ -97,6 +105,13 @@ int main(int argc, char *argv[])
                 return Fail(QStringLiteral("alignment values lie in 0..255"));
             options.alignment[i] = static_cast<quint8>(value);
         }
+    }
+
+    if (parser.isSet(testFaultOption)) {
+        const auto testFault = RadioEmulator::TestFault::Parse(parser.value(testFaultOption));
+        if (!testFault)
+            return Fail(QStringLiteral("--test-fault needs KIND:COMMANDS[:COUNT], e.g. wrong-first-byte:a1:1"));
+        options.testFault = *testFault;
     }
 
     PtyRadio radio(options);

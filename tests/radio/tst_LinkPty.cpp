@@ -5,6 +5,7 @@
 #include "radio/Clock.h"
 #include "radio/ProgrammingProtocol.h"
 #include "radio/SerialLink.h"
+#include "support/SettlingClock.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,63 +16,6 @@
 #include <termios.h>
 
 namespace {
-
-// Counts what passes through a link.
-class CountingLink : public RadioLink {
-public:
-    explicit CountingLink(RadioLink &link) : link_(link) {}
-    bool SetPortNumber(qint16 number) override { return link_.SetPortNumber(number); }
-    qint16 PortNumber() const override { return link_.PortNumber(); }
-    bool Open() override { return link_.Open(); }
-    void Close() override { link_.Close(); }
-    bool IsOpen() const override { return link_.IsOpen(); }
-    bool Send(quint8 byte) override
-    {
-        const bool sent = link_.Send(byte);
-        sent_ += sent ? 1 : 0;
-        return sent;
-    }
-    QByteArray TakeReceived() override
-    {
-        const QByteArray taken = link_.TakeReceived();
-        taken_ += quint64(taken.size());
-        return taken;
-    }
-    quint64 sent_ = 0;
-    quint64 taken_ = 0;
-
-private:
-    RadioLink &link_;
-};
-
-// A clock for exchanges over the pseudo-terminal that cannot lose a race: a
-// wait lasts until the radio has answered every byte sent so far and all of
-// its answers lie ready in the terminal. The fixed waits of the protocol are
-// what the real clock is for; here they would only make the test depend on
-// how busy the machine is. It runs no events, so the serial port reads only
-// when the link takes.
-class SettlingClock : public Clock {
-public:
-    SettlingClock(PtyRadio &radio, CountingLink &link) : radio_(radio), link_(link) {}
-    void Delay(qint32) override { Settle(); }
-    void BlockingPause() override { Settle(); }
-
-private:
-    void Settle()
-    {
-        QElapsedTimer limit;
-        limit.start();
-        while (!radio_.HungUp() && limit.elapsed() < 10000) {
-            const int waiting = radio_.BytesAwaitingProgram();
-            if (radio_.BytesReceived() == link_.sent_ && waiting >= 0
-                && radio_.BytesSent() == link_.taken_ + quint64(waiting))
-                return;
-            QThread::usleep(200);
-        }
-    }
-    PtyRadio &radio_;
-    CountingLink &link_;
-};
 
 // The virtual radio on a pseudo-terminal linked as COM1, and the program's
 // side of the line.

@@ -1,5 +1,7 @@
 #include "shell/widgets/MainWindow.h"
 
+#include "alignment/AlignmentCredentials.h"
+#include "alignment/widgets/AlignmentCommand.h"
 #include "config/widgets/ChannelFrames.h"
 #include "config/widgets/SettingsFrames.h"
 #include "print/widgets/ReportPrinter.h"
@@ -220,7 +222,10 @@ void MainWindow::Write()
     WriteCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run();
 }
 
-void MainWindow::AlignmentMode() {}
+void MainWindow::AlignmentMode()
+{
+    RunAlignmentCommand({*link_, *clock_, *protocol_, dialogs_, alignment_, AlignmentLoginFilePath()}, this);
+}
 
 void MainWindow::ChoosePort(int number)
 {

@@ -9,6 +9,7 @@
 // radio as COM1. SIGTERM or SIGINT end it: the memory is saved and the link
 // removed.
 
+#include "FactoryImage.h"
 #include "PtyRadio.h"
 
 #include <QCommandLineParser>
@@ -48,7 +49,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption linkOption(QStringLiteral("link"),
                                         QStringLiteral("Symbolic link to create to the terminal (the program's port)."),
                                         QStringLiteral("path"));
-    const QCommandLineOption loadOption(QStringLiteral("load"), QStringLiteral("Memory image to start with (1024 bytes)."),
+    const QCommandLineOption loadOption(QStringLiteral("load"), QStringLiteral("Memory image to start with (1024 bytes); without it the radio starts with a factory image."),
                                         QStringLiteral("file"));
     const QCommandLineOption saveOption(QStringLiteral("save"), QStringLiteral("Where to save the memory at exit."),
                                         QStringLiteral("file"));
@@ -123,6 +124,8 @@ int main(int argc, char *argv[])
             radio.WithRadio([&](RadioEmulator &r) { return r.LoadImage(parser.value(loadOption), &error); });
         if (!loaded)
             return Fail(QStringLiteral("%1: %2").arg(parser.value(loadOption), error));
+    } else {
+        radio.WithRadio([](RadioEmulator &r) { r.Image() = FactoryImage(); });
     }
     if (!radio.Open(parser.value(linkOption), &error))
         return Fail(error);

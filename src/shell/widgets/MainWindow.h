@@ -3,6 +3,7 @@
 #include "alignment/AlignmentFlags.h"
 #include "config/ChannelEditor.h"
 #include "config/ConfigurationSession.h"
+#include "files/FileCommands.h"
 
 #include <QMainWindow>
 
@@ -71,6 +72,7 @@ private:
     MainWindowOptions options_;
     ConfigurationSession session_;
     ChannelEditor editor_;
+    FileCommands files_;
     AlignmentFlags alignment_;
     SettingsFrames *settingsFrames_ = nullptr;
     ChannelFrames *channelFrames_ = nullptr;

@@ -72,6 +72,9 @@ bool AllDigits(const QString &text)
 
 std::optional<QString> GbkToItem(QByteArrayView bytes)
 {
+    // GBK keeps ASCII as single bytes of the same value; most items are ASCII.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
         return std::nullopt;
@@ -92,6 +95,8 @@ std::optional<QString> GbkToItem(QByteArrayView bytes)
 
 std::optional<QByteArray> ItemToGbk(const QString &text)
 {
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
     if (!encoder.isValid())
         return std::nullopt;

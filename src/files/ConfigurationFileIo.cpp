@@ -16,18 +16,23 @@
 #endif
 
 namespace {
-// Text lines outside the channel table, in file order.
+// Text lines outside the channel table, in file order: the model and the band,
+// then the four that Open sets after the band, then the five after the check boxes.
 struct TextLine {
     int line;
     TextSetting setting;
 };
-constexpr std::array<TextLine, 11> kTextLines = {{
-    {1, TextSetting::Model},
-    {2, TextSetting::Band},
+constexpr std::array<TextLine, 2> kIdentityLines = {{
+    {ConfigurationFile::kModelLine, TextSetting::Model},
+    {ConfigurationFile::kBandLine, TextSetting::Band},
+}};
+constexpr std::array<TextLine, 4> kFunctionTextLines = {{
     {3, TextSetting::Bandwidth},
     {4, TextSetting::SquelchLevel},
     {5, TextSetting::TimeOutTimer},
     {6, TextSetting::MonitorKey},
+}};
+constexpr std::array<TextLine, 5> kScanTextLines = {{
     {27, TextSetting::DwellTime},
     {28, TextSetting::RevertChannel},
     {29, TextSetting::PriorityChannel},
@@ -88,11 +93,11 @@ void ApplyCheckBox(ConfigurationSession &session, FlagSetting setting, const QSt
         session.SetFlag(setting, *on, ChangeBy::Program);
 }
 
-void ApplyText(ConfigurationSession &session, const ConfigurationFile &file, int line)
+template <size_t N>
+void ApplyTexts(ConfigurationSession &session, const ConfigurationFile &file, const std::array<TextLine, N> &lines)
 {
-    for (const TextLine &t : kTextLines)
-        if (t.line == line)
-            session.SetText(t.setting, file.Item(line), ChangeBy::Program);
+    for (const TextLine &t : lines)
+        session.SetText(t.setting, file.Item(t.line), ChangeBy::Program);
 }
 
 QString TrimBlanks(const QString &text)
@@ -110,8 +115,13 @@ QString TrimBlanks(const QString &text)
 ConfigurationFile ConfigurationFileOf(const RadioConfiguration &configuration)
 {
     ConfigurationFile file;
-    for (const TextLine &t : kTextLines)
-        file.SetItem(t.line, configuration.Text(t.setting));
+    const auto setTexts = [&](const auto &lines) {
+        for (const TextLine &t : lines)
+            file.SetItem(t.line, configuration.Text(t.setting));
+    };
+    setTexts(kIdentityLines);
+    setTexts(kFunctionTextLines);
+    setTexts(kScanTextLines);
     for (int i = 0; i < kScanListSize; ++i)
         file.SetItem(ConfigurationFile::kFirstScanListLine + i, CheckBoxItem(configuration.ScanListEntry(i)));
     for (const FlagLine &f : kFlagLines)
@@ -170,16 +180,14 @@ void ApplyConfigurationFile(ConfigurationSession &session, const ConfigurationFi
     session.SetText(TextSetting::Model, file.Item(ConfigurationFile::kModelLine), ChangeBy::Program);
     // The band never runs the band-change rule here: no question, no emptied channels.
     session.SetBandByProgram(file.Item(ConfigurationFile::kBandLine));
-    for (int line = 3; line <= 6; ++line)
-        ApplyText(session, file, line);
+    ApplyTexts(session, file, kFunctionTextLines);
     // The channels come only later, so empty channels may join the scan list.
     for (int i = 0; i < kScanListSize; ++i)
         if (const std::optional<bool> on = CheckBoxState(file.Item(ConfigurationFile::kFirstScanListLine + i)))
             session.SetScanListEntry(i, *on, ChangeBy::Program, /*acceptEmptyChannel*/ true);
     for (const FlagLine &f : kFlagLines)
         ApplyCheckBox(session, f.setting, file.Item(f.line));
-    for (int line = 27; line <= 31; ++line)
-        ApplyText(session, file, line);
+    ApplyTexts(session, file, kScanTextLines);
     for (int channel = 1; channel <= ChannelTable::kCount; ++channel) {
         ChannelRecord record;
         for (int k = 0; k < ConfigurationFile::kLinesPerChannel; ++k)

@@ -27,7 +27,7 @@
 
 MainWindow::MainWindow(Dialogs &dialogs, MainWindowOptions options, QWidget *parent)
     : QMainWindow(parent), dialogs_(dialogs), options_(std::move(options)), session_(dialogs),
-      editor_(session_, dialogs)
+      editor_(session_, dialogs), files_(session_, dialogs)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zelto对讲机编程"));
@@ -196,11 +196,11 @@ void MainWindow::Load()
 
 void MainWindow::New() { session_.New(); }
 
-void MainWindow::Open() {}
+void MainWindow::Open() { files_.Open(); }
 
-void MainWindow::Save() {}
+void MainWindow::Save() { files_.Save(); }
 
-void MainWindow::SaveAs() {}
+void MainWindow::SaveAs() { files_.SaveAs(); }
 
 void MainWindow::Print() { PrintReport(session_.Configuration(), dialogs_); }
 

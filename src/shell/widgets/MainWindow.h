@@ -3,6 +3,7 @@
 #include "alignment/AlignmentFlags.h"
 #include "config/ChannelEditor.h"
 #include "config/ConfigurationSession.h"
+#include "files/FileCommands.h"
 #include "radio/Clock.h"
 #include "radio/PortSelection.h"
 #include "radio/ProgrammingProtocol.h"
@@ -90,6 +91,7 @@ private:
     MainWindowOptions options_;
     ConfigurationSession session_;
     ChannelEditor editor_;
+    FileCommands files_;
     AlignmentFlags alignment_;
     std::unique_ptr<RadioLink> ownLink_;
     std::unique_ptr<Clock> ownClock_;

@@ -1,0 +1,66 @@
+#include "files/FileCommands.h"
+
+#include "config/ConfigurationSession.h"
+#include "files/ConfigurationFileIo.h"
+
+#include <QDir>
+
+namespace {
+const QString kCaption = QStringLiteral("系统信息");
+const QString kOpenFailed = QStringLiteral("对讲机文件打开失败!");
+const QString kModel = QStringLiteral("QX-914B");
+
+QString SaveFailedText(WriteProblem problem, const QString &path)
+{
+    QString reason;
+    switch (problem) {
+    case WriteProblem::ReadOnly: reason = QStringLiteral("该文件为只读文件，不能覆盖。"); break;
+    case WriteProblem::CannotEncode: reason = QStringLiteral("配置中有不能写入文件的字符。"); break;
+    case WriteProblem::CannotWrite:
+    case WriteProblem::None: reason = QStringLiteral("不能在此位置写入文件。"); break;
+    }
+    return QStringLiteral("文件保存失败!\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
+}
+} // namespace
+
+FileCommands::FileCommands(ConfigurationSession &session, Dialogs &dialogs) : session_(session), dialogs_(dialogs) {}
+
+FileDialogRequest FileCommands::Request(const QString &title) const
+{
+    return {title, QStringLiteral("对讲机文件(*.zlt)"), QStringLiteral("*.zlt"), lastPath_};
+}
+
+void FileCommands::Open()
+{
+    const std::optional<QString> path = dialogs_.OpenFileName(Request(QStringLiteral("打开文件")));
+    if (!path)
+        return;
+    lastPath_ = *path;
+    const DecodeResult read = ReadConfigurationFile(*path);
+    if (!read.file || !ModelLineAccepted(read.file->Item(ConfigurationFile::kModelLine))) {
+        session_.SetText(TextSetting::Model, kModel, ChangeBy::Program);
+        dialogs_.Message(kCaption, kOpenFailed, MessageIcon::Warning);
+        return;
+    }
+    ApplyConfigurationFile(session_, *read.file);
+}
+
+void FileCommands::Save() { SaveUnder(QStringLiteral("保存文件")); }
+
+void FileCommands::SaveAs() { SaveUnder(QStringLiteral("另存为")); }
+
+void FileCommands::SaveUnder(const QString &title)
+{
+    const std::optional<QString> path = dialogs_.SaveFileName(Request(title));
+    if (!path)
+        return;
+    // Exactly the chosen name: no extension is added.
+    lastPath_ = *path;
+    const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), *path);
+    if (problem != WriteProblem::None) {
+        dialogs_.Message(kCaption, SaveFailedText(problem, *path), MessageIcon::Warning);
+        return;
+    }
+    // The content is saved; a file system that refuses the mark leaves it without one.
+    SetReadOnlyMark(*path);
+}

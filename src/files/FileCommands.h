@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shell/Dialogs.h"
+
+#include <QString>
+
+class ConfigurationSession;
+
+// The file commands Open (mm12, Ctrl+O, toolbar "A2"), Save (mm13, Ctrl+S,
+// toolbar "A3") and Save As (mm14, Ctrl+A). There is no current file: every
+// command asks for a path. The three share one file dialog whose path persists
+// for the run, so each dialog opens at the path chosen last by any of them.
+class FileCommands {
+public:
+    FileCommands(ConfigurationSession &session, Dialogs &dialogs);
+
+    // Loads a configuration file, all or nothing: a file that cannot be read,
+    // or whose model line is not "QX-914B", shows "对讲机文件打开失败!" and
+    // changes nothing but the model box, which reads "QX-914B" again.
+    void Open();
+    // Write the configuration to the chosen file and give it the read-only
+    // mark. A file that cannot be written, or an existing file with the mark,
+    // is left as it was and a warning says so.
+    void Save();
+    void SaveAs();
+
+    // The path the next dialog opens with; empty before the first choice.
+    const QString &LastPath() const { return lastPath_; }
+
+private:
+    FileDialogRequest Request(const QString &title) const;
+    void SaveUnder(const QString &title);
+
+    ConfigurationSession &session_;
+    Dialogs &dialogs_;
+    QString lastPath_;
+};

@@ -1,0 +1,529 @@
+// Open, Save and Save As through the session and scripted dialogs, on real
+// files in a temporary folder.
+#include "files/ConfigurationFileIo.h"
+#include "files/FileCommands.h"
+#include "support/SessionFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+const QString kCaption = QStringLiteral("系统信息");
+const QString kOpenFailed = QStringLiteral("对讲机文件打开失败!");
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray ExampleBytes() { return ReadBytes(QStringLiteral(QX_TEST_DATA "/example.zlt")); }
+
+// The example file with some lines replaced (line numbers 1..255).
+QByteArray WithLines(const QList<std::pair<int, QByteArray>> &changes)
+{
+    QList<QByteArray> lines = ExampleBytes().split('\n');
+    for (const auto &[line, content] : changes)
+        lines[line - 1] = content + '\r';
+    return lines.join('\n');
+}
+
+// Permission bits exactly as the file system holds them: as root, Qt's own
+// view reports every file as writable.
+int Mode(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Compares two whole states, with a readable report when the configurations differ.
+bool SameState(const SessionSnapshot &a, const SessionSnapshot &b)
+{
+    const QStringList itemsA = ConfigurationFileOf(a.configuration).Items();
+    const QStringList itemsB = ConfigurationFileOf(b.configuration).Items();
+    for (int i = 0; i < itemsA.size(); ++i)
+        if (itemsA[i] != itemsB[i])
+            qWarning("line %d: \"%s\" against \"%s\"", i + 1, qPrintable(itemsA[i]), qPrintable(itemsB[i]));
+    return a.configuration == b.configuration && a.controls == b.controls;
+}
+
+// A session and its file commands.
+struct Files : SessionFixture {
+    FileCommands files{session, dialogs};
+
+    void SaveTo(const QString &path)
+    {
+        dialogs.filePaths.push_back(path);
+        files.Save();
+    }
+    void OpenFrom(const QString &path)
+    {
+        dialogs.filePaths.push_back(path);
+        files.Open();
+    }
+    QList<ScriptedDialogs::Shown> Messages() const
+    {
+        QList<ScriptedDialogs::Shown> messages;
+        for (const auto &s : dialogs.shown)
+            if (s.kind == ScriptedDialogs::Kind::Message)
+                messages << s;
+        return messages;
+    }
+    bool AskedAnything() const
+    {
+        return std::any_of(dialogs.shown.begin(), dialogs.shown.end(),
+                           [](const auto &s) { return s.kind == ScriptedDialogs::Kind::Confirm; });
+    }
+};
+
+// A session far from the start state: another band, values outside the lists,
+// blanks, the scan settings in use, the test view with the editor open.
+void MakeBusy(Files &f)
+{
+    f.session.SetBandByProgram(QStringLiteral("490-512MHz"));
+    f.GiveFrequency(2, QStringLiteral("495.5"));
+    f.GiveFrequency(7, QStringLiteral("500"));
+    f.ScanOn();
+    f.session.SetScanListEntry(1, true, ChangeBy::User);
+    f.session.SetScanListEntry(6, true, ChangeBy::User);
+    f.session.SetFlag(FlagSetting::PriorityScan, true, ChangeBy::User);
+    f.session.SetText(TextSetting::PriorityChannel, QStringLiteral("CH07"), ChangeBy::User);
+    f.session.SetText(TextSetting::SquelchLevel, QStringLiteral("9级"), ChangeBy::User);
+    f.session.SetText(TextSetting::Bandwidth, QStringLiteral("Narrow"), ChangeBy::User);
+    f.session.SetText(TextSetting::Model, QStringLiteral(" QX-914B "), ChangeBy::Program);
+    f.session.ShowTestView();
+    f.session.OpenEditor();
+    f.dialogs.Clear();
+}
+} // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void saveWritesTheExampleFileReadOnly()
+    {
+        QTemporaryDir dir;
+        Files f;
+        f.session.New();
+        ChannelRecord one;
+        one.SetRxFrequency(QStringLiteral("400.12500"));
+        one.SetTxFrequency(QStringLiteral("401.25000"));
+        one.SetRxTone(QStringLiteral("OFF"));
+        one.SetTxTone(QStringLiteral("67.0"));
+        one.SetBusyLock(QStringLiteral("Yes"));
+        one.SetShift(QStringLiteral("No "));
+        f.session.StoreRecord(1, one);
+
+        const QString path = dir.filePath(QStringLiteral("example.zlt"));
+        f.SaveTo(path);
+        QVERIFY(f.Messages().isEmpty());
+        QCOMPARE(ReadBytes(path), ExampleBytes());
+        QCOMPARE(Mode(path), 0444);
+        QCOMPARE(Entries(dir.path()), QStringList{"example.zlt"});  // no temporary file left behind
+    }
+
+    void saveReplacesAWritableFileUnderExactlyTheChosenName()
+    {
+        QTemporaryDir dir;
+        Files f;
+        const QString path = dir.filePath(QStringLiteral("radio 1"));  // no extension added
+        WriteBytes(path, "old content");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+        f.dialogs.filePaths.push_back(path);
+        f.files.SaveAs();
+        QVERIFY(f.Messages().isEmpty());
+        QCOMPARE(ReadBytes(path), *ConfigurationFileOf(f.Config()).Encode());
+        QCOMPARE(Mode(path), 0444);  // the read-only mark and nothing else
+        QCOMPARE(Entries(dir.path()), QStringList{"radio 1"});
+    }
+
+    // A save that cannot write warns and leaves whatever was there.
+    void saveThatCannotWrite_data()
+    {
+        QTest::addColumn<QString>("target");  // relative to the temporary folder
+        QTest::addColumn<bool>("command");    // true: Save, false: Save As
+        QTest::newRow("second save to the same file") << QStringLiteral("saved.zlt") << true;
+        QTest::newRow("save as over a saved file") << QStringLiteral("saved.zlt") << false;
+        QTest::newRow("folder that does not exist") << QStringLiteral("missing/radio.zlt") << true;
+        QTest::newRow("name of a folder") << QStringLiteral("folder") << true;
+        QTest::newRow("name ending in a slash") << QStringLiteral("folder/") << false;
+    }
+    void saveThatCannotWrite()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, command);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        Files f;
+        const QString saved = dir.filePath(QStringLiteral("saved.zlt"));
+        f.SaveTo(saved);
+        QVERIFY(f.Messages().isEmpty());
+        const QByteArray before = ReadBytes(saved);
+
+        f.session.SetText(TextSetting::Bandwidth, QStringLiteral("Narrow"), ChangeBy::User);
+        f.GiveFrequency(3);
+        const QString path = dir.filePath(target);
+        f.dialogs.filePaths.push_back(path);
+        command ? f.files.Save() : f.files.SaveAs();
+
+        const auto messages = f.Messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].caption, kCaption);
+        QCOMPARE(messages[0].icon, MessageIcon::Warning);
+        QVERIFY(messages[0].text.startsWith(QStringLiteral("文件保存失败!\n")));
+        QVERIFY(messages[0].text.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(ReadBytes(saved), before);
+        QCOMPARE(Mode(saved), 0444);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+        QCOMPARE(Entries(dir.path()), (QStringList{"folder", "saved.zlt"}));
+        QVERIFY(Entries(dir.filePath(QStringLiteral("folder"))).isEmpty());
+    }
+
+    // Save, then open into a fresh program: every setting and field comes back,
+    // values outside the lists and blanks included; whole-number tones of
+    // channels 1..16 gain ".0", those of the test channels stay.
+    void saveAndOpenRoundTrip()
+    {
+        QTemporaryDir dir;
+        Files f;
+        f.session.SetBandByProgram(QStringLiteral("136-150MHz"));
+        const QString nul = QString::fromUtf16(u"\0", 1);
+        const struct {
+            int index;
+            QString name, rx, tx, rxTone, txTone, busy, shift;
+        } channels[] = {
+            {1, "A" + nul + "B" + nul, "146.525", "146.525", "88", "D023N", "Yes", "No "},
+            {3, nul + nul + nul + nul, "140", "140.00000", "100.00", "250", "No ", "Yes"},
+            {15, "测试", "149.99", "", "66", "251", "No ", "No "},
+            {16, "\"x\"", "abc", "1", "D754I", "71.9", "xy", " "},
+            {17, "T1", "137.5", "137.5", "88", "100", "Yes", "Yes"},
+            {32, "  ", "0", "", "", "", "", ""},
+        };
+        for (const auto &c : channels) {
+            ChannelRecord r;
+            r.SetName(c.name);
+            r.SetRxFrequency(c.rx);
+            r.SetTxFrequency(c.tx);
+            r.SetRxTone(c.rxTone);
+            r.SetTxTone(c.txTone);
+            r.SetBusyLock(c.busy);
+            r.SetShift(c.shift);
+            f.session.StoreRecord(c.index, r);
+        }
+        f.ScanOn();
+        for (int i : {0, 2, 14})
+            f.session.SetScanListEntry(i, true, ChangeBy::User);
+        f.session.SetFlag(FlagSetting::PriorityScan, true, ChangeBy::User);
+        f.session.SetFlag(FlagSetting::BatterySave, false, ChangeBy::User);
+        f.session.SetFlag(FlagSetting::Beep, false, ChangeBy::User);
+        f.session.SetFlag(FlagSetting::FixFlag, true, ChangeBy::Program);
+        const std::pair<TextSetting, QString> texts[] = {
+            {TextSetting::Model, " QX-914B  "},     {TextSetting::Bandwidth, "Narrow"},
+            {TextSetting::SquelchLevel, "12级"},     {TextSetting::TimeOutTimer, "  45秒 "},
+            {TextSetting::MonitorKey, ""},           {TextSetting::DwellTime, "7.5秒"},
+            {TextSetting::RevertChannel, "Priority"}, {TextSetting::PriorityChannel, "CH09"},
+            {TextSetting::ScanMode, "时间控制方式"},   {TextSetting::BackScanTime, "\"0.5秒\""},
+        };
+        for (const auto &[setting, text] : texts)
+            f.session.SetText(setting, text, ChangeBy::Program);
+        QVERIFY(f.Config().ScanListEntry(14));
+        QCOMPARE(f.Config().PriorityChannelChoices(), (QStringList{"CH01", "CH03", "CH15", "OFF"}));
+
+        const QString path = dir.filePath(QStringLiteral("round.zlt"));
+        f.SaveTo(path);
+        QVERIFY(f.Messages().isEmpty());
+
+        RadioConfiguration expected = f.Config();
+        for (int index = 1; index <= 16; ++index)
+            NormaliseTones(expected.Channels()[index]);
+        QCOMPARE(expected.Channels()[1].RxTone(), QStringLiteral("88.0 "));
+        QCOMPARE(expected.Channels()[3].TxTone(), QStringLiteral("250.0"));
+
+        Files g;
+        g.OpenFrom(path);
+        QVERIFY(g.dialogs.shown.size() == 1);  // the open dialog alone
+        QCOMPARE(ConfigurationFileOf(g.Config()).Items(), ConfigurationFileOf(expected).Items());
+        QCOMPARE(g.Config().Channels()[17].RxTone(), QStringLiteral("88   "));
+        QCOMPARE(g.Config().Channels()[1].Name(), "A" + nul + "B" + nul);
+        QCOMPARE(g.Config().BandIndex(), 0);
+        QCOMPARE(g.Config().PriorityChannelChoices(), expected.PriorityChannelChoices());
+        QVERIFY(g.Config() == expected);
+        QVERIFY(g.Controls().scanControlsEnabled);
+        QVERIFY(g.Controls().priorityChannelEnabled);
+
+        // Saved again, the file is the same but for the completed tones.
+        QTemporaryDir again;
+        g.SaveTo(again.filePath(QStringLiteral("round.zlt")));
+        QCOMPARE(ReadBytes(again.filePath(QStringLiteral("round.zlt"))), *ConfigurationFileOf(expected).Encode());
+    }
+
+    void modelWithBlanksAroundPasses_data()
+    {
+        QTest::addColumn<QByteArray>("modelLine");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("blanks before") << QByteArray("\"  QX-914B\"") << QStringLiteral("  QX-914B");
+        QTest::newRow("blanks after") << QByteArray("\"QX-914B \"") << QStringLiteral("QX-914B ");
+        QTest::newRow("without quotes") << QByteArray("QX-914B") << QStringLiteral("QX-914B");
+    }
+    void modelWithBlanksAroundPasses()
+    {
+        QFETCH(QByteArray, modelLine);
+        QFETCH(QString, model);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("m.zlt"));
+        WriteBytes(path, WithLines({{1, modelLine}, {3, "\"Narrow\""}}));
+        Files f;
+        f.OpenFrom(path);
+        QVERIFY(f.Messages().isEmpty());
+        QCOMPARE(f.Config().Model(), model);  // the box shows the line as read
+        QCOMPARE(f.Config().Bandwidth(), QStringLiteral("Narrow"));
+        QCOMPARE(f.Config().Channels()[1].RxFrequency(), QStringLiteral("400.12500"));
+    }
+
+    // Open is all or nothing: a file that is refused shows the one message and
+    // leaves everything as it was, except that the model box reads "QX-914B".
+    void openThatFails_data()
+    {
+        QTest::addColumn<QString>("kind");  // "file", "missing" or "folder"
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray example = ExampleBytes();
+        QTest::newRow("model in lower case") << "file" << WithLines({{1, "\"qx-914b\""}});
+        QTest::newRow("another model") << "file" << WithLines({{1, "\"QX-914A\""}});
+        QTest::newRow("empty model") << "file" << WithLines({{1, "\"\""}});
+        QTest::newRow("model with a tab") << "file" << WithLines({{1, "\"\tQX-914B\""}});
+        QTest::newRow("model with ideographic blank") << "file" << WithLines({{1, "\"\xa1\xa1QX-914B\""}});
+        QTest::newRow("cut after 200 lines") << "file" << example.split('\n').first(200).join('\n') + '\n';
+        QTest::newRow("cut inside a line") << "file" << example.left(1000);
+        QTest::newRow("empty file") << "file" << QByteArray();
+        QTest::newRow("name not GBK") << "file" << WithLines({{165, "\"\xff\xff\xff\xff\""}});
+        QTest::newRow("a line too long") << "file" << WithLines({{40, QByteArray(5000, '1')}});
+        QTest::newRow("missing file") << "missing" << QByteArray();
+        QTest::newRow("a folder") << "folder" << QByteArray();
+    }
+    void openThatFails()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.zlt"));
+        if (kind == QStringLiteral("file"))
+            WriteBytes(path, bytes);
+        else if (kind == QStringLiteral("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bad.zlt")));
+
+        Files f;
+        MakeBusy(f);
+        SessionSnapshot expected = f.session.Snapshot();
+        expected.configuration.SetText(TextSetting::Model, QStringLiteral("QX-914B"));
+
+        f.OpenFrom(path);
+        const auto messages = f.Messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].caption, kCaption);
+        QCOMPARE(messages[0].text, kOpenFailed);
+        QCOMPARE(messages[0].icon, MessageIcon::Warning);
+        QVERIFY(!f.AskedAnything());
+        QVERIFY(SameState(f.session.Snapshot(), expected));
+    }
+
+    // The band comes from the file without the band question and without
+    // emptying channels; BandIndex follows the band name even when the band
+    // box refuses the text.
+    void bandFromTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("bandLine");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<int>("bandIndex");
+        QTest::newRow("another band") << QByteArray("\"136-150MHz\"") << QStringLiteral("136-150MHz") << 0;
+        QTest::newRow("the same band") << QByteArray("\"490-512MHz\"") << QStringLiteral("490-512MHz") << 6;
+        QTest::newRow("band with blanks") << QByteArray("\" 450-470MHz \"") << QStringLiteral("490-512MHz") << 4;
+        QTest::newRow("not a band") << QByteArray("\"999MHz\"") << QStringLiteral("490-512MHz") << 6;
+        QTest::newRow("empty band") << QByteArray("\"\"") << QStringLiteral("490-512MHz") << 6;
+    }
+    void bandFromTheFile()
+    {
+        QFETCH(QByteArray, bandLine);
+        QFETCH(QString, band);
+        QFETCH(int, bandIndex);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("b.zlt"));
+        // The file's channel 2 is in band 490-512 MHz; the band line says otherwise.
+        WriteBytes(path, WithLines({{2, bandLine}, {40, "\"495.00000\""}, {41, "\"495.00000\""}}));
+        Files f;
+        MakeBusy(f);  // band 490-512MHz, channel scan on
+        f.OpenFrom(path);
+        QVERIFY(f.Messages().isEmpty());
+        QVERIFY(!f.AskedAnything());
+        QCOMPARE(f.Config().Band(), band);
+        QCOMPARE(f.Config().BandIndex(), bandIndex);
+        QCOMPARE(f.Config().Channels()[2].RxFrequency(), QStringLiteral("495.00000"));
+        QCOMPARE(f.Config().Channels()[1].RxFrequency(), QStringLiteral("400.12500"));
+    }
+
+    // A check-box line takes its box only with the integer 0 or 1; anything
+    // else leaves the box as it was, and the rest of the file still loads.
+    void checkBoxLines_data()
+    {
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<bool>("batterySave");  // on before the file is opened
+        QTest::addColumn<bool>("scanEntry5");   // off before the file is opened
+        QTest::newRow("0 and 1") << QByteArray("0|1") << false << true;
+        QTest::newRow("quoted") << QByteArray("\"0\"|\"1\"") << false << true;
+        QTest::newRow("blanks and sign") << QByteArray(" 0 |+1") << false << true;
+        QTest::newRow("leading zeros") << QByteArray("000|01") << false << true;
+        QTest::newRow("not a number") << QByteArray("x|yes") << true << false;
+        QTest::newRow("2 and -1") << QByteArray("2|-1") << true << false;
+        QTest::newRow("decimals") << QByteArray("0.0|1.0") << true << false;
+        QTest::newRow("empty") << QByteArray("|\"\"") << true << false;
+    }
+    void checkBoxLines()
+    {
+        QFETCH(QByteArray, item);
+        QFETCH(bool, batterySave);
+        QFETCH(bool, scanEntry5);
+        const QList<QByteArray> parts = item.split('|');
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("c.zlt"));
+        WriteBytes(path, WithLines({{23, parts[0]}, {11, parts[1]}, {3, "\"Narrow\""}}));
+        Files f;
+        f.OpenFrom(path);
+        QVERIFY(f.Messages().isEmpty());
+        QCOMPARE(f.Config().BatterySave(), batterySave);
+        QCOMPARE(f.Config().ScanListEntry(4), scanEntry5);
+        QCOMPARE(f.Config().Bandwidth(), QStringLiteral("Narrow"));
+        QCOMPARE(f.Config().Beep(), true);
+    }
+
+    // The scan list loads before the channels, so entries of channels that
+    // are empty at that moment are kept; channel scan off in the file after
+    // it was on clears the list without asking.
+    void scanListBeforeChannels()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("s.zlt"));
+        // Entries CH02 (a channel the file fills) and CH06 (empty in the file).
+        WriteBytes(path, WithLines({{8, "1"}, {12, "1"}, {40, "\"146.5\""}, {41, "\"146.5\""}}));
+        Files fresh;
+        fresh.OpenFrom(path);
+        QVERIFY(fresh.Config().ScanListEntry(1));
+        QVERIFY(fresh.Config().ScanListEntry(5));
+        QCOMPARE(fresh.Config().PriorityChannelChoices(), (QStringList{"CH02", "CH06", "OFF"}));
+        QCOMPARE(fresh.Config().PriorityChannel(), QStringLiteral("CH01"));  // line 29 of the file
+
+        Files busy;
+        MakeBusy(busy);  // channel scan on; the file turns it off
+        busy.OpenFrom(path);
+        QVERIFY(!busy.AskedAnything());
+        QVERIFY(!busy.Config().ChannelScan());
+        for (int i = 0; i < 15; ++i)
+            QVERIFY(!busy.Config().ScanListEntry(i));
+        QCOMPARE(busy.Config().PriorityChannelChoices(), QStringList{"OFF"});
+        QVERIFY(!busy.Controls().scanControlsEnabled);
+        QCOMPARE(busy.Config().PriorityChannel(), QStringLiteral("CH01"));
+    }
+
+    void openShowsTheNormalView()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v.zlt"));
+        // Channel 1 with whole-number tones, test channel 1 too.
+        WriteBytes(path, WithLines({{35, "\"88\""}, {36, "\"100\""}, {146, "\"140\""}, {147, "\"88\""}}));
+        Files f;
+        MakeBusy(f);
+        QCOMPARE(f.Controls().view, ChannelView::Test);
+        f.OpenFrom(path);
+        QCOMPARE(f.Controls().view, ChannelView::Normal);
+        QVERIFY(f.Controls().scanListFrameVisible);
+        QVERIFY(f.Controls().scanFrameEnabled);
+        QVERIFY(!f.Controls().editorEnabled);
+        QCOMPARE(f.Controls().rows[0], (RowTexts{"400.12500", "401.25000", "88.0  ", "100.0 ", "Yes ", "No  "}));
+        for (int row = 2; row <= 16; ++row)
+            QCOMPARE(f.Controls().rows[size_t(row - 1)], ChannelRowTexts(ChannelRecord()));
+        QCOMPARE(f.Config().Channels()[17].RxFrequency(), QStringLiteral("140      "));
+        QCOMPARE(f.Config().Channels()[17].RxTone(), QStringLiteral("88   "));
+    }
+
+    // Cancel ends each command with nothing changed on screen or on disk.
+    void cancel_data()
+    {
+        QTest::addColumn<int>("command");  // 0 Open, 1 Save, 2 Save As
+        QTest::newRow("open") << 0;
+        QTest::newRow("save") << 1;
+        QTest::newRow("save as") << 2;
+    }
+    void cancel()
+    {
+        QFETCH(int, command);
+        QTemporaryDir dir;
+        Files f;
+        MakeBusy(f);
+        f.SaveTo(dir.filePath(QStringLiteral("earlier.zlt")));
+        const SessionSnapshot before = f.session.Snapshot();
+        f.dialogs.Clear();
+        f.dialogs.filePaths.push_back(std::nullopt);
+        if (command == 0)
+            f.files.Open();
+        else if (command == 1)
+            f.files.Save();
+        else
+            f.files.SaveAs();
+        QCOMPARE(f.dialogs.shown.size(), 1);  // the file dialog alone
+        QVERIFY(SameState(f.session.Snapshot(), before));
+        QCOMPARE(Entries(dir.path()), QStringList{"earlier.zlt"});
+        QCOMPARE(f.files.LastPath(), dir.filePath(QStringLiteral("earlier.zlt")));
+    }
+
+    // One dialog for the three commands: each opens with the path chosen last
+    // by any of them, with its own title and the one filter.
+    void oneDialogForAllThree()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.zlt"));
+        const QString b = dir.filePath(QStringLiteral("b"));
+        Files f;
+        f.dialogs.filePaths = {a, std::nullopt, b, a, std::nullopt};
+        f.files.Save();    // chooses a
+        f.files.Open();    // cancelled
+        f.files.SaveAs();  // chooses b
+        f.files.Open();    // chooses a
+        f.files.Save();    // cancelled
+        QVERIFY(f.Messages().isEmpty());
+        const QList<FileDialogRequest> &requests = f.dialogs.fileRequests;
+        QCOMPARE(requests.size(), 5);
+        const QStringList titles = {"保存文件", "打开文件", "另存为", "打开文件", "保存文件"};
+        const QStringList lastPaths = {QString(), a, a, b, a};
+        for (int i = 0; i < requests.size(); ++i) {
+            QCOMPARE(requests[i].title, titles[i]);
+            QCOMPARE(requests[i].lastPath, lastPaths[i]);
+            QCOMPARE(requests[i].filterDescription, QStringLiteral("对讲机文件(*.zlt)"));
+            QCOMPARE(requests[i].pattern, QStringLiteral("*.zlt"));
+        }
+        QCOMPARE(f.dialogs.shown[0].kind, ScriptedDialogs::Kind::SaveFile);
+        QCOMPARE(f.dialogs.shown[1].kind, ScriptedDialogs::Kind::OpenFile);
+        QCOMPARE(f.files.LastPath(), a);
+    }
+};
+
+QTEST_GUILESS_MAIN(FileCommandsTest)
+#include "tst_FileCommands.moc"

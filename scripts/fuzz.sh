@@ -24,6 +24,17 @@ cmake --build "$build" --target fuzz_ConfigurationFile -- -j2
 mkdir -p "$build/corpus"
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-"$build/fuzz/fuzz_ConfigurationFile" "$build/corpus" fuzz/corpus \
-  -dict=fuzz/configuration_file.dict -max_len=8192 -artifact_prefix="$build/" \
-  -print_final_stats=1 "${limit[@]}"
+run=("$build/fuzz/fuzz_ConfigurationFile" "$build/corpus" fuzz/corpus
+  -dict=fuzz/configuration_file.dict -max_len=8192 -artifact_prefix="$build/"
+  -print_final_stats=1 "${limit[@]}")
+if [ "${1:-}" = "--bounded" ]; then
+  # In the test build only the outcome matters: the whole log on a finding,
+  # else the run's figures.
+  if ! "${run[@]}" >"$build/fuzz.log" 2>&1; then
+    cat "$build/fuzz.log"
+    exit 1
+  fi
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$build/fuzz.log"
+else
+  "${run[@]}"
+fi

@@ -8,7 +8,7 @@
 #include "radio/ProgrammingProtocol.h"
 #include "shell/widgets/MainWindow.h"
 #include "support/ScriptedDialogs.h"
-#include "support/VirtualRadio.h"
+#include "support/EmulatedWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,13 +25,7 @@
 
 namespace {
 
-template <typename T> T *Find(QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("no widget %s", qPrintable(name));
-    return found;
-}
+template <typename T> T *Find(QWidget *window, const QString &name) { return FindWidget<T>(window, name); }
 
 // Acts on the window named `name` as soon as it is shown, from inside the
 // modal loop that shows it.
@@ -71,27 +65,14 @@ struct Watchdog {
 };
 
 // The main window with an emulated radio on COM1.
-struct Bench {
-    explicit Bench(RadioEmulator::Options radioOptions = {}) : radio(radioOptions)
+struct Bench : EmulatedWindow<> {
+    explicit Bench(RadioEmulator::Options radioOptions = {}) : EmulatedWindow(radioOptions)
     {
         form.Load();
         timeline.Clear();
     }
     void Command() { form.findChild<QAction *>(QStringLiteral("edi4"))->trigger(); }
     QStringList Sent() const { return timeline.What().filter(QRegularExpression(QStringLiteral("^send "))); }
-
-    ScriptedDialogs dialogs;
-    Timeline timeline;
-    VirtualClock clock{timeline};
-    RadioEmulator radio;
-    EmulatedLink link{clock, timeline, radio};
-    MainWindowOptions options = [this] {
-        MainWindowOptions lent;
-        lent.link = &link;
-        lent.clock = &clock;
-        return lent;
-    }();
-    MainWindow form{dialogs, options};
 };
 
 // An alignment window of its own on an emulated radio, opened and shown.

@@ -1,4 +1,5 @@
 #include "shell/widgets/MainWindow.h"
+#include "support/FindWidget.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -10,13 +11,7 @@
 #include <QtTest>
 
 namespace {
-template <typename T> T *Find(QWidget *w, const QString &name)
-{
-    T *found = w->findChild<T *>(name);
-    if (!found)
-        qFatal("no widget %s", qPrintable(name));
-    return found;
-}
+template <typename T> T *Find(QWidget *w, const QString &name) { return FindWidget<T>(w, name); }
 
 struct Window {
     ScriptedDialogs dialogs;

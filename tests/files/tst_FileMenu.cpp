@@ -1,5 +1,6 @@
 // The file commands from the main window's menu and toolbar.
 #include "shell/widgets/MainWindow.h"
+#include "support/FindWidget.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -12,13 +13,7 @@
 #include <QtTest>
 
 namespace {
-template <typename T> T *Find(QWidget *w, const QString &name)
-{
-    T *found = w->findChild<T *>(name);
-    if (!found)
-        qFatal("no widget %s", qPrintable(name));
-    return found;
-}
+template <typename T> T *Find(QWidget *w, const QString &name) { return FindWidget<T>(w, name); }
 
 QByteArray ExampleBytes()
 {

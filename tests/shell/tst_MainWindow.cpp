@@ -2,6 +2,7 @@
 #include "shell/widgets/HelpWindow.h"
 #include "shell/widgets/MainWindow.h"
 #include "shell/widgets/SplashWindow.h"
+#include "support/FindWidget.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -22,13 +23,7 @@
 #include <QtTest>
 
 namespace {
-template <typename T> T *Find(QWidget *w, const QString &name)
-{
-    T *found = w->findChild<T *>(name);
-    if (!found)
-        qFatal("no widget %s", qPrintable(name));
-    return found;
-}
+template <typename T> T *Find(QWidget *w, const QString &name) { return FindWidget<T>(w, name); }
 } // namespace
 
 class MainWindowTest : public QObject {

@@ -2,7 +2,7 @@
 #include "shell/SettingsFolder.h"
 #include "shell/widgets/MainWindow.h"
 #include "support/ScriptedDialogs.h"
-#include "support/VirtualRadio.h"
+#include "support/EmulatedWindow.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -11,7 +11,7 @@
 namespace {
 
 // The main window with an emulated radio on COM1..COM3.
-struct Window {
+struct Window : EmulatedWindow<> {
     Window() { link.existingPorts = {1, 2, 3}; }
     QString Ticks()
     {
@@ -24,19 +24,6 @@ struct Window {
         return ticked;
     }
     QAction *Item(int n) { return form.findChild<QAction *>(QStringLiteral("vv%1").arg(n)); }
-
-    ScriptedDialogs dialogs;
-    Timeline timeline;
-    VirtualClock clock{timeline};
-    RadioEmulator radio;
-    EmulatedLink link{clock, timeline, radio};
-    MainWindowOptions options = [this] {
-        MainWindowOptions lent;
-        lent.link = &link;
-        lent.clock = &clock;
-        return lent;
-    }();
-    MainWindow form{dialogs, options};
 };
 
 QString PortFile()

@@ -6,7 +6,7 @@
 #include "shell/widgets/MainWindow.h"
 #include "support/SampleRadio.h"
 #include "support/ScriptedDialogs.h"
-#include "support/VirtualRadio.h"
+#include "support/EmulatedWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -36,19 +36,12 @@ public:
     std::function<void()> peek;
 };
 
-struct Window {
-    explicit Window(RadioEmulator::Options radioOptions = {}) : radio(radioOptions)
+struct Window : EmulatedWindow<PeekingDialogs> {
+    explicit Window(RadioEmulator::Options radioOptions = {}) : EmulatedWindow(radioOptions)
     {
         form.Load();
         form.show();
         radio.Image() = SampleRadio::Image();
-    }
-    template <typename T> T *Find(const QString &name)
-    {
-        T *found = form.findChild<T *>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
     }
     QAction *Action(const QString &name) { return Find<QAction>(name); }
     QProgressBar *Bar() { return Find<QProgressBar>(QStringLiteral("ProgressBar1")); }
@@ -77,18 +70,6 @@ struct Window {
         return picture;
     }
 
-    PeekingDialogs dialogs;
-    Timeline timeline;
-    VirtualClock clock{timeline};
-    RadioEmulator radio;
-    EmulatedLink link{clock, timeline, radio};
-    MainWindowOptions options = [this] {
-        MainWindowOptions lent;
-        lent.link = &link;
-        lent.clock = &clock;
-        return lent;
-    }();
-    MainWindow form{dialogs, options};
 };
 
 }  // namespace

@@ -15,9 +15,9 @@ bool ScriptedDialogs::Confirm(const QString &caption, const QString &text)
     return answer;
 }
 
-std::optional<QString> ScriptedDialogs::OpenFileName(const FileDialogRequest &request)
+std::optional<QString> ScriptedDialogs::NextPath(Kind kind, const FileDialogRequest &request)
 {
-    shown.append({Kind::OpenFile, request.title, request.lastPath, MessageIcon::None});
+    shown.append({kind, request.title, request.lastPath, MessageIcon::None});
     fileRequests.append(request);
     if (filePaths.empty())
         return std::nullopt;
@@ -26,15 +26,14 @@ std::optional<QString> ScriptedDialogs::OpenFileName(const FileDialogRequest &re
     return path;
 }
 
+std::optional<QString> ScriptedDialogs::OpenFileName(const FileDialogRequest &request)
+{
+    return NextPath(Kind::OpenFile, request);
+}
+
 std::optional<QString> ScriptedDialogs::SaveFileName(const FileDialogRequest &request)
 {
-    shown.append({Kind::SaveFile, request.title, request.lastPath, MessageIcon::None});
-    fileRequests.append(request);
-    if (filePaths.empty())
-        return std::nullopt;
-    auto path = filePaths.front();
-    filePaths.pop_front();
-    return path;
+    return NextPath(Kind::SaveFile, request);
 }
 
 bool ScriptedDialogs::ChoosePrinter(QPrinter &p)

@@ -39,4 +39,7 @@ public:
     // The texts of the message boxes shown so far.
     QStringList MessageTexts() const;
     void Clear() { shown.clear(); fileRequests.clear(); }
+
+private:
+    std::optional<QString> NextPath(Kind kind, const FileDialogRequest &request);
 };

@@ -23,18 +23,33 @@ int main(int argc, char *argv[])
         return SetAlignmentLoginFromConsole(AlignmentLoginFilePath(), stdin, stderr);
     }
 
+    // --help and --version answer on the console, also where no display is.
+    const auto describe = [](QCommandLineParser &parser) {
+        parser.setApplicationDescription(QStringLiteral("QX-914B programming software"));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(QCommandLineOption(
+            QString::fromLatin1(SetAlignmentLoginOption),
+            QStringLiteral("Set the user name and password of the alignment login (asked on the console), then end.")));
+    };
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-h" || argument == "--help" || argument == "-v" || argument == "--version") {
+            QCoreApplication console(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("qx914b"));
+            QCoreApplication::setApplicationVersion(QStringLiteral("3.0"));
+            QCommandLineParser parser;
+            describe(parser);
+            parser.process(console);  // prints and ends the program
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qx914b"));
     QApplication::setApplicationDisplayName(QStringLiteral("QX-914B"));
     QApplication::setApplicationVersion(QStringLiteral("3.0"));
-
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("QX-914B programming software"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        QString::fromLatin1(SetAlignmentLoginOption),
-        QStringLiteral("Set the user name and password of the alignment login (asked on the console), then end.")));
+    describe(parser);
     parser.process(app);
 
     // Standard buttons and dialogs in Chinese (确定/取消).

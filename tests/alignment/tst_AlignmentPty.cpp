@@ -16,27 +16,6 @@ namespace {
 using Key = AlignmentSession::Key;
 using Setting = RadioEmulator::Setting;
 
-// Keeps every byte sent, to count the test commands that went out.
-class RecordingLink : public RadioLink {
-public:
-    explicit RecordingLink(RadioLink &link) : link_(link) {}
-    bool SetPortNumber(qint16 number) override { return link_.SetPortNumber(number); }
-    qint16 PortNumber() const override { return link_.PortNumber(); }
-    bool Open() override { return link_.Open(); }
-    void Close() override { link_.Close(); }
-    bool IsOpen() const override { return link_.IsOpen(); }
-    bool Send(quint8 byte) override
-    {
-        sent += char(byte);
-        return link_.Send(byte);
-    }
-    QByteArray TakeReceived() override { return link_.TakeReceived(); }
-    QByteArray sent;
-
-private:
-    RadioLink &link_;
-};
-
 // The virtual radio on a pseudo-terminal as COM1, and the alignment window's
 // sequence on the program's side of the line, the port open.
 struct PtyBench {
@@ -61,7 +40,7 @@ struct PtyBench {
     SerialLink serial;
     CountingLink counting{serial};
     SettlingClock clock{radio, counting};
-    RecordingLink link{counting};
+    RadioLink &link = counting;
     ProgrammingProtocol protocol{link, clock};
     ScriptedDialogs dialogs;
     AlignmentFlags flags;
@@ -119,7 +98,7 @@ private Q_SLOTS:
         bench.session.Open();
         bench.session.KeyDown(Key::Enter);
 
-        QCOMPARE(bench.link.sent.count(QByteArray("ta14")), 2);
+        QCOMPARE(bench.counting.sentBytes.count(QByteArray("ta14")), 2);
         QCOMPARE(bench.session.CurrentStep(), 2);
         QCOMPARE(bench.session.AdjustValue(), qint16(58));
         QVERIFY(bench.dialogs.shown.isEmpty());

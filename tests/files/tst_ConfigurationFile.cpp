@@ -50,15 +50,7 @@ QByteArray WithLine(int line, const QByteArray &content)
 RadioConfiguration ExampleConfiguration()
 {
     SessionFixture f;
-    f.session.New();
-    ChannelRecord one;
-    one.SetRxFrequency(QStringLiteral("400.12500"));
-    one.SetTxFrequency(QStringLiteral("401.25000"));
-    one.SetRxTone(QStringLiteral("OFF"));
-    one.SetTxTone(QStringLiteral("67.0"));
-    one.SetBusyLock(QStringLiteral("Yes"));
-    one.SetShift(QStringLiteral("No "));
-    f.session.StoreRecord(1, one);
+    f.SetUpFileExample();
     return f.Config();
 }
 } // namespace

@@ -124,15 +124,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         Files f;
-        f.session.New();
-        ChannelRecord one;
-        one.SetRxFrequency(QStringLiteral("400.12500"));
-        one.SetTxFrequency(QStringLiteral("401.25000"));
-        one.SetRxTone(QStringLiteral("OFF"));
-        one.SetTxTone(QStringLiteral("67.0"));
-        one.SetBusyLock(QStringLiteral("Yes"));
-        one.SetShift(QStringLiteral("No "));
-        f.session.StoreRecord(1, one);
+        f.SetUpFileExample();
 
         const QString path = dir.filePath(QStringLiteral("example.zlt"));
         f.SaveTo(path);

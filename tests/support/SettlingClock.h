@@ -9,7 +9,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-// Counts what passes through a link.
+// Counts what passes through a link, and keeps the bytes sent.
 class CountingLink : public RadioLink {
 public:
     explicit CountingLink(RadioLink &link) : link_(link) {}
@@ -21,7 +21,10 @@ public:
     bool Send(quint8 byte) override
     {
         const bool sent = link_.Send(byte);
-        sent_ += sent ? 1 : 0;
+        if (sent) {
+            ++sent_;
+            sentBytes += char(byte);
+        }
         return sent;
     }
     QByteArray TakeReceived() override
@@ -32,6 +35,7 @@ public:
     }
     quint64 sent_ = 0;
     quint64 taken_ = 0;
+    QByteArray sentBytes;
 
 private:
     RadioLink &link_;

@@ -1,3 +1,4 @@
+#include "support/Channels.h"
 #include "config/ChannelEditor.h"
 #include "support/SessionFixture.h"
 
@@ -168,13 +169,8 @@ private Q_SLOTS:
     void loadRow()
     {
         EditorFixture f;
-        ChannelRecord r;
-        r.SetRxFrequency(QStringLiteral("146.525"));
-        r.SetTxFrequency(QStringLiteral("0"));
-        r.SetRxTone(QStringLiteral("67.0"));
-        r.SetTxTone(QStringLiteral("D023N"));
-        r.SetBusyLock(QStringLiteral("Yes"));
-        r.SetShift(QStringLiteral("Nx"));
+        ChannelRecord r = MakeChannel(QStringLiteral("146.525"), QStringLiteral("0"), QStringLiteral("67.0"),
+                                      QStringLiteral("D023N"), QStringLiteral("Yes"), QStringLiteral("Nx"));
         f.session.StoreRecord(7, r);
         f.session.SetEditorBoxes(EditorBoxes{"", "", "", "", false, true});
         f.editor.LoadRow(7);

@@ -1,3 +1,4 @@
+#include "support/Channels.h"
 #include "config/ChannelRecord.h"
 #include "config/Choices.h"
 #include "config/ConfigText.h"
@@ -98,13 +99,8 @@ private Q_SLOTS:
         QFETCH(QString, tx);
         QFETCH(QString, rxColumn);
         QFETCH(QString, txColumn);
-        ChannelRecord record;
-        record.SetRxFrequency(rx);
-        record.SetTxFrequency(tx);
-        record.SetRxTone(QStringLiteral("67.0"));
-        record.SetTxTone(QStringLiteral("D023N"));
-        record.SetBusyLock(QStringLiteral("No "));
-        record.SetShift(QStringLiteral("Yes"));
+        ChannelRecord record = MakeChannel(rx, tx, QStringLiteral("67.0"), QStringLiteral("D023N"),
+                                           QStringLiteral("No "), QStringLiteral("Yes"));
         const ChannelRecord before = record;
         const RowTexts texts = ChannelRowTexts(record);
         QCOMPARE(texts[0], rxColumn);

@@ -1,3 +1,4 @@
+#include "support/Channels.h"
 #include "config/Choices.h"
 #include "print/ReportLayout.h"
 
@@ -258,12 +259,7 @@ private Q_SLOTS:
 
         RadioConfiguration config;
         ChannelRecord &record = config.Channels()[channel];
-        record.SetRxFrequency(fields[0]);
-        record.SetRxTone(fields[1]);
-        record.SetTxFrequency(fields[2]);
-        record.SetTxTone(fields[3]);
-        record.SetBusyLock(fields[4]);
-        record.SetShift(fields[5]);
+        record = MakeChannel(fields[0], fields[2], fields[1], fields[3], fields[4], fields[5]);
         const ChannelRecord stored = record;
 
         const QList<ReportText> page = ReportLayout(config);

@@ -1,3 +1,4 @@
+#include "support/Channels.h"
 #include "config/ChannelRecord.h"
 #include "config/Choices.h"
 #include "config/ConfigText.h"
@@ -58,14 +59,7 @@ QString StateName(SlotState state)
 ChannelRecord Record(const QString &rx, const QString &tx, const QString &rxTone, const QString &txTone,
                      const QString &busyLock, const QString &shift)
 {
-    ChannelRecord record;
-    record.SetRxFrequency(rx);
-    record.SetTxFrequency(tx);
-    record.SetRxTone(rxTone);
-    record.SetTxTone(txTone);
-    record.SetBusyLock(busyLock);
-    record.SetShift(shift);
-    return record;
+    return MakeChannel(rx, tx, rxTone, txTone, busyLock, shift);
 }
 
 } // namespace

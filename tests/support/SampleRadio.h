@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Channels.h"
 #include "config/Choices.h"
 #include "config/ConfigurationSession.h"
 #include "config/RadioConfiguration.h"
@@ -18,14 +19,7 @@ namespace SampleRadio {
 inline ChannelRecord Channel(const QString &rx, const QString &tx, const QString &rxTone, const QString &txTone,
                              const QString &busyLock, const QString &shift, const ChannelRecord &base = {})
 {
-    ChannelRecord record = base;
-    record.SetRxFrequency(rx);
-    record.SetTxFrequency(tx);
-    record.SetRxTone(rxTone);
-    record.SetTxTone(txTone);
-    record.SetBusyLock(busyLock);
-    record.SetShift(shift);
-    return record;
+    return MakeChannel(rx, tx, rxTone, txTone, busyLock, shift, base);
 }
 
 // What the radio holds, as a configuration.

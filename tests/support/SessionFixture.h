@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Channels.h"
 #include "config/ConfigurationSession.h"
 #include "support/ScriptedDialogs.h"
 
@@ -11,14 +12,9 @@ struct SessionFixture {
 
     void GiveFrequency(int index, const QString &rx = QStringLiteral("146.525"))
     {
-        ChannelRecord record = session.Configuration().Channels()[index];
-        record.SetRxFrequency(rx);
-        record.SetTxFrequency(rx);
-        record.SetRxTone(QStringLiteral("OFF"));
-        record.SetTxTone(QStringLiteral("OFF"));
-        record.SetBusyLock(QStringLiteral("No "));
-        record.SetShift(QStringLiteral("No "));
-        session.StoreRecord(index, record);
+        session.StoreRecord(index, MakeChannel(rx, rx, QStringLiteral("OFF"), QStringLiteral("OFF"),
+                                               QStringLiteral("No "), QStringLiteral("No "),
+                                               session.Configuration().Channels()[index]));
     }
     // The example of a saved file: a fresh program after New, then channel 1
     // given receive 400.12500, transmit 401.25000, tones "OFF" and "67.0",
@@ -26,14 +22,9 @@ struct SessionFixture {
     void SetUpFileExample()
     {
         session.New();
-        ChannelRecord one;
-        one.SetRxFrequency(QStringLiteral("400.12500"));
-        one.SetTxFrequency(QStringLiteral("401.25000"));
-        one.SetRxTone(QStringLiteral("OFF"));
-        one.SetTxTone(QStringLiteral("67.0"));
-        one.SetBusyLock(QStringLiteral("Yes"));
-        one.SetShift(QStringLiteral("No "));
-        session.StoreRecord(1, one);
+        session.StoreRecord(1, MakeChannel(QStringLiteral("400.12500"), QStringLiteral("401.25000"),
+                                           QStringLiteral("OFF"), QStringLiteral("67.0"), QStringLiteral("Yes"),
+                                           QStringLiteral("No ")));
     }
     void ScanOn() { session.SetFlag(FlagSetting::ChannelScan, true, ChangeBy::User); }
     const RadioConfiguration &Config() const { return session.Configuration(); }

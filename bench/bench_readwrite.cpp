@@ -13,7 +13,7 @@
 #include "radio/ReadCommand.h"
 #include "radio/SerialLink.h"
 #include "radio/WriteCommand.h"
-#include "shell/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

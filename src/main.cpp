@@ -1,5 +1,6 @@
 #include "alignment/AlignmentCredentials.h"
 #include "alignment/AlignmentLoginTool.h"
+#include "base/Version.h"
 #include "shell/widgets/MainWindow.h"
 #include "shell/widgets/QtDialogs.h"
 #include "shell/widgets/SplashWindow.h"
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
         if (argument == "-h" || argument == "--help" || argument == "-v" || argument == "--version") {
             QCoreApplication console(argc, argv);
             QCoreApplication::setApplicationName(QStringLiteral("qx914b"));
-            QCoreApplication::setApplicationVersion(QStringLiteral("3.0"));
+            QCoreApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
             QCommandLineParser parser;
             describe(parser);
             parser.process(console);  // prints and ends the program
@@ -47,7 +48,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qx914b"));
     QApplication::setApplicationDisplayName(QStringLiteral("QX-914B"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0"));
+    QApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);

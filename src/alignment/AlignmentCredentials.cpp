@@ -1,6 +1,6 @@
 #include "alignment/AlignmentCredentials.h"
 
-#include "shell/SettingsFolder.h"
+#include "base/SettingsFolder.h"
 
 #include <QCryptographicHash>
 #include <QFile>

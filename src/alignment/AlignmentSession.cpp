@@ -3,7 +3,7 @@
 #include "radio/Clock.h"
 #include "radio/ProgrammingProtocol.h"
 #include "radio/RadioLink.h"
-#include "shell/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "config/Choices.h"
 #include "config/ConfigText.h"
 #include "config/ConfigurationSession.h"
-#include "shell/Dialogs.h"
+#include "base/Dialogs.h"
 
 
 namespace {

@@ -1,7 +1,7 @@
 #include "config/ConfigurationSession.h"
 
 #include "config/Choices.h"
-#include "shell/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "radio/PortSelection.h"
 
 #include "radio/RadioLink.h"
-#include "shell/SettingsFolder.h"
+#include "base/SettingsFolder.h"
 
 #include <QFile>
 #include <QtEndian>

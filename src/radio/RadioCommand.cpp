@@ -5,7 +5,7 @@
 #include "radio/PortSelection.h"
 #include "radio/ProgrammingProtocol.h"
 #include "radio/RadioLink.h"
-#include "shell/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace RadioCommandSteps {
 

@@ -1,5 +1,5 @@
 #include "RadioEmulator.h"
-#include "shell/SettingsFolder.h"
+#include "base/SettingsFolder.h"
 #include "shell/widgets/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/EmulatedWindow.h"

@@ -3,7 +3,7 @@
 #include "alignment/AlignmentCredentials.h"
 #include "alignment/AlignmentFlags.h"
 #include "radio/Clock.h"
-#include "shell/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QApplication>
 #include <QLabel>

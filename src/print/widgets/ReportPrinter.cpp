@@ -1,6 +1,6 @@
 #include "print/widgets/ReportPrinter.h"
 
-#include "shell/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,5 +1,6 @@
 #include "shell/widgets/AboutWindow.h"
 
+#include "base/Version.h"
 #include "shell/widgets/Artwork.h"
 
 #include <QGridLayout>
@@ -28,7 +29,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     title->setFont(titleFont);
     text->addWidget(title);
-    auto *version = new QLabel(QStringLiteral("版本: 3.0"), this);
+    auto *version = new QLabel(QStringLiteral("版本: " QX914B_VERSION), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     text->addWidget(version);
     auto *date = new QLabel(QStringLiteral("发布日期:  2004 . 6"), this);

@@ -1,6 +1,6 @@
 #include "shell/widgets/HelpWindow.h"
 
-#include "shell/Dialogs.h"
+#include "base/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "radio/ReadCommand.h"
 #include "radio/SerialLink.h"
 #include "radio/WriteCommand.h"
-#include "shell/Dialogs.h"
+#include "base/Dialogs.h"
 #include "shell/widgets/AboutWindow.h"
 #include "shell/widgets/Artwork.h"
 #include "shell/widgets/HelpWindow.h"

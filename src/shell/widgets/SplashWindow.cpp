@@ -1,5 +1,6 @@
 #include "shell/widgets/SplashWindow.h"
 
+#include "base/Version.h"
 #include "shell/widgets/Artwork.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ SplashWindow::SplashWindow(std::function<void()> showMainWindow, int millisecond
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
-    auto *version = new QLabel(QStringLiteral("版本：3.0"), this);
+    auto *version = new QLabel(QStringLiteral("版本：" QX914B_VERSION), this);
     version->setObjectName(QStringLiteral("Version"));
     version->setFont(SongFont(9, true));
     version->setStyleSheet(QStringLiteral("color: darkblue;"));

@@ -1,4 +1,4 @@
-#include "shell/SettingsFolder.h"
+#include "base/SettingsFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

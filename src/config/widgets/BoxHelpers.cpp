@@ -252,8 +252,10 @@ bool EditorBoxInput::ShowContextMenu(QEvent *event)
     QMenu *menu = edit_->createStandardContextMenu();
     if (!menu)
         return false;
+    // The line edit names its paste item by its own translated caption.
+    const QString pasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
     for (QAction *action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteCaption) {
             QObject::disconnect(action, &QAction::triggered, edit_, nullptr);
             connect(action, &QAction::triggered, this, [this] { InsertKept(QGuiApplication::clipboard()->text()); });
         }

@@ -188,10 +188,11 @@ LineRead ReadLine(std::FILE *in, QString *text)
             break;
         if (c == '\0')
             nul = true;
-        if (length < qsizetype(bytes.size()))
-            bytes[size_t(length++)] = char(c);
-        else
-            tooLong = true;  // read on to the line end, keeping nothing more
+        if (length == qsizetype(bytes.size())) {
+            tooLong = true;  // the command ends here; the rest is never read
+            break;
+        }
+        bytes[size_t(length++)] = char(c);
     }
     if (length > 0 && bytes[size_t(length - 1)] == '\r')
         --length;

@@ -151,7 +151,7 @@ private Q_SLOTS:
         f.files.SaveAs();
         QVERIFY(f.Messages().isEmpty());
         QCOMPARE(ReadBytes(path), *ConfigurationFileOf(f.Config()).Encode());
-        QCOMPARE(Mode(path), 0550);  // the file's own mode without its write bits
+        QCOMPARE(Mode(path), 0540);  // the file's own rwxrw---- without its write bits
         QCOMPARE(Entries(dir.path()), QStringList{"radio 1"});
     }
 

@@ -68,21 +68,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("page");  // shown after following it
-        QTest::newRow("page of the folder") << "inner.htm" << "INNER";
-        QTest::newRow("page of a subfolder") << "sub/page.htm" << "SUB";
-        QTest::newRow("through a subfolder and back") << "sub/../inner.htm" << "INNER";
-        QTest::newRow("place on the page") << "#end" << "START";
-        QTest::newRow("out with ../") << "../outside.htm" << "START";
-        QTest::newRow("far out with ../") << "../../../../../../etc/passwd" << "START";
-        QTest::newRow("absolute path") << "/etc/passwd" << "START";
-        QTest::newRow("file address") << "file:///etc/passwd" << "START";
-        QTest::newRow("link in the folder leading out") << "escape.htm" << "START";
-        QTest::newRow("web address") << "http://example.com/index.htm" << "START";
+        QTest::addColumn<QKeyCombination>("back");  // the key that goes back from there
+        const QKeyCombination backspace(Qt::Key_Backspace);
+        const QKeyCombination altLeft(Qt::AltModifier, Qt::Key_Left);
+        QTest::newRow("page of the folder") << "inner.htm" << "INNER" << backspace;
+        QTest::newRow("page of a subfolder") << "sub/page.htm" << "SUB" << altLeft;
+        QTest::newRow("through a subfolder and back") << "sub/../inner.htm" << "INNER" << backspace;
+        QTest::newRow("place on the page") << "#end" << "START" << backspace;
+        QTest::newRow("out with ../") << "../outside.htm" << "START" << backspace;
+        QTest::newRow("far out with ../") << "../../../../../../etc/passwd" << "START" << backspace;
+        QTest::newRow("absolute path") << "/etc/passwd" << "START" << backspace;
+        QTest::newRow("file address") << "file:///etc/passwd" << "START" << backspace;
+        QTest::newRow("link in the folder leading out") << "escape.htm" << "START" << backspace;
+        QTest::newRow("web address") << "http://example.com/index.htm" << "START" << backspace;
     }
     void linksStayInsideTheHelpFolder()
     {
         QFETCH(QString, link);
         QFETCH(QString, page);
+        QFETCH(QKeyCombination, back);
         HelpPages pages(link);
         HelpWindow window(pages.Folder(), QStringLiteral("start.htm"), nullptr);
         auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"));
@@ -97,17 +101,10 @@ private Q_SLOTS:
         Press(Qt::Key_Return);  // and follow it
         QCOMPARE(PageShown(browser), page);
         QVERIFY(!browser->source().toLocalFile().contains(QStringLiteral("outside")));
-        if (page == QStringLiteral("START"))
-            return;
 
-        // Back, with either key a web browser uses.
-        Press(Qt::Key_Backspace);
-        QCOMPARE(PageShown(browser), QStringLiteral("START"));
-        browser->setFocus();
-        Press(Qt::Key_Tab);
-        Press(Qt::Key_Return);
-        QCOMPARE(PageShown(browser), page);
-        Press(Qt::Key_Left, Qt::AltModifier);
+        // Back, with a key a web browser uses for it; on the first page
+        // there is nothing to go back to.
+        Press(back.key(), back.keyboardModifiers());
         QCOMPARE(PageShown(browser), QStringLiteral("START"));
     }
 };

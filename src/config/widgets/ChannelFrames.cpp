@@ -153,6 +153,21 @@ ChannelFrames::ChannelFrames(ConfigurationSession &session, ChannelEditor &edito
     connect(busyLock_, &QCheckBox::toggled, this, &ChannelFrames::PushEditorBoxes);
     connect(shift_, &QCheckBox::toggled, this, &ChannelFrames::PushEditorBoxes);
 
+    // OK and Delete act on the selected row, so the editor must always hold
+    // that row's record. A move of the current row, by mouse or by keyboard
+    // (arrows, Page Up/Down, Home/End, typing a row's first letters), selects
+    // the row it reaches, and every newly selected row is loaded as a click
+    // loads it. Only the list taking the focus with no row current makes a
+    // row current without selecting it; that loads nothing.
+    connect(list_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current, QTreeWidgetItem *previous) {
+                if (current && previous && !current->isSelected())
+                    list_->setCurrentItem(current, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            });
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (const int row = SelectedRow())
+            editor_.LoadRow(row);
+    });
     connect(list_, &QTreeWidget::itemClicked, this, [this] { editor_.LoadRow(SelectedRow()); });
     connect(list_, &QTreeWidget::itemActivated, this, [this] { editor_.LoadRow(SelectedRow()); });
     connect(okButton_, &QPushButton::clicked, this, [this] { editor_.Ok(SelectedRow()); });

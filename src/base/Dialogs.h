@@ -33,8 +33,14 @@ public:
     // A modal question with a warning icon and the buttons OK and Cancel; true for OK.
     virtual bool Confirm(const QString &caption, const QString &text) = 0;
     // A modal question with a warning icon and the buttons 保存, 不保存 and 取消;
-    // Esc and closing the box answer 取消.
-    virtual SaveAnswer AskToSave(const QString &caption, const QString &text) = 0;
+    // Esc and closing the box answer 取消. Dialogs that have nobody to ask
+    // answer 取消, which keeps the configuration as it is.
+    virtual SaveAnswer AskToSave(const QString &caption, const QString &text)
+    {
+        Q_UNUSED(caption);
+        Q_UNUSED(text);
+        return SaveAnswer::Cancel;
+    }
     // The chosen path, or nullopt when the user cancels.
     virtual std::optional<QString> OpenFileName(const FileDialogRequest &request) = 0;
     virtual std::optional<QString> SaveFileName(const FileDialogRequest &request) = 0;

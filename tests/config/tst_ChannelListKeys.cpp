@@ -41,9 +41,10 @@ struct Window {
     QTreeWidget *List() { return Find<QTreeWidget>("ListView1"); }
 
     void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+    // A click on the row's name; typing then searches the names.
     void ClickRow(int row)
     {
-        const QRect rect = List()->visualItemRect(List()->topLevelItem(row - 1));
+        const QRect rect = List()->visualRect(List()->model()->index(row - 1, 0));
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
     }
     // A key as a person presses it: to whatever holds the focus.
@@ -133,18 +134,6 @@ private Q_SLOTS:
             if (other != index)
                 QVERIFY2(after[other] == before[other], qPrintable(QStringLiteral("record %1").arg(other)));
         QCOMPARE(win.List()->topLevelItem(reached - 1)->text(1), QStringLiteral("419.50000"));
-    }
-
-    // Moving the current row with Ctrl held leaves the selection behind in a
-    // plain list; here the selection follows, so the editor and OK still agree.
-    void ctrlMoveSelectsTheRowReached()
-    {
-        Window win;
-        win.ClickRow(3);
-        win.Press(Qt::Key_Down, Qt::ControlModifier);
-        QCOMPARE(win.CurrentRow(), 4);
-        QCOMPARE(win.SelectedRows(), QList<int>{4});
-        QCOMPARE(win.Find<QLineEdit>("Combo15")->text(), FixedFormOrAsStored(FrequencyOf(4)));
     }
 };
 

@@ -326,7 +326,7 @@ private Q_SLOTS:
         bool warning = false;
         QTimer::singleShot(0, this, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box || !QTest::qWaitForWindowActive(box))
                 return;
             title = box->windowTitle();
             warning = box->icon() == QMessageBox::Warning;

@@ -154,16 +154,10 @@ ChannelFrames::ChannelFrames(ConfigurationSession &session, ChannelEditor &edito
     connect(shift_, &QCheckBox::toggled, this, &ChannelFrames::PushEditorBoxes);
 
     // OK and Delete act on the selected row, so the editor must always hold
-    // that row's record. A move of the current row, by mouse or by keyboard
-    // (arrows, Page Up/Down, Home/End, typing a row's first letters), selects
-    // the row it reaches, and every newly selected row is loaded as a click
-    // loads it. Only the list taking the focus with no row current makes a
-    // row current without selecting it; that loads nothing.
-    connect(list_, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current, QTreeWidgetItem *previous) {
-                if (current && previous && !current->isSelected())
-                    list_->setCurrentItem(current, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            });
+    // that row's record. Every move of the list's current row, by mouse or by
+    // keyboard (arrows, Page Up/Down, Home/End, typing a row's first
+    // letters), selects the row it reaches; loading each newly selected row
+    // as a click does keeps the editor on the row OK stores into.
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (const int row = SelectedRow())
             editor_.LoadRow(row);

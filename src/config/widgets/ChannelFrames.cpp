@@ -152,6 +152,15 @@ ChannelFrames::ChannelFrames(ConfigurationSession &session, ChannelEditor &edito
     connect(busyLock_, &QCheckBox::toggled, this, &ChannelFrames::PushEditorBoxes);
     connect(shift_, &QCheckBox::toggled, this, &ChannelFrames::PushEditorBoxes);
 
+    // OK and Delete act on the selected row, so the editor must always hold
+    // that row's record. Every move of the list's current row, by mouse or by
+    // keyboard (arrows, Page Up/Down, Home/End, typing a row's first
+    // letters), selects the row it reaches; loading each newly selected row
+    // as a click does keeps the editor on the row OK stores into.
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (const int row = SelectedRow())
+            editor_.LoadRow(row);
+    });
     connect(list_, &QTreeWidget::itemClicked, this, [this] { editor_.LoadRow(SelectedRow()); });
     connect(list_, &QTreeWidget::itemActivated, this, [this] { editor_.LoadRow(SelectedRow()); });
     connect(okButton_, &QPushButton::clicked, this, [this] { editor_.Ok(SelectedRow()); });

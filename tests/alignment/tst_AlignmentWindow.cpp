@@ -17,21 +17,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
 template <typename T> T *Find(QWidget *window, const QString &name) { return FindWidget<T>(window, name); }
 
 // Acts on the window named `name` as soon as it is shown, from inside the
-// modal loop that shows it.
+// modal loop that shows it. A wait for a window that never came ends with the
+// test (see cleanup()), before what it refers to is gone.
 void WhenShown(const QString &name, std::function<void(QDialog *)> act)
 {
     auto *timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("WhenShown"));
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -109,6 +115,64 @@ struct Window {
     AlignmentWindow window{link, clock, protocol, dialogs, flags};
 };
 
+// Is a window with this object name on screen?
+bool Shown(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return true;
+    return false;
+}
+
+// Counts every command the main window's menus and toolbar start.
+struct CommandSpies {
+    explicit CommandSpies(QWidget &form)
+    {
+        for (QAction *action : form.findChildren<QAction *>())
+            if (!action->objectName().isEmpty())
+                spies.emplace_back(action->objectName(), std::make_unique<QSignalSpy>(action, &QAction::triggered));
+    }
+    // The commands started, by the name of their menu item or toolbar key.
+    QStringList Started() const
+    {
+        QStringList started;
+        for (const auto &[name, spy] : spies)
+            for (qsizetype i = 0; i < spy->count(); ++i)
+                started << name;
+        return started;
+    }
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+};
+
+// What a user tries on the main window while the alignment command waits:
+// the menu shortcuts of every command, a click on the toolbar's read button
+// and its close button. Keys come the way the window system brings them, to
+// the main window after the user clicked it to the front.
+struct MainWindowPoker {
+    explicit MainWindowPoker(MainWindow &window) : form(window) {}
+    void Poke()
+    {
+        ++pokes;
+        form.activateWindow();
+        QCoreApplication::processEvents();
+        if (QGuiApplication::focusWindow() == form.windowHandle())
+            ++focused;
+        for (const char *key : {"Ctrl+R", "Ctrl+W", "Ctrl+F", "Ctrl+N", "Ctrl+O", "Ctrl+X"}) {
+            const QKeyCombination combination = QKeySequence(QString::fromLatin1(key))[0];
+            QTest::keyClick(form.windowHandle(), combination.key(), combination.keyboardModifiers());
+        }
+        auto *toolbar = form.findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+        if (QWidget *read = toolbar->widgetForAction(form.findChild<QAction *>(QStringLiteral("A4"))))
+            QTest::mouseClick(read, Qt::LeftButton);
+        if (form.close())
+            ++closed;
+    }
+    MainWindow &form;
+    int pokes = 0;
+    int focused = 0;  // pokes that found the main window in front
+    int closed = 0;   // close requests the main window accepted
+};
+
 RadioEmulator::Options Power(int value, const QString &testFault = {})
 {
     RadioEmulator::Options options;
@@ -125,6 +189,12 @@ const QColor BarColour(4, 0, 0);
 class AlignmentWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup()
+    {
+        for (QTimer *timer : qApp->findChildren<QTimer *>(QStringLiteral("WhenShown"), Qt::FindDirectChildrenOnly))
+            delete timer;
+    }
+
     void initTestCase()
     {
         // The built-in login: no setting file of a run before.
@@ -316,6 +386,120 @@ private Q_SLOTS:
         QCOMPARE(bench.dialogs.shown[0].caption, QStringLiteral("系统信息"));
         QCOMPARE(bench.dialogs.shown[0].icon, MessageIcon::Warning);
         QVERIFY(!bench.form.Alignment().CloseOnActivate);  // used up by the activation
+    }
+
+    // From the start of the alignment command (a successful login, or the
+    // command itself once unlocked) to its end, the main window takes no
+    // input: the opening's waits run window events before the alignment
+    // window shows, and after a login the login window has hidden itself.
+    // Nothing the user does on the main window starts a second command.
+    void mainWindowTakesNoInputDuringTheCommand_data()
+    {
+        QTest::addColumn<bool>("login");
+        QTest::newRow("after the login") << true;
+        QTest::newRow("unlocked") << false;
+    }
+    void mainWindowTakesNoInputDuringTheCommand()
+    {
+        QFETCH(bool, login);
+        Bench bench;
+        bench.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&bench.form));
+        bench.form.Alignment().AlignmentUnlocked = !login;
+        Watchdog dog;
+        CommandSpies commands(bench.form);
+        MainWindowPoker user(bench.form);
+        int pokedOpening = 0;
+        bench.clock.duringDelay = [&] {
+            if (Shown(QStringLiteral("Dialog")))
+                return;  // the modal window is up: Qt keeps the main window out of reach
+            pokedOpening += bench.timeline.What().filter(QStringLiteral("send 66")).isEmpty() ? 1 : 0;
+            user.Poke();
+        };
+        if (login) {
+            WhenShown(QStringLiteral("frmLogin"), [&](QDialog *window) {
+                auto *box = Find<QLineEdit>(window, QStringLiteral("txtPassword"));
+                QTest::keyClicks(box, QStringLiteral("86072"));
+                QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("cmdOK")), Qt::LeftButton);
+            });
+        }
+        bool stepOne = false;
+        WhenShown(QStringLiteral("Dialog"), [&](QDialog *window) {
+            stepOne = static_cast<AlignmentWindow *>(window)->Session().CurrentStep() == 1;
+            window->close();
+        });
+        bench.Command();
+        bench.clock.duringDelay = nullptr;
+
+        QVERIFY(!dog.fired);
+        QVERIFY(stepOne);
+        QVERIFY(pokedOpening > 20);  // the handshake and the block reads wait many times
+        QCOMPARE(user.focused, user.pokes);
+        QCOMPARE(commands.Started(), QStringList{QStringLiteral("edi4")});
+        QCOMPARE(user.closed, 0);
+        QVERIFY(bench.form.isVisible());
+        QVERIFY(bench.dialogs.shown.isEmpty());
+        // The command has ended: the window is the user's again.
+        QVERIFY(bench.form.isEnabled());
+        QVERIFY(bench.form.findChild<QAction *>(QStringLiteral("edi1"))->isEnabled());
+    }
+
+    // Closing the alignment window while an exchange runs lets that exchange
+    // end and sends nothing after it: Enter stores the value (the exchange
+    // the close falls into) and would start the next step's exchange. Until
+    // the exchange has ended the main window still takes no input.
+    void closeDuringAnExchangeSendsNothingAfterIt_data()
+    {
+        QTest::addColumn<int>("step");  // the step whose value Enter stores
+        QTest::addColumn<QStringList>("rest");  // sent from the close on
+        QTest::newRow("storing the power") << 2 << QStringList{"send 74", "send 61", "send 34", "send 34"};
+        QTest::newRow("storing the battery") << 3 << QStringList{"send 74", "send 62", "send 34", "send 34"};
+    }
+    void closeDuringAnExchangeSendsNothingAfterIt()
+    {
+        QFETCH(int, step);
+        QFETCH(QStringList, rest);
+        Bench bench(Power(58));
+        bench.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&bench.form));
+        bench.form.Alignment().AlignmentUnlocked = true;
+        Watchdog dog;
+        CommandSpies commands(bench.form);
+        MainWindowPoker user(bench.form);
+        qsizetype mark = -1;
+        bool hiddenAtOnce = false;
+        WhenShown(QStringLiteral("Dialog"), [&](QDialog *window) {
+            auto *alignment = static_cast<AlignmentWindow *>(window);
+            const auto press = [&](Qt::Key key) {
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : window, key);
+            };
+            while (alignment->Session().CurrentStep() < step)
+                press(Qt::Key_Return);
+            bench.clock.duringDelay = [&] {
+                if (mark < 0) {
+                    mark = bench.timeline.events.size();
+                    window->close();
+                    hiddenAtOnce = !window->isVisible();
+                }
+                user.Poke();
+            };
+            press(Qt::Key_Return);
+        });
+        bench.Command();
+        bench.clock.duringDelay = nullptr;
+
+        QVERIFY(!dog.fired);
+        QVERIFY(mark > 0);
+        QVERIFY(hiddenAtOnce);
+        const QStringList after = bench.timeline.WhatFrom(mark);
+        QCOMPARE(after.filter(QRegularExpression(QStringLiteral("^send "))), rest);
+        QVERIFY(after.last().startsWith(QStringLiteral("take")));  // the exchange ran to its end
+        QVERIFY(bench.dialogs.shown.isEmpty());
+        QVERIFY(user.pokes > 0);
+        QCOMPARE(commands.Started(), QStringList{QStringLiteral("edi4")});
+        QCOMPARE(user.closed, 0);
+        QVERIFY(bench.form.isEnabled());
     }
 
     // The alignment window's controls as the opening leaves them.

@@ -166,6 +166,15 @@ void AlignmentWindow::showEvent(QShowEvent *event)
     }
 }
 
+void AlignmentWindow::closeEvent(QCloseEvent *event)
+{
+    // The close button sends nothing to the radio: the radio stays as the
+    // last command left it. The window goes at once; an exchange under way
+    // finishes in the background and nothing follows it.
+    session_.Close();
+    QDialog::closeEvent(event);
+}
+
 bool AlignmentWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)

@@ -5,6 +5,7 @@
 #include "RadioEmulator.h"
 #include "alignment/widgets/AlignmentWindow.h"
 #include "alignment/widgets/LoginWindow.h"
+#include "base/Twips.h"
 #include "radio/ProgrammingProtocol.h"
 #include "shell/widgets/MainWindow.h"
 #include "support/ScriptedDialogs.h"
@@ -527,6 +528,73 @@ private Q_SLOTS:
         QVERIFY(!Find<QLabel>(frame, QStringLiteral("Label6"))->isEnabled());
         QCOMPARE(w.Label(8), QStringLiteral("请调整VR2使发射频率误差在+/-100HZ\n按回车键进入调整功率"));
         QCOMPARE(w.Label(3), QString());
+    }
+
+    // Every control of the login and the alignment window where the windows'
+    // design puts it: position in its window or frame, and size, in twips.
+    void controlRectangles_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");  // the window itself: its size
+        QTest::addColumn<QString>("parent");   // where the position counts from
+        QTest::addColumn<QRect>("twips");
+        const auto row = [](const char *window, const char *control, const char *parent, QRect twips) {
+            QTest::addRow("%s %s", window, control) << QString::fromLatin1(window) << QString::fromLatin1(control)
+                                                    << QString::fromLatin1(parent) << twips;
+        };
+        row("frmLogin", "frmLogin", "", QRect(0, 0, 3750, 1545));
+        row("frmLogin", "lblLabels(0)", "frmLogin", QRect(105, 150, 1080, 270));
+        row("frmLogin", "txtUserName", "frmLogin", QRect(1200, 120, 2325, 345));
+        row("frmLogin", "lblLabels(1)", "frmLogin", QRect(105, 540, 1080, 270));
+        row("frmLogin", "txtPassword", "frmLogin", QRect(1200, 480, 2325, 345));
+        row("frmLogin", "cmdOK", "frmLogin", QRect(495, 1020, 1140, 390));
+        row("frmLogin", "cmdCancel", "frmLogin", QRect(2100, 1020, 1140, 390));
+
+        row("Dialog", "Dialog", "", QRect(0, 0, 5910, 4620));
+        row("Dialog", "Frame1", "Dialog", QRect(120, 120, 5655, 2055));
+        row("Dialog", "Check1", "Frame1", QRect(600, 480, 255, 255));
+        row("Dialog", "Label4", "Frame1", QRect(1080, 480, 855, 255));
+        row("Dialog", "Text1", "Frame1", QRect(1080, 480, 855, 270));
+        row("Dialog", "Check2", "Frame1", QRect(3360, 480, 255, 255));
+        row("Dialog", "Label5", "Frame1", QRect(3960, 480, 975, 255));
+        row("Dialog", "Text2", "Frame1", QRect(3960, 480, 855, 270));
+        row("Dialog", "Check3", "Frame1", QRect(600, 1440, 255, 255));
+        row("Dialog", "Label6", "Frame1", QRect(1080, 1440, 855, 255));
+        row("Dialog", "Text3", "Frame1", QRect(1080, 1440, 855, 270));
+        row("Dialog", "Check4", "Frame1", QRect(3360, 1440, 255, 255));
+        row("Dialog", "Label7", "Frame1", QRect(3960, 1440, 855, 255));
+        row("Dialog", "Text4", "Frame1", QRect(3960, 1440, 855, 270));
+        row("Dialog", "Label8", "Dialog", QRect(990, 2280, 4395, 795));
+        row("Dialog", "Label1", "Dialog", QRect(120, 3000, 255, 255));
+        row("Dialog", "Label2", "Dialog", QRect(5400, 3000, 495, 255));
+        row("Dialog", "Label3", "Dialog", QRect(2640, 4200, 1335, 375));
+    }
+    void controlRectangles()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, parent);
+        QFETCH(QRect, twips);
+        Timeline timeline;
+        VirtualClock clock{timeline};
+        RadioEmulator radio{{}};
+        EmulatedLink link{clock, timeline, radio};
+        ProgrammingProtocol protocol{link, clock};
+        ScriptedDialogs dialogs;
+        AlignmentFlags flags;
+        AlignmentWindow alignment(link, clock, protocol, dialogs, flags);
+        LoginWindow login({}, clock, dialogs, flags, QString());
+        QWidget *top = window == QStringLiteral("Dialog") ? static_cast<QWidget *>(&alignment) : &login;
+        QCOMPARE(top->objectName(), window);
+
+        if (control == window) {
+            QCOMPARE(top->size(), TwipsSize(twips.width(), twips.height()));
+            QCOMPARE(top->minimumSize(), top->maximumSize());  // a fixed border
+            return;
+        }
+        QWidget *widget = Find<QWidget>(top, control);
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     }
 
     // Step 2 by the Enter key: the power 0x2A 0x23 is 58, shown as "Data:58"

@@ -198,6 +198,7 @@ void ConfigurationSession::ClearAllChannels()
 void ConfigurationSession::ShowNormalChannelsAfterReset()
 {
     controls_.view = ChannelView::Normal;
+    controls_.captionView = ChannelView::Normal;
     controls_.scanListFrameVisible = true;
 }
 
@@ -224,6 +225,7 @@ void ConfigurationSession::ShowNormalView()
 {
     controls_.scanFrameEnabled = true;
     controls_.view = ChannelView::Normal;
+    controls_.captionView = ChannelView::Normal;
     controls_.scanListFrameVisible = true;
     for (int row = 1; row <= ChannelTable::kNormalCount; ++row) {
         NormaliseTones(config_.Channels()[row]);
@@ -238,6 +240,7 @@ void ConfigurationSession::ShowTestView()
     controls_.scanListFrameVisible = false;
     controls_.scanFrameEnabled = false;
     controls_.view = ChannelView::Test;
+    controls_.captionView = ChannelView::Test;
     for (int row = 1; row <= ChannelTable::kNormalCount; ++row) {
         const int index = row + ChannelTable::kNormalCount;
         NormaliseTones(config_.Channels()[index]);
@@ -337,6 +340,12 @@ void ConfigurationSession::SetScanListFrameVisible(bool visible)
 void ConfigurationSession::SetView(ChannelView view)
 {
     controls_.view = view;
+    Q_EMIT Changed();
+}
+
+void ConfigurationSession::ShowViewCaption(ChannelView view)
+{
+    controls_.captionView = view;
     Q_EMIT Changed();
 }
 

@@ -209,6 +209,7 @@ void ConfigurationSession::ClearAllChannels()
 void ConfigurationSession::ShowNormalChannelsAfterReset()
 {
     controls_.view = ChannelView::Normal;
+    controls_.captionView = ChannelView::Normal;
     controls_.scanListFrameVisible = true;
 }
 
@@ -235,6 +236,7 @@ void ConfigurationSession::ShowNormalView()
 {
     controls_.scanFrameEnabled = true;
     controls_.view = ChannelView::Normal;
+    controls_.captionView = ChannelView::Normal;
     controls_.scanListFrameVisible = true;
     for (int row = 1; row <= ChannelTable::kNormalCount; ++row) {
         NormaliseTones(config_.Channels()[row]);
@@ -249,6 +251,7 @@ void ConfigurationSession::ShowTestView()
     controls_.scanListFrameVisible = false;
     controls_.scanFrameEnabled = false;
     controls_.view = ChannelView::Test;
+    controls_.captionView = ChannelView::Test;
     for (int row = 1; row <= ChannelTable::kNormalCount; ++row) {
         const int index = row + ChannelTable::kNormalCount;
         NormaliseTones(config_.Channels()[index]);
@@ -361,6 +364,12 @@ bool ConfigurationSession::IsModified() const
 void ConfigurationSession::MarkUnmodified()
 {
     unmodified_ = config_;
+}
+
+void ConfigurationSession::ShowViewCaption(ChannelView view)
+{
+    controls_.captionView = view;
+    Q_EMIT Changed();
 }
 
 void ConfigurationSession::Restore(const SessionSnapshot &snapshot)

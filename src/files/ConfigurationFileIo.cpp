@@ -1,7 +1,9 @@
 #include "files/ConfigurationFileIo.h"
 
 #include "base/RegularFile.h"
+#include "config/ChannelEditor.h"
 #include "config/ConfigurationSession.h"
+#include "radio/ChannelSlotCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,6 +180,23 @@ bool ModelLineAccepted(const QString &modelItem)
     return TrimBlanks(modelItem) == QStringLiteral("QX-914B");
 }
 
+namespace {
+
+// Only a file carries a CTCSS tone that the radio's memory cannot hold (800 Hz
+// and more; the editor and a read never make one). Written as it stands it
+// would reach the radio as another tone or as a DCS code, so such a tone takes
+// the correction the editor's OK gives a typed tone ("250.3"). Every other
+// tone stays exactly as the file has it.
+void CorrectToneWithoutCode(ChannelRecord &record)
+{
+    if (!ToneEncodable(record.RxTone()))
+        record.SetRxTone(CorrectedTone(record.RxTone()));
+    if (!ToneEncodable(record.TxTone()))
+        record.SetTxTone(CorrectedTone(record.TxTone()));
+}
+
+}  // namespace
+
 void ApplyConfigurationFile(ConfigurationSession &session, const ConfigurationFile &file)
 {
     session.SetText(TextSetting::Model, file.Item(ConfigurationFile::kModelLine), ChangeBy::Program);
@@ -195,6 +214,7 @@ void ApplyConfigurationFile(ConfigurationSession &session, const ConfigurationFi
         ChannelRecord record;
         for (int k = 0; k < ConfigurationFile::kLinesPerChannel; ++k)
             record.Set(kChannelLineFields[size_t(k)], file.Item(ConfigurationFile::ChannelLine(channel, k)));
+        CorrectToneWithoutCode(record);
         session.StoreRecord(channel, record);
     }
     // Completes the tones of channels 1..16, redraws rows 1..16 and shows the

@@ -3,6 +3,7 @@
 #include "files/ConfigurationFileIo.h"
 #include "files/FileCommands.h"
 #include "support/HangWatchdog.h"
+#include "radio/ChannelSlotCodec.h"
 #include "support/SessionFixture.h"
 
 #include <QDir>
@@ -399,6 +400,48 @@ private Q_SLOTS:
         QCOMPARE(messages[0].icon, MessageIcon::Warning);
         QVERIFY(!f.AskedAnything());
         QVERIFY(SameState(f.session.Snapshot(), expected));
+    }
+
+    // A CTCSS tone that the radio's memory cannot hold (800.0 to 899.9 Hz,
+    // and 1000 Hz and more; only a file can carry one) takes the editor's
+    // correction on Open, in the normal and the test channels alike, so that
+    // what is written to the radio reads back as what the window shows. Every
+    // tone with a code of its own loads exactly as the file has it.
+    void tonesWithoutCodeAreCorrected_data()
+    {
+        QTest::addColumn<QByteArray>("inFile");
+        QTest::addColumn<QString>("loaded");    // the field as Open leaves it, trimmed
+        QTest::addColumn<QString>("readBack");  // what a read of the written channel gives
+        QTest::newRow("250.3") << QByteArray("250.3") << "250.3" << "250.3";
+        QTest::newRow("799.9") << QByteArray("799.9") << "799.9" << "799.9";
+        QTest::newRow("800.0") << QByteArray("800.0") << "250.3" << "250.3";
+        QTest::newRow("899.9") << QByteArray("899.9") << "250.3" << "250.3";
+        QTest::newRow("900") << QByteArray("900") << "900" << "900";
+        QTest::newRow("999.9") << QByteArray("999.9") << "999.9" << "999.9";
+        QTest::newRow("1000") << QByteArray("1000") << "250.3" << "250.3";
+        QTest::newRow("1200.0, cut to its field") << QByteArray("1200.0") << "250.3" << "250.3";
+        QTest::newRow("D023N") << QByteArray("D023N") << "D023N" << "D023N";
+    }
+    void tonesWithoutCodeAreCorrected()
+    {
+        QFETCH(QByteArray, inFile);
+        QFETCH(QString, loaded);
+        QFETCH(QString, readBack);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tones.zlt"));
+        constexpr int normal = 2;
+        constexpr int test = 20;
+        WriteBytes(path, WithLines({{ConfigurationFile::ChannelLine(normal, 3), inFile},
+                                    {ConfigurationFile::ChannelLine(test, 4), inFile}}));
+        Files f;
+        f.OpenFrom(path);
+        QVERIFY(f.Messages().isEmpty());
+
+        for (const QString &tone : {f.Config().Channels()[normal].RxTone(), f.Config().Channels()[test].TxTone()}) {
+            QCOMPARE(tone.trimmed(), loaded);
+            const std::array<quint8, 2> code = ToneCode(tone);
+            QCOMPARE(DecodeTone(code[0], code[1]), std::optional<QString>(readBack));
+        }
     }
 
     // The band comes from the file without the band question and without

@@ -209,7 +209,7 @@ void ChannelFrames::Refresh()
     }
     editorFrame_->setEnabled(controls.editorEnabled);
 
-    const bool normal = controls.view == ChannelView::Normal;
+    const bool normal = controls.captionView == ChannelView::Normal;
     channelFrame_->setTitle(normal ? QStringLiteral("信道参数") : QStringLiteral("测试信道参数"));
     normalView_->setEnabled(!normal);
     testView_->setEnabled(normal);

@@ -284,7 +284,9 @@ void MainWindow::Write()
 
 void MainWindow::AlignmentMode()
 {
-    RunAlignmentCommand({*link_, *clock_, *protocol_, dialogs_, alignment_, AlignmentLoginFilePath()}, this);
+    RunAlignmentCommand({*link_, *clock_, *protocol_, dialogs_, alignment_, AlignmentLoginFilePath(),
+                         [this](bool enabled) { session_.SetMainWindowEnabled(enabled); }},
+                        this);
 }
 
 void MainWindow::ChoosePort(int number)
@@ -327,9 +329,9 @@ void MainWindow::ToolbarButtonClick(const QString &key)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A read or write keeps the window disabled until it has ended; a close
-    // request from the window manager then waits for it instead of pulling
-    // the port away in the middle of the exchange.
+    // A read, a write or the alignment command keeps the window disabled
+    // until it has ended; a close request from the window manager then waits
+    // for it instead of pulling the port away in the middle of an exchange.
     if (!session_.Controls().mainWindowEnabled) {
         event->ignore();
         return;

@@ -1,6 +1,7 @@
 #include "shell/widgets/HelpWindow.h"
 
 #include "base/Dialogs.h"
+#include "shell/HelpFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,16 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kOverviewTopic = QStringLiteral("概述.htm");
-}
-
-QString HelpFolder()
-{
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    for (const QString &candidate : {exeDir + QStringLiteral("/help"), exeDir + QStringLiteral("/../share/qx914b/help")})
-        if (QFileInfo::exists(candidate + QLatin1Char('/') + kOverviewTopic))
-            return QDir::cleanPath(candidate);
-    return exeDir + QStringLiteral("/help");
+const QString kOverviewTopic = HelpOverviewTopic();
 }
 
 HelpWindow::HelpWindow(const QString &folder, const QString &topic, QWidget *parent) : QDialog(parent)

@@ -6,8 +6,8 @@
 // beside the executable; installed, they sit in the program's data folder,
 // which the install layout places at a fixed path relative to the folder of
 // the executables (bin/../share/qx914b/help). The first of the two that holds
-// the overview page is the one; when neither does, the folder beside the
-// executable is named, so a message about missing help names a real place.
+// the overview page is the one; when neither does, it is the folder beside
+// the executable.
 QString HelpFolderFor(const QString &executableFolder);
 
 // The help folder of the running program.

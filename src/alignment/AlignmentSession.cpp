@@ -200,6 +200,7 @@ void AlignmentSession::Open()
     bool accepted = false;
     {
         ExchangeGuard running(exchanges_);
+        link_.DiscardReceived();  // what came in while no exchange ran is no answer
         accepted = protocol_.Handshake();
         if (accepted) {
             for (const quint16 address : OpeningBlocks) {

@@ -112,6 +112,18 @@ public:
     void SetScanListFrameVisible(bool visible);
     void SetView(ChannelView view);
 
+    // --- unsaved changes ---
+    // Whether the configuration differs from the one last read, opened,
+    // saved, written to the radio or started with (start-up and New). Every
+    // setting and every channel field counts, Name and FIX included; a tone
+    // counts by the tone it names, so "100" completed to "100.0" when a view
+    // shows its channel is no change.
+    bool IsModified() const;
+    // The configuration as it stands becomes the one nothing differs from:
+    // after a successful read, Open, Save or Save As, a successful write, at
+    // start-up and after New.
+    void MarkUnmodified();
+
     // --- whole state, for a command that must be able to undo itself ---
     SessionSnapshot Snapshot() const { return {config_, controls_}; }
     void Restore(const SessionSnapshot &snapshot);
@@ -132,4 +144,5 @@ private:
     Dialogs &dialogs_;
     RadioConfiguration config_;
     ControlState controls_;
+    RadioConfiguration unmodified_;  // what IsModified compares against
 };

@@ -1,5 +1,6 @@
 #include "files/ConfigurationFileIo.h"
 
+#include "base/RegularFile.h"
 #include "config/ConfigurationSession.h"
 
 #include <QDir>
@@ -159,8 +160,10 @@ WriteProblem WriteConfigurationFile(const RadioConfiguration &configuration, con
 
 DecodeResult ReadConfigurationFile(const QString &path)
 {
+    // Only a regular file: a FIFO or a terminal chosen in the dialog would
+    // make the read below wait forever.
     QFile in(path);
-    if (path.isEmpty() || !in.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !OpenRegularFile(in, QIODevice::ReadOnly))
         return {std::nullopt, ReadProblem::CannotOpen, 0};
     // One byte more than the largest acceptable file tells a too large file
     // apart without reading all of it (or forever, from a device).
@@ -212,6 +215,12 @@ bool SetReadOnlyMark(const QString &path)
     return SetFileAttributesW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).utf16()),
                               FILE_ATTRIBUTE_READONLY) != 0;
 #else
-    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // Only the write permissions go: whoever could not read the file before
+    // (the user's umask) cannot read it afterwards either.
+    const QFileDevice::Permissions permissions = QFile::permissions(path);
+    if (!permissions)
+        return false;
+    return QFile::setPermissions(path, permissions & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser
+                                                       | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 #endif
 }

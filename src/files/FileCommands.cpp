@@ -9,6 +9,8 @@ namespace {
 const QString kCaption = QStringLiteral("系统信息");
 const QString kOpenFailed = QStringLiteral("对讲机文件打开失败!");
 const QString kModel = QStringLiteral("QX-914B");
+const QString kConfirmCaption = QStringLiteral("请确认");
+const QString kModifiedQuestion = QStringLiteral("配置已修改，是否保存？");
 
 QString SaveFailedText(WriteProblem problem, const QString &path)
 {
@@ -43,24 +45,39 @@ void FileCommands::Open()
         return;
     }
     ApplyConfigurationFile(session_, *read.file);
+    session_.MarkUnmodified();
 }
 
-void FileCommands::Save() { SaveUnder(QStringLiteral("保存文件")); }
+bool FileCommands::Save() { return SaveUnder(QStringLiteral("保存文件")); }
 
-void FileCommands::SaveAs() { SaveUnder(QStringLiteral("另存为")); }
+bool FileCommands::SaveAs() { return SaveUnder(QStringLiteral("另存为")); }
 
-void FileCommands::SaveUnder(const QString &title)
+bool FileCommands::MayReplaceConfiguration()
+{
+    if (!session_.IsModified())
+        return true;
+    switch (dialogs_.AskToSave(kConfirmCaption, kModifiedQuestion)) {
+    case SaveAnswer::Save: return Save();
+    case SaveAnswer::DontSave: return true;
+    case SaveAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+bool FileCommands::SaveUnder(const QString &title)
 {
     const std::optional<QString> path = dialogs_.SaveFileName(Request(title));
     if (!path)
-        return;
+        return false;
     // Exactly the chosen name: no extension is added.
     lastPath_ = *path;
     const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), *path);
     if (problem != WriteProblem::None) {
         dialogs_.Message(kCaption, SaveFailedText(problem, *path), MessageIcon::Warning);
-        return;
+        return false;
     }
     // The content is saved; a file system that refuses the mark leaves it without one.
     SetReadOnlyMark(*path);
+    session_.MarkUnmodified();
+    return true;
 }

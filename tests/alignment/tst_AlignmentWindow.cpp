@@ -261,10 +261,14 @@ private Q_SLOTS:
         Watchdog dog;
         bool gotFocus = false;  // the password box has the focus when the window is active
         QStringList seen;
+        QStringList passwordsBehind;  // what the login's password box holds while the alignment runs
         const auto closeAlignment = [&](QDialog *alignment) {
             bool loginShown = false;
-            for (QWidget *window : QApplication::topLevelWidgets())
+            for (QWidget *window : QApplication::topLevelWidgets()) {
                 loginShown |= window->objectName() == QStringLiteral("frmLogin") && window->isVisible();
+                if (window->objectName() == QStringLiteral("frmLogin"))
+                    passwordsBehind << Find<QLineEdit>(window, QStringLiteral("txtPassword"))->text();
+            }
             seen << alignment->windowTitle() + (loginShown ? QStringLiteral(" over the login") : QString());
             alignment->close();
         };
@@ -280,6 +284,7 @@ private Q_SLOTS:
         QVERIFY(!dog.fired);
         QVERIFY(gotFocus);
         QCOMPARE(seen, (QStringList{QStringLiteral("测试模式"), QStringLiteral("succeeded")}));
+        QCOMPARE(passwordsBehind, QStringList{QString()});  // cleared before the alignment window opened
         QVERIFY(bench.form.Alignment().AlignmentUnlocked);
         QVERIFY(bench.dialogs.shown.isEmpty());
         QCOMPARE(bench.timeline.What().last(), QStringLiteral("wait 100"));  // after the alignment window closed

@@ -2,14 +2,19 @@
 // files in a temporary folder.
 #include "files/ConfigurationFileIo.h"
 #include "files/FileCommands.h"
+#include "support/HangWatchdog.h"
 #include "support/SessionFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString kCaption = QStringLiteral("系统信息");
@@ -146,8 +151,40 @@ private Q_SLOTS:
         f.files.SaveAs();
         QVERIFY(f.Messages().isEmpty());
         QCOMPARE(ReadBytes(path), *ConfigurationFileOf(f.Config()).Encode());
-        QCOMPARE(Mode(path), 0444);  // the read-only mark and nothing else
+        QCOMPARE(Mode(path), 0540);  // the file's own rwxrw---- without its write bits
         QCOMPARE(Entries(dir.path()), QStringList{"radio 1"});
+    }
+
+    // The read-only mark takes away the write bits and nothing else: a user
+    // whose umask keeps files private keeps them private.
+    void saveClearsOnlyTheWriteBits_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("before");  // the mode of the file saved over; -1: a new file
+        QTest::addColumn<int>("after");
+        QTest::newRow("new file, umask 022") << 022 << -1 << 0444;
+        QTest::newRow("new file, umask 077") << 077 << -1 << 0400;
+        QTest::newRow("new file, umask 027") << 027 << -1 << 0440;
+        QTest::newRow("over a private file, umask 022") << 022 << 0600 << 0400;
+    }
+    void saveClearsOnlyTheWriteBits()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("private.zlt"));
+        if (before >= 0) {
+            WriteBytes(path, "old content");
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before)), 0);
+        }
+        Files f;
+        const mode_t previous = ::umask(mode_t(mask));
+        f.SaveTo(path);
+        ::umask(previous);
+        QVERIFY(f.Messages().isEmpty());
+        QCOMPARE(ReadBytes(path), *ConfigurationFileOf(f.Config()).Encode());
+        QCOMPARE(Mode(path), after);
     }
 
     // A save that cannot write warns and leaves whatever was there.
@@ -297,7 +334,7 @@ private Q_SLOTS:
     // leaves everything as it was, except that the model box reads "QX-914B".
     void openThatFails_data()
     {
-        QTest::addColumn<QString>("kind");  // "file", "missing" or "folder"
+        QTest::addColumn<QString>("kind");  // "file", "missing", "folder", "fifo", "link to fifo" or "terminal"
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray example = ExampleBytes();
         QTest::newRow("model in lower case") << "file" << WithLines({{1, "\"qx-914b\""}});
@@ -312,6 +349,10 @@ private Q_SLOTS:
         QTest::newRow("a line too long") << "file" << WithLines({{40, QByteArray(5000, '1')}});
         QTest::newRow("missing file") << "missing" << QByteArray();
         QTest::newRow("a folder") << "folder" << QByteArray();
+        // What the dialog may offer that is no file: a read would wait forever.
+        QTest::newRow("a FIFO") << "fifo" << QByteArray();
+        QTest::newRow("a link to a FIFO") << "link to fifo" << QByteArray();
+        QTest::newRow("a terminal") << "terminal" << QByteArray();
     }
     void openThatFails()
     {
@@ -323,13 +364,34 @@ private Q_SLOTS:
             WriteBytes(path, bytes);
         else if (kind == QStringLiteral("folder"))
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bad.zlt")));
+        else if (kind == QStringLiteral("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QStringLiteral("link to fifo")) {
+            const QString fifo = dir.filePath(QStringLiteral("fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            QVERIFY(QFile::link(fifo, path));
+        }
+        // A pseudo-terminal that nobody writes to, as the file.
+        int terminal = -1;
+        const auto closeTerminal = qScopeGuard([&] {
+            if (terminal >= 0)
+                ::close(terminal);
+        });
+        if (kind == QStringLiteral("terminal")) {
+            terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+            QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+            QVERIFY(QFile::link(QString::fromLocal8Bit(::ptsname(terminal)), path));
+        }
 
         Files f;
         MakeBusy(f);
         SessionSnapshot expected = f.session.Snapshot();
         expected.configuration.SetText(TextSetting::Model, QStringLiteral("QX-914B"));
 
-        f.OpenFrom(path);
+        {
+            const HangWatchdog dog("Open of " + kind.toStdString());
+            f.OpenFrom(path);
+        }
         const auto messages = f.Messages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].caption, kCaption);

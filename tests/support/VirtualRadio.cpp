@@ -80,6 +80,13 @@ bool EmulatedLink::Send(quint8 byte)
     return true;
 }
 
+void EmulatedLink::DiscardReceived()
+{
+    const quint32 now = clock_.Now();
+    while (!arriving_.isEmpty() && qint32(now - arriving_.first().at) >= 0)
+        arriving_.removeFirst();
+}
+
 QByteArray EmulatedLink::TakeReceived()
 {
     QByteArray taken;

@@ -63,6 +63,9 @@ public:
     bool IsOpen() const override { return open_; }
     bool Send(quint8 byte) override;
     QByteArray TakeReceived() override;
+    // Drops the bytes that have arrived, as a take would, without an event:
+    // it is no step on the line.
+    void DiscardReceived() override;
 
     QSet<int> existingPorts{1};
 

@@ -98,6 +98,10 @@ void LoginWindow::Ok()
 
     LoginSucceeded = true;
     flags_.AlignmentUnlocked = true;
+    // The password has served; it does not wait in the hidden window while
+    // the alignment runs. setText, unlike clear(), also drops the box's undo
+    // history, which would hold the typed characters.
+    password_->setText(QString());
     hide();
     if (openAlignment_)
         openAlignment_();

@@ -26,9 +26,7 @@ QLineEdit *MakeFrequencyBox(const QString &name, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
-    new TypedKeyFilter(box, [](int key, QLineEdit *edit) {
-        return FilterEditorKey(key, edit->text(), edit->hasSelectedText(), kFrequencyBoxLimit);
-    });
+    new EditorBoxInput(box, box, kFrequencyBoxLimit);
     return box;
 }
 
@@ -38,11 +36,12 @@ QComboBox *MakeToneBox(const QString &name, QWidget *parent)
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text stays as typed: no completion turns "88" into "88.5".
+    box->setCompleter(nullptr);
     box->addItems(ToneChoices());
     box->setMaxVisibleItems(20);
-    new TypedKeyFilter(box->lineEdit(), [](int key, QLineEdit *edit) {
-        return FilterEditorKey(key, edit->text(), edit->hasSelectedText(), kToneBoxLimit);
-    });
+    new EditorBoxInput(box, box->lineEdit(), kToneBoxLimit);
+    KeepWheelForFocusedBox(box);
     // A picked tone loses its trailing blanks; the caret stays inside the text.
     QObject::connect(box, &QComboBox::activated, box, [box](int index) {
         QString text = box->itemText(index);
@@ -153,6 +152,15 @@ ChannelFrames::ChannelFrames(ConfigurationSession &session, ChannelEditor &edito
     connect(busyLock_, &QCheckBox::toggled, this, &ChannelFrames::PushEditorBoxes);
     connect(shift_, &QCheckBox::toggled, this, &ChannelFrames::PushEditorBoxes);
 
+    // OK and Delete act on the selected row, so the editor must always hold
+    // that row's record. Every move of the list's current row, by mouse or by
+    // keyboard (arrows, Page Up/Down, Home/End, typing a row's first
+    // letters), selects the row it reaches; loading each newly selected row
+    // as a click does keeps the editor on the row OK stores into.
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (const int row = SelectedRow())
+            editor_.LoadRow(row);
+    });
     connect(list_, &QTreeWidget::itemClicked, this, [this] { editor_.LoadRow(SelectedRow()); });
     connect(list_, &QTreeWidget::itemActivated, this, [this] { editor_.LoadRow(SelectedRow()); });
     connect(okButton_, &QPushButton::clicked, this, [this] { editor_.Ok(SelectedRow()); });

@@ -20,11 +20,47 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+// A control asks for a key before the shortcuts see it (a ShortcutOverride):
+// a line edit claims Ctrl+A (select all), Ctrl+X (cut) and others. In the
+// main window every Ctrl shortcut of the menus runs its command whichever
+// control has the focus, so the claim is refused for exactly those keys, and
+// only for controls of this window: a file dialog's name box keeps its Ctrl+A,
+// and keys that are no menu shortcut keep their usual effect in every box.
+class MenuShortcutsFirst : public QObject {
+public:
+    MenuShortcutsFirst(QWidget *window, const QList<QAction *> &commands) : QObject(window), window_(window)
+    {
+        for (const QAction *command : commands)
+            if (!command->shortcut().isEmpty())
+                shortcuts_ << command->shortcut();
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
+            static_cast<QWidget *>(watched)->window() != window_)
+            return false;
+        if (!shortcuts_.contains(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination())))
+            return false;
+        event->ignore();  // not claimed: the menu's shortcut runs
+        return true;
+    }
+
+private:
+    QWidget *window_;
+    QList<QKeySequence> shortcuts_;
+};
+} // namespace
 
 MainWindow::MainWindow(Dialogs &dialogs, MainWindowOptions options, QWidget *parent)
     : QMainWindow(parent), dialogs_(dialogs), options_(std::move(options)), session_(dialogs),
@@ -44,6 +80,7 @@ MainWindow::MainWindow(Dialogs &dialogs, MainWindowOptions options, QWidget *par
     BuildMenus();
     connect(ports_.get(), &PortSelection::TickChanged, this, &MainWindow::ShowPortTick);
     BuildToolbar();
+    new MenuShortcutsFirst(this, commands_);
     BuildCentralArea();
     connect(&session_, &ConfigurationSession::Changed, this, &MainWindow::RefreshStatus);
     RefreshStatus();
@@ -191,13 +228,27 @@ void MainWindow::Load()
     session_.SetBandByProgram(QStringLiteral("400-420MHz"));
     ports_->ReadData();
     link_->Open();
+    session_.MarkUnmodified();  // the start configuration holds nothing to lose
 }
 
 // ---------------------------------------------------------------- commands
 
-void MainWindow::New() { session_.New(); }
+// New, Open, a read, Exit and closing the window replace or drop the
+// configuration: each first lets the user save changes not yet kept anywhere.
 
-void MainWindow::Open() { files_.Open(); }
+void MainWindow::New()
+{
+    if (!files_.MayReplaceConfiguration())
+        return;
+    session_.New();
+}
+
+void MainWindow::Open()
+{
+    if (!files_.MayReplaceConfiguration())
+        return;
+    files_.Open();
+}
 
 void MainWindow::Save() { files_.Save(); }
 
@@ -207,6 +258,8 @@ void MainWindow::Print() { PrintReport(session_.Configuration(), dialogs_); }
 
 void MainWindow::Exit()
 {
+    if (!files_.MayReplaceConfiguration())
+        return;
     if (options_.exitProgram)
         options_.exitProgram();
     else
@@ -215,12 +268,19 @@ void MainWindow::Exit()
 
 void MainWindow::Read()
 {
-    ReadCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run();
+    if (!files_.MayReplaceConfiguration())
+        return;
+    // A read that fails puts everything back as it was, so only a complete
+    // read gives a configuration with nothing modified.
+    if (ReadCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run() == RadioCommandOutcome::Completed)
+        session_.MarkUnmodified();
 }
 
 void MainWindow::Write()
 {
-    WriteCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run();
+    // The radio now holds the configuration: nothing of it can be lost.
+    if (WriteCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run() == RadioCommandOutcome::Completed)
+        session_.MarkUnmodified();
 }
 
 void MainWindow::AlignmentMode()
@@ -272,6 +332,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // request from the window manager then waits for it instead of pulling
     // the port away in the middle of the exchange.
     if (!session_.Controls().mainWindowEnabled) {
+        event->ignore();
+        return;
+    }
+    if (!files_.MayReplaceConfiguration()) {
         event->ignore();
         return;
     }

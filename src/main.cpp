@@ -1,6 +1,7 @@
 #include "alignment/AlignmentCredentials.h"
 #include "alignment/AlignmentLoginTool.h"
 #include "base/Version.h"
+#include "shell/HelpFolder.h"
 #include "shell/widgets/MainWindow.h"
 #include "shell/widgets/QtDialogs.h"
 #include "shell/widgets/SplashWindow.h"
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -32,6 +35,10 @@ int main(int argc, char *argv[])
         parser.addOption(QCommandLineOption(
             QString::fromLatin1(SetAlignmentLoginOption),
             QStringLiteral("Set the user name and password of the alignment login (asked on the console), then end.")));
+        parser.addOption(QCommandLineOption(
+            QStringLiteral("help-folder"),
+            QStringLiteral("Print the folder the help pages are read from, then end (exit status 1 when no help pages "
+                           "are there).")));
     };
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
@@ -42,6 +49,16 @@ int main(int argc, char *argv[])
             QCommandLineParser parser;
             describe(parser);
             parser.process(console);  // prints and ends the program
+        }
+        // Where the help pages are, for a technician whose help does not open.
+        if (argument == "--help-folder") {
+            QCoreApplication console(argc, argv);
+            const QString folder = HelpFolder();
+            std::printf("%s\n", qPrintable(QDir::toNativeSeparators(folder)));
+            const bool found = QFileInfo::exists(folder + QLatin1Char('/') + HelpOverviewTopic());
+            if (!found)
+                std::fprintf(stderr, "qx914b: no help pages in %s\n", qPrintable(QDir::toNativeSeparators(folder)));
+            return found ? 0 : 1;
         }
     }
 

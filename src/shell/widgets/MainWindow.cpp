@@ -11,6 +11,7 @@
 #include "base/Dialogs.h"
 #include "shell/widgets/AboutWindow.h"
 #include "shell/widgets/Artwork.h"
+#include "shell/HelpFolder.h"
 #include "shell/widgets/HelpWindow.h"
 
 #include <QActionGroup>

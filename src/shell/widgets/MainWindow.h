@@ -25,7 +25,7 @@ class SettingsFrames;
 
 // Where the main window finds what lies outside it.
 struct MainWindowOptions {
-    QString helpFolder;                 // empty: the folder beside the executable
+    QString helpFolder;                 // empty: the program's own (HelpFolder())
     std::function<void()> exitProgram;  // empty: end the application's event loop
     // The line to the radio and the clock that paces it; null: the serial
     // port and the system clock. Tests lend an emulated radio and a virtual

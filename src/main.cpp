@@ -1,5 +1,6 @@
 #include "alignment/AlignmentCredentials.h"
 #include "alignment/AlignmentLoginTool.h"
+#include "base/Language.h"
 #include "base/Version.h"
 #include "shell/HelpFolder.h"
 #include "shell/widgets/MainWindow.h"
@@ -11,12 +12,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -24,6 +23,7 @@ int main(int argc, char *argv[])
     if (AlignmentLoginToolRequested(argc, argv)) {
         QCoreApplication tool(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("qx914b"));
+        UseLanguage(StoredLanguage());
         return SetAlignmentLoginFromConsole(AlignmentLoginFilePath(), stdin, stderr);
     }
 
@@ -39,6 +39,11 @@ int main(int argc, char *argv[])
             QStringLiteral("help-folder"),
             QStringLiteral("Print the folder the help pages are read from, then end (exit status 1 when no help pages "
                            "are there).")));
+        parser.addOption(QCommandLineOption(
+            QStringLiteral("language"),
+            QStringLiteral("Show the program in English (en) or Chinese (zh), and keep the choice for later runs. "
+                           "Without it the program shows the language kept last, Chinese at first."),
+            QStringLiteral("en|zh")));
     };
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
@@ -71,11 +76,23 @@ int main(int argc, char *argv[])
     describe(parser);
     parser.process(app);
 
-    // Standard buttons and dialogs in Chinese (确定/取消).
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    // The language the user chose, never the system's: Chinese unless English
+    // was chosen here or in an earlier run.
+    Language language = StoredLanguage();
+    if (parser.isSet(QStringLiteral("language"))) {
+        const QString code = parser.value(QStringLiteral("language"));
+        const std::optional<Language> chosen = LanguageFromCode(code);
+        if (!chosen) {
+            std::fprintf(stderr, "qx914b: unknown language \"%s\" (en or zh)\n", qPrintable(code));
+            return 1;
+        }
+        language = *chosen;
+        QString error;
+        if (!StoreLanguage(language, ProgramSettingsFilePath(), &error))
+            std::fprintf(stderr, "qx914b: the language is not kept for later runs: %s\n", qPrintable(error));
+    }
+    if (!UseLanguage(language))
+        std::fprintf(stderr, "qx914b: the texts of language \"%s\" are missing\n", qPrintable(LanguageCode(language)));
 
     QtDialogs dialogs;
     std::unique_ptr<MainWindow> mainWindow;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The language of everything the program shows. Chinese is the program's
+// own; English is a translation chosen by the user, never by the system's
+// locale. What goes into files and to the radio is the same in both.
+enum class Language { Chinese, English };
+
+// "zh" and "en", the codes of the setting and of the --language option.
+QString LanguageCode(Language language);
+std::optional<Language> LanguageFromCode(QStringView code);
+
+// The file of the program's own settings in the settings folder, and its
+// language setting: a line "Language=en" or "Language=zh".
+QString ProgramSettingsFilePath();
+
+// The language kept in the settings file at `path`: Chinese when the file is
+// missing, unreadable, not a regular file, or names no known language.
+Language StoredLanguage(const QString &path = ProgramSettingsFilePath());
+
+// Keeps `language` in the settings file at `path`; the file's other lines
+// stay as they are. False, with the reason in `error`, when it cannot be
+// written.
+bool StoreLanguage(Language language, const QString &path = ProgramSettingsFilePath(), QString *error = nullptr);
+
+// Shows every text from now on in `language`: installs the program's English
+// translation, or for Chinese Qt's own Chinese texts (the standard buttons
+// read 确定/取消). Needs the application object; replaces what an earlier
+// call installed. Windows already built keep the texts they were built with.
+// False when the language's texts could not be loaded (the program then
+// shows its Chinese texts).
+bool UseLanguage(Language language);
+
+// The language of the last UseLanguage; Chinese before any.
+Language CurrentLanguage();
+
+// The folder of the help pages in the current language: the Chinese pages
+// sit in `helpFolder` itself, the English ones in its subfolder "en" under
+// the same file names.
+QString HelpPagesFolder(const QString &helpFolder);

@@ -44,7 +44,7 @@ void FollowLink(QTextBrowser *browser, const QString &folder, const QUrl &link)
 HelpWindow::HelpWindow(const QString &folder, const QString &topic, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("帮助"));
+    setWindowTitle(tr("帮助"));
     auto *layout = new QVBoxLayout(this);
     auto *browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("HelpBrowser"));
@@ -69,7 +69,8 @@ void ShowHelp(const QString &folder, Dialogs &dialogs, QWidget *parent)
 {
     const QString page = folder + QLatin1Char('/') + kOverviewTopic;
     if (!QFileInfo(page).isReadable()) {
-        dialogs.Message(QStringLiteral("系统信息"), QStringLiteral("找不到帮助文件：") + QDir::toNativeSeparators(page),
+        dialogs.Message(HelpWindow::tr("系统信息"),
+                        HelpWindow::tr("找不到帮助文件：") + QDir::toNativeSeparators(page),
                         MessageIcon::Warning);
         return;
     }

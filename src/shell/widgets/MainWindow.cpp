@@ -9,6 +9,7 @@
 #include "radio/SerialLink.h"
 #include "radio/WriteCommand.h"
 #include "base/Dialogs.h"
+#include "base/Language.h"
 #include "shell/widgets/AboutWindow.h"
 #include "shell/widgets/Artwork.h"
 #include "shell/HelpFolder.h"
@@ -67,7 +68,7 @@ MainWindow::MainWindow(Dialogs &dialogs, MainWindowOptions options, QWidget *par
       editor_(session_, dialogs), files_(session_, dialogs)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Zelto对讲机编程"));
+    setWindowTitle(tr("Zelto对讲机编程"));
     setWindowIcon(QIcon(RadioPicture(64)));
     if (!options_.link)
         ownLink_ = std::make_unique<SerialLink>();
@@ -104,30 +105,30 @@ QAction *MainWindow::AddCommand(QMenu *menu, const QString &name, const QString 
 
 void MainWindow::BuildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QMenu *file = menuBar()->addMenu(tr("文件(&F)"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    AddCommand(file, QStringLiteral("MM11"), QStringLiteral("新建(&N)"), QKeySequence(QStringLiteral("Ctrl+N")), &MainWindow::New);
-    AddCommand(file, QStringLiteral("mm12"), QStringLiteral("打开(&O)..."), QKeySequence(QStringLiteral("Ctrl+O")), &MainWindow::Open);
-    AddCommand(file, QStringLiteral("mm13"), QStringLiteral("保存(&S)..."), QKeySequence(QStringLiteral("Ctrl+S")), &MainWindow::Save);
-    AddCommand(file, QStringLiteral("mm14"), QStringLiteral("另存(&A)..."), QKeySequence(QStringLiteral("Ctrl+A")), &MainWindow::SaveAs);
+    AddCommand(file, QStringLiteral("MM11"), tr("新建(&N)"), QKeySequence(QStringLiteral("Ctrl+N")), &MainWindow::New);
+    AddCommand(file, QStringLiteral("mm12"), tr("打开(&O)..."), QKeySequence(QStringLiteral("Ctrl+O")), &MainWindow::Open);
+    AddCommand(file, QStringLiteral("mm13"), tr("保存(&S)..."), QKeySequence(QStringLiteral("Ctrl+S")), &MainWindow::Save);
+    AddCommand(file, QStringLiteral("mm14"), tr("另存(&A)..."), QKeySequence(QStringLiteral("Ctrl+A")), &MainWindow::SaveAs);
     file->addSeparator();
-    AddCommand(file, QStringLiteral("mm16"), QStringLiteral("打印(&P)..."), QKeySequence(QStringLiteral("Ctrl+P")), &MainWindow::Print);
+    AddCommand(file, QStringLiteral("mm16"), tr("打印(&P)..."), QKeySequence(QStringLiteral("Ctrl+P")), &MainWindow::Print);
     file->addSeparator();
-    AddCommand(file, QStringLiteral("mm15"), QStringLiteral("退出(&X)"), QKeySequence(QStringLiteral("Ctrl+X")), &MainWindow::Exit);
+    AddCommand(file, QStringLiteral("mm15"), tr("退出(&X)"), QKeySequence(QStringLiteral("Ctrl+X")), &MainWindow::Exit);
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+    QMenu *edit = menuBar()->addMenu(tr("编辑(&E)"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    AddCommand(edit, QStringLiteral("edi1"), QStringLiteral("读频(&R)"), QKeySequence(QStringLiteral("Ctrl+R")), &MainWindow::Read);
-    AddCommand(edit, QStringLiteral("edi2"), QStringLiteral("写频(&W)"), QKeySequence(QStringLiteral("Ctrl+W")), &MainWindow::Write);
+    AddCommand(edit, QStringLiteral("edi1"), tr("读频(&R)"), QKeySequence(QStringLiteral("Ctrl+R")), &MainWindow::Read);
+    AddCommand(edit, QStringLiteral("edi2"), tr("写频(&W)"), QKeySequence(QStringLiteral("Ctrl+W")), &MainWindow::Write);
     edit->addSeparator();
-    AddCommand(edit, QStringLiteral("edi4"), QStringLiteral("调试(&F)..."), QKeySequence(QStringLiteral("Ctrl+F")), &MainWindow::AlignmentMode);
+    AddCommand(edit, QStringLiteral("edi4"), tr("调试(&F)..."), QKeySequence(QStringLiteral("Ctrl+F")), &MainWindow::AlignmentMode);
 
-    QMenu *port = menuBar()->addMenu(QStringLiteral("通讯端口(&V)"));
+    QMenu *port = menuBar()->addMenu(tr("通讯端口(&V)"));
     port->setObjectName(QStringLiteral("mnuPort"));
     auto *portGroup = new QActionGroup(this);
     portGroup->setExclusive(true);
     for (int n = 1; n <= 4; ++n) {
-        auto *item = new QAction(QStringLiteral("COM%1(&%1)").arg(n), this);
+        auto *item = new QAction(tr("COM%1(&%1)").arg(n), this);
         item->setObjectName(QStringLiteral("vv%1").arg(n));
         item->setCheckable(true);
         item->setChecked(n == 1);
@@ -138,10 +139,10 @@ void MainWindow::BuildMenus()
         commands_ << item;
     }
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    QMenu *help = menuBar()->addMenu(tr("帮助(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    AddCommand(help, QStringLiteral("help1"), QStringLiteral("帮助(&H)...."), QKeySequence(), &MainWindow::Help);
-    AddCommand(help, QStringLiteral("help2"), QStringLiteral("关于(&A)...."), QKeySequence(), &MainWindow::About);
+    AddCommand(help, QStringLiteral("help1"), tr("帮助(&H)...."), QKeySequence(), &MainWindow::Help);
+    AddCommand(help, QStringLiteral("help2"), tr("关于(&A)...."), QKeySequence(), &MainWindow::About);
 }
 
 void MainWindow::BuildToolbar()
@@ -152,11 +153,12 @@ void MainWindow::BuildToolbar()
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar_->setIconSize(QSize(32, 32));
     const std::array<std::pair<const char *, const char *>, 6> buttons = {{
-        {"A1", "新建"}, {"A2", "打开"}, {"A3", "保存"}, {"A4", "读频"}, {"A5", "写频"}, {"A6", "调试"},
+        {"A1", QT_TR_NOOP("新建")}, {"A2", QT_TR_NOOP("打开")}, {"A3", QT_TR_NOOP("保存")},
+        {"A4", QT_TR_NOOP("读频")}, {"A5", QT_TR_NOOP("写频")}, {"A6", QT_TR_NOOP("调试")},
     }};
     for (const auto &[key, text] : buttons) {
         const QString keyText = QString::fromLatin1(key);
-        QAction *button = toolbar_->addAction(ToolbarIcon(keyText), QString::fromUtf8(text));
+        QAction *button = toolbar_->addAction(ToolbarIcon(keyText), tr(text));
         button->setObjectName(keyText);
         button->setData(keyText);
         connect(button, &QAction::triggered, this, [this, keyText] { ToolbarButtonClick(keyText); });
@@ -303,7 +305,7 @@ void MainWindow::ShowPortTick(int port)
 
 void MainWindow::Help()
 {
-    ShowHelp(options_.helpFolder.isEmpty() ? HelpFolder() : options_.helpFolder, dialogs_, this);
+    ShowHelp(HelpPagesFolder(options_.helpFolder.isEmpty() ? HelpFolder() : options_.helpFolder), dialogs_, this);
 }
 
 void MainWindow::About()

@@ -1,5 +1,6 @@
 #include "shell/widgets/QtDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -33,11 +34,12 @@ bool QtDialogs::Confirm(const QString &caption, const QString &text)
 SaveAnswer QtDialogs::AskToSave(const QString &caption, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent_);
-    // The buttons carry their own Chinese texts; their roles give the box its
+    // The buttons carry the program's own texts (保存/不保存/取消 or their
+    // translation), not Qt's standard ones; their roles give the box its
     // keys: Enter saves, Esc (or the box's close button) cancels.
-    QPushButton *save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-    QPushButton *dontSave = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    QPushButton *save = box.addButton(QCoreApplication::translate("QtDialogs", "保存"), QMessageBox::AcceptRole);
+    QPushButton *dontSave = box.addButton(QCoreApplication::translate("QtDialogs", "不保存"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("QtDialogs", "取消"), QMessageBox::RejectRole);
     save->setObjectName(QStringLiteral("SaveButton"));
     dontSave->setObjectName(QStringLiteral("DontSaveButton"));
     cancel->setObjectName(QStringLiteral("CancelButton"));

@@ -17,7 +17,7 @@ SplashWindow::SplashWindow(std::function<void()> showMainWindow, int millisecond
     // The splash has no title bar, but the window system still gets a title
     // (task switchers may list it); Qt would give a window without one the
     // program's short name ("qx914b"). It gets the title it shows instead.
-    setWindowTitle(QStringLiteral("QX914B编程软件"));
+    setWindowTitle(tr("QX914B编程软件"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(4995 / 15, 5490 / 15);
     setAutoFillBackground(true);
@@ -29,14 +29,14 @@ SplashWindow::SplashWindow(std::function<void()> showMainWindow, int millisecond
     banner->setPixmap(SplashBanner(width(), 150));
     layout->addWidget(banner);
 
-    auto *title = new QLabel(QStringLiteral("QX914B编程软件"), this);
+    auto *title = new QLabel(tr("QX914B编程软件"), this);
     title->setObjectName(QStringLiteral("Title"));
     title->setFont(SongFont(14.25, false));
     title->setStyleSheet(QStringLiteral("color: blue;"));
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
-    auto *version = new QLabel(QStringLiteral("版本：" QX914B_VERSION), this);
+    auto *version = new QLabel(tr("版本：%1").arg(QStringLiteral(QX914B_VERSION)), this);
     version->setObjectName(QStringLiteral("Version"));
     version->setFont(SongFont(9, true));
     version->setStyleSheet(QStringLiteral("color: darkblue;"));
@@ -44,9 +44,9 @@ SplashWindow::SplashWindow(std::function<void()> showMainWindow, int millisecond
     layout->addWidget(version);
     layout->addStretch();
 
-    for (const QString &line : {QStringLiteral("泽尔托通信设备有限公司"),
-                                QStringLiteral("本软件版权归泽尔托通信设备有限公司所有"),
-                                QStringLiteral("警告：本软件受著作权法保护，未经授权不得复制或分发。")}) {
+    for (const QString &line : {tr("泽尔托通信设备有限公司"),
+                                tr("本软件版权归泽尔托通信设备有限公司所有"),
+                                tr("警告：本软件受著作权法保护，未经授权不得复制或分发。")}) {
         auto *label = new QLabel(line, this);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);

@@ -5,13 +5,21 @@
 #include "config/ConfigurationSession.h"
 #include "base/Dialogs.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
-const QString kWarningCaption = QStringLiteral("Message");
-const QString kRxOutOfBand = QStringLiteral("请注意，接受频率值不在频段内？");
-const QString kTxOutOfBand = QStringLiteral("请注意，发射频率值不在频段内？");
-const QString kRxMissing = QStringLiteral("请注意，接受频率值不能为零？");
+// The editor's warnings come in the language the program shows.
+struct EditorText {
+    Q_DECLARE_TR_FUNCTIONS(ChannelEditor)
+};
+
+QString WarningCaption() { return EditorText::tr("Message"); }
+QString RxOutOfBand() { return EditorText::tr("请注意，接受频率值不在频段内？"); }
+QString TxOutOfBand() { return EditorText::tr("请注意，发射频率值不在频段内？"); }
+QString RxMissing() { return EditorText::tr("请注意，接受频率值不能为零？"); }
+
 const QString kLowReplacement = QStringLiteral("136.00000");
 const QString kHighReplacement = QStringLiteral("512.00000");
 const QString kYes = QStringLiteral("Yes");
@@ -65,7 +73,7 @@ void ChannelEditor::CheckAgainstBand()
     EditorBoxes boxes = session_.Controls().editor;
     if (IsBlank(boxes.rxFrequency)) {
         if (!IsBlank(boxes.txFrequency))
-            dialogs_.Message(kWarningCaption, kRxMissing, MessageIcon::None);
+            dialogs_.Message(WarningCaption(), RxMissing(), MessageIcon::None);
         return;
     }
     const auto limits = BandLimits(session_.Configuration().Band());
@@ -73,19 +81,19 @@ void ChannelEditor::CheckAgainstBand()
         return;
     const auto check = [&](QString &box, const QString &warning) {
         if (LeadingNumber(box) < limits->lower) {
-            dialogs_.Message(kWarningCaption, warning, MessageIcon::None);
+            dialogs_.Message(WarningCaption(), warning, MessageIcon::None);
             if (LeadingNumber(box) < 100)
                 box = kLowReplacement;
         }
         if (LeadingNumber(box) > limits->upper) {
-            dialogs_.Message(kWarningCaption, warning, MessageIcon::None);
+            dialogs_.Message(WarningCaption(), warning, MessageIcon::None);
             if (LeadingNumber(box) > 600)
                 box = kHighReplacement;
         }
     };
-    check(boxes.rxFrequency, kRxOutOfBand);
+    check(boxes.rxFrequency, RxOutOfBand());
     if (LeadingNumber(boxes.txFrequency) != 0.0)
-        check(boxes.txFrequency, kTxOutOfBand);
+        check(boxes.txFrequency, TxOutOfBand());
     session_.SetEditorBoxes(boxes);
 }
 

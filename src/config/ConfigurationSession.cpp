@@ -6,9 +6,6 @@
 #include <algorithm>
 
 namespace {
-const QString kConfirmCaption = QStringLiteral("请确认");
-const QString kScanOffQuestion = QStringLiteral("关闭信道扫描后，信道扫描数据将丢失？");
-const QString kBandQuestion = QStringLiteral("改变对讲机的频段将失去目前所有信道设置数据!");
 const QString kOff = QStringLiteral("OFF");
 
 // The configuration with every channel's tones in the form the program shows
@@ -96,7 +93,7 @@ void ConfigurationSession::ChannelScanTurnedOn()
 
 void ConfigurationSession::ChannelScanTurnedOff(ChangeBy by)
 {
-    if (by == ChangeBy::User && !dialogs_.Confirm(kConfirmCaption, kScanOffQuestion)) {
+    if (by == ChangeBy::User && !dialogs_.Confirm(tr("请确认"), tr("关闭信道扫描后，信道扫描数据将丢失？"))) {
         // Cancel: channel scan comes back on, through its rule (priority scan ends off).
         SetFlag(FlagSetting::ChannelScan, true, ChangeBy::Program);
         return;
@@ -156,7 +153,7 @@ void ConfigurationSession::BandPickedByUser(const QString &band)
     config_.SetText(TextSetting::Band, band);
     if (position == config_.BandIndex())
         return;
-    if (!dialogs_.Confirm(kConfirmCaption, kBandQuestion)) {
+    if (!dialogs_.Confirm(tr("请确认"), tr("改变对讲机的频段将失去目前所有信道设置数据!"))) {
         // Cancel: the old band comes back, without asking again.
         config_.SetText(TextSetting::Band, BandTable()[static_cast<size_t>(config_.BandIndex())].text);
         return;

@@ -252,8 +252,11 @@ bool EditorBoxInput::ShowContextMenu(QEvent *event)
     QMenu *menu = edit_->createStandardContextMenu();
     if (!menu)
         return false;
-    // The line edit names its paste item by its own translated caption.
-    const QString pasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
+    // The line edit names its paste item by its own caption as Qt's own
+    // translation gives it; the text is passed as a variable so that it is
+    // not taken into the program's translation.
+    static constexpr char qtPasteCaption[] = "&Paste";
+    const QString pasteCaption = QCoreApplication::translate("QLineEdit", qtPasteCaption);
     for (QAction *action : menu->actions()) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteCaption) {
             QObject::disconnect(action, &QAction::triggered, edit_, nullptr);

@@ -74,38 +74,38 @@ ChannelFrames::ChannelFrames(ConfigurationSession &session, ChannelEditor &edito
     : QObject(parent), session_(session), editor_(editor)
 {
     // Editor frame: frames "接受" and "发送", the two check boxes, Delete and OK.
-    editorFrame_ = new QGroupBox(QStringLiteral("信道编辑"), parent);
+    editorFrame_ = new QGroupBox(tr("信道编辑"), parent);
     editorFrame_->setObjectName(QStringLiteral("EditorFrame"));
     auto *editorLayout = new QVBoxLayout(editorFrame_);
 
-    auto *rxFrame = new QGroupBox(QStringLiteral("接受"), editorFrame_);
+    auto *rxFrame = new QGroupBox(tr("接受"), editorFrame_);
     rxFrame->setObjectName(QStringLiteral("RxFrame"));
     auto *rxLayout = new QFormLayout(rxFrame);
     rxFrequency_ = MakeFrequencyBox(QStringLiteral("Combo15"), rxFrame);
     rxTone_ = MakeToneBox(QStringLiteral("Combo10"), rxFrame);
-    rxLayout->addRow(MakeLabel(QStringLiteral("频率MHz："), QStringLiteral("Combo15"), rxFrame), rxFrequency_);
-    rxLayout->addRow(MakeLabel(QStringLiteral("接收亚音："), QStringLiteral("Combo10"), rxFrame), rxTone_);
+    rxLayout->addRow(MakeLabel(tr("频率MHz："), QStringLiteral("Combo15"), rxFrame), rxFrequency_);
+    rxLayout->addRow(MakeLabel(tr("接收亚音："), QStringLiteral("Combo10"), rxFrame), rxTone_);
     editorLayout->addWidget(rxFrame);
 
-    auto *txFrame = new QGroupBox(QStringLiteral("发送"), editorFrame_);
+    auto *txFrame = new QGroupBox(tr("发送"), editorFrame_);
     txFrame->setObjectName(QStringLiteral("TxFrame"));
     auto *txLayout = new QFormLayout(txFrame);
     txFrequency_ = MakeFrequencyBox(QStringLiteral("Combo16"), txFrame);
     txTone_ = MakeToneBox(QStringLiteral("Combo11"), txFrame);
-    txLayout->addRow(MakeLabel(QStringLiteral("频率MHz："), QStringLiteral("Combo16"), txFrame), txFrequency_);
-    txLayout->addRow(MakeLabel(QStringLiteral("发射亚音："), QStringLiteral("Combo11"), txFrame), txTone_);
+    txLayout->addRow(MakeLabel(tr("频率MHz："), QStringLiteral("Combo16"), txFrame), txFrequency_);
+    txLayout->addRow(MakeLabel(tr("发射亚音："), QStringLiteral("Combo11"), txFrame), txTone_);
     editorLayout->addWidget(txFrame);
 
     auto *strip = new QHBoxLayout;
     busyLock_ = MakeBareCheckBox(QStringLiteral("Check6"), editorFrame_);
     shift_ = MakeBareCheckBox(QStringLiteral("Check7"), editorFrame_);
-    strip->addWidget(CheckRow(busyLock_, QStringLiteral("繁忙锁定"), editorFrame_));
-    strip->addWidget(CheckRow(shift_, QStringLiteral("SHIFT"), editorFrame_));
+    strip->addWidget(CheckRow(busyLock_, tr("繁忙锁定"), editorFrame_));
+    strip->addWidget(CheckRow(shift_, tr("SHIFT"), editorFrame_));
     editorLayout->addLayout(strip);
     auto *buttons = new QHBoxLayout;
-    deleteButton_ = new QPushButton(QStringLiteral("删除"), editorFrame_);
+    deleteButton_ = new QPushButton(tr("删除"), editorFrame_);
     deleteButton_->setObjectName(QStringLiteral("Command1"));
-    okButton_ = new QPushButton(QStringLiteral("确定"), editorFrame_);
+    okButton_ = new QPushButton(tr("确定"), editorFrame_);
     okButton_->setObjectName(QStringLiteral("Command2"));
     buttons->addWidget(deleteButton_);
     buttons->addWidget(okButton_);
@@ -113,7 +113,7 @@ ChannelFrames::ChannelFrames(ConfigurationSession &session, ChannelEditor &edito
     editorLayout->addStretch();
 
     // Channel frame: the list and, under it, the two view buttons.
-    channelFrame_ = new QGroupBox(QStringLiteral("信道参数"), parent);
+    channelFrame_ = new QGroupBox(tr("信道参数"), parent);
     channelFrame_->setObjectName(QStringLiteral("ChannelFrame"));
     auto *channelLayout = new QVBoxLayout(channelFrame_);
     list_ = new QTreeWidget(channelFrame_);
@@ -122,9 +122,9 @@ ChannelFrames::ChannelFrames(ConfigurationSession &session, ChannelEditor &edito
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    const QStringList titles = {QStringLiteral("信道"),     QStringLiteral("接收频率MHz"), QStringLiteral("发射频率MHz"),
-                                QStringLiteral("接收亚音"), QStringLiteral("发射亚音"),    QStringLiteral("繁忙锁定"),
-                                QStringLiteral("SHIFT")};
+    const QStringList titles = {tr("信道"),     tr("接收频率MHz"), tr("发射频率MHz"),
+                                tr("接收亚音"), tr("发射亚音"),    tr("繁忙锁定"),
+                                tr("SHIFT")};
     list_->setHeaderLabels(titles);
     const int widths[] = {700, 1200, 1200, 900, 900, 900, 900};
     for (int c = 0; c < 7; ++c)
@@ -134,9 +134,9 @@ ChannelFrames::ChannelFrames(ConfigurationSession &session, ChannelEditor &edito
     list_->setMinimumSize(Twips(6795), Twips(3465));
     channelLayout->addWidget(list_);
     auto *viewButtons = new QHBoxLayout;
-    normalView_ = new QPushButton(QStringLiteral("信道参数"), channelFrame_);
+    normalView_ = new QPushButton(tr("信道参数"), channelFrame_);
     normalView_->setObjectName(QStringLiteral("Command3"));
-    testView_ = new QPushButton(QStringLiteral("测试信道参数"), channelFrame_);
+    testView_ = new QPushButton(tr("测试信道参数"), channelFrame_);
     testView_->setObjectName(QStringLiteral("Command4"));
     viewButtons->addStretch();
     viewButtons->addWidget(normalView_);
@@ -210,7 +210,7 @@ void ChannelFrames::Refresh()
     editorFrame_->setEnabled(controls.editorEnabled);
 
     const bool normal = controls.captionView == ChannelView::Normal;
-    channelFrame_->setTitle(normal ? QStringLiteral("信道参数") : QStringLiteral("测试信道参数"));
+    channelFrame_->setTitle(normal ? tr("信道参数") : tr("测试信道参数"));
     normalView_->setEnabled(!normal);
     testView_->setEnabled(normal);
 

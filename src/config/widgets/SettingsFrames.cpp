@@ -39,19 +39,19 @@ SettingsFrames::SettingsFrames(ConfigurationSession &session, QWidget *parent)
     : QObject(parent), session_(session)
 {
     // Model frame: model, band and bandwidth, one under the other.
-    modelFrame_ = MakeFrame(QStringLiteral("机型选择"), QStringLiteral("ModelFrame"), parent);
+    modelFrame_ = MakeFrame(tr("机型选择"), QStringLiteral("ModelFrame"), parent);
     auto *modelLayout = new QGridLayout(modelFrame_);
-    AddTextBox(TextSetting::Model, QStringLiteral("Combo1"), QStringLiteral("机型："), ModelChoices(), modelFrame_);
+    AddTextBox(TextSetting::Model, QStringLiteral("Combo1"), tr("机型："), ModelChoices(), modelFrame_);
     bandBox_ = new QComboBox(modelFrame_);  // the band box takes picks from its list only
     bandBox_->setObjectName(QStringLiteral("Combo14"));
     bandBox_->addItems(BandChoices());
     DiscardTypedCharacters(bandBox_);  // a typed digit would pick a band and ask the band question
-    textBoxes_.push_back({TextSetting::Band, bandBox_, MakeLabel(QStringLiteral("频段："), QStringLiteral("Combo14"), modelFrame_)});
+    textBoxes_.push_back({TextSetting::Band, bandBox_, MakeLabel(tr("频段："), QStringLiteral("Combo14"), modelFrame_)});
     connect(bandBox_, &QComboBox::activated, this, [this](int index) {
         session_.SetText(TextSetting::Band, bandBox_->itemText(index), ChangeBy::User);
         Refresh();  // a cancelled band change shows the old band again
     });
-    AddTextBox(TextSetting::Bandwidth, QStringLiteral("Combo13"), QStringLiteral("段宽："), BandwidthChoices(),
+    AddTextBox(TextSetting::Bandwidth, QStringLiteral("Combo13"), tr("段宽："), BandwidthChoices(),
                modelFrame_);
     for (TextSetting s : {TextSetting::Model, TextSetting::Band, TextSetting::Bandwidth}) {
         const int row = modelLayout->rowCount();
@@ -60,16 +60,16 @@ SettingsFrames::SettingsFrames(ConfigurationSession &session, QWidget *parent)
     }
 
     // Function frame: three boxes on the left, two check boxes on the right.
-    functionFrame_ = MakeFrame(QStringLiteral("功能设置"), QStringLiteral("FunctionFrame"), parent);
+    functionFrame_ = MakeFrame(tr("功能设置"), QStringLiteral("FunctionFrame"), parent);
     auto *functionLayout = new QGridLayout(functionFrame_);
-    AddTextBox(TextSetting::SquelchLevel, QStringLiteral("Combo2"), QStringLiteral("噪 音 级 数："),
+    AddTextBox(TextSetting::SquelchLevel, QStringLiteral("Combo2"), tr("噪 音 级 数："),
                SquelchLevelChoices(), functionFrame_);
-    AddTextBox(TextSetting::TimeOutTimer, QStringLiteral("Combo3"), QStringLiteral("发射限时TOT:"),
+    AddTextBox(TextSetting::TimeOutTimer, QStringLiteral("Combo3"), tr("发射限时TOT:"),
                TimeOutTimerChoices(), functionFrame_);
-    AddTextBox(TextSetting::MonitorKey, QStringLiteral("Combo12"), QStringLiteral("Monitor Key："),
+    AddTextBox(TextSetting::MonitorKey, QStringLiteral("Combo12"), tr("Monitor Key："),
                MonitorKeyChoices(), functionFrame_);
-    AddFlagBox(FlagSetting::BatterySave, QStringLiteral("Check2"), QStringLiteral("省电功能"), functionFrame_);
-    AddFlagBox(FlagSetting::Beep, QStringLiteral("Check5"), QStringLiteral("Beep标志"), functionFrame_);
+    AddFlagBox(FlagSetting::BatterySave, QStringLiteral("Check2"), tr("省电功能"), functionFrame_);
+    AddFlagBox(FlagSetting::Beep, QStringLiteral("Check5"), tr("Beep标志"), functionFrame_);
     int row = 0;
     for (TextSetting s : {TextSetting::SquelchLevel, TextSetting::TimeOutTimer, TextSetting::MonitorKey}) {
         functionLayout->addWidget(LabelOf(s), row, 0);
@@ -80,21 +80,21 @@ SettingsFrames::SettingsFrames(ConfigurationSession &session, QWidget *parent)
     functionLayout->addWidget(CheckRow(BoxOf(FlagSetting::Beep), LabelOf(FlagSetting::Beep), functionFrame_), 1, 2);
 
     // Scan frame: the two scan check boxes on the left, the scan settings on the right.
-    scanFrame_ = MakeFrame(QStringLiteral("扫描设置"), QStringLiteral("ScanFrame"), parent);
+    scanFrame_ = MakeFrame(tr("扫描设置"), QStringLiteral("ScanFrame"), parent);
     auto *scanLayout = new QGridLayout(scanFrame_);
-    AddFlagBox(FlagSetting::ChannelScan, QStringLiteral("Check1"), QStringLiteral("信道扫描"), scanFrame_);
-    AddFlagBox(FlagSetting::PriorityScan, QStringLiteral("Check4"), QStringLiteral("优先扫描"), scanFrame_);
-    AddTextBox(TextSetting::ScanMode, QStringLiteral("Combo5"), QStringLiteral("扫描方式 ："), ScanModeChoices(),
+    AddFlagBox(FlagSetting::ChannelScan, QStringLiteral("Check1"), tr("信道扫描"), scanFrame_);
+    AddFlagBox(FlagSetting::PriorityScan, QStringLiteral("Check4"), tr("优先扫描"), scanFrame_);
+    AddTextBox(TextSetting::ScanMode, QStringLiteral("Combo5"), tr("扫描方式 ："), ScanModeChoices(),
                scanFrame_);
-    AddTextBox(TextSetting::PriorityChannel, QStringLiteral("Combo9"), QStringLiteral("优先扫描信道："),
+    AddTextBox(TextSetting::PriorityChannel, QStringLiteral("Combo9"), tr("优先扫描信道："),
                session_.Configuration().PriorityChannelChoices(), scanFrame_);
-    AddTextBox(TextSetting::DwellTime, QStringLiteral("Combo6"), QStringLiteral("停留时间："), DwellTimeChoices(),
+    AddTextBox(TextSetting::DwellTime, QStringLiteral("Combo6"), tr("停留时间："), DwellTimeChoices(),
                scanFrame_);
-    AddTextBox(TextSetting::BackScanTime, QStringLiteral("Combo8"), QStringLiteral("回扫时间："),
+    AddTextBox(TextSetting::BackScanTime, QStringLiteral("Combo8"), tr("回扫时间："),
                BackScanTimeChoices(), scanFrame_);
-    AddTextBox(TextSetting::RevertChannel, QStringLiteral("Combo7"), QStringLiteral("恢复信道："),
+    AddTextBox(TextSetting::RevertChannel, QStringLiteral("Combo7"), tr("恢复信道："),
                RevertChannelChoices(), scanFrame_);
-    AddFlagBox(FlagSetting::FixFlag, QStringLiteral("Check8"), QStringLiteral("FIX"), scanFrame_);
+    AddFlagBox(FlagSetting::FixFlag, QStringLiteral("Check8"), tr("FIX"), scanFrame_);
     scanLayout->addWidget(CheckRow(BoxOf(FlagSetting::ChannelScan), LabelOf(FlagSetting::ChannelScan), scanFrame_), 0, 0);
     scanLayout->addWidget(CheckRow(BoxOf(FlagSetting::PriorityScan), LabelOf(FlagSetting::PriorityScan), scanFrame_), 1, 0);
     const std::array<std::array<TextSetting, 2>, 3> scanRows = {{
@@ -117,7 +117,7 @@ SettingsFrames::SettingsFrames(ConfigurationSession &session, QWidget *parent)
     scanLayout->addWidget(BoxOf(FlagSetting::FixFlag), 2, 4);
 
     // Scan-list frame: CH01..CH15 in one column.
-    scanListFrame_ = MakeFrame(QStringLiteral("选扫描信道"), QStringLiteral("ScanListFrame"), parent);
+    scanListFrame_ = MakeFrame(tr("选扫描信道"), QStringLiteral("ScanListFrame"), parent);
     auto *scanListLayout = new QVBoxLayout(scanListFrame_);
     scanListLayout->setSpacing(0);
     for (int i = 0; i < kScanListSize; ++i) {

@@ -3,25 +3,32 @@
 #include "config/ConfigurationSession.h"
 #include "files/ConfigurationFileIo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
-const QString kCaption = QStringLiteral("系统信息");
-const QString kOpenFailed = QStringLiteral("对讲机文件打开失败!");
+// The texts the file commands show come in the language the program shows.
+struct FileText {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+};
+
 const QString kModel = QStringLiteral("QX-914B");
-const QString kConfirmCaption = QStringLiteral("请确认");
-const QString kModifiedQuestion = QStringLiteral("配置已修改，是否保存？");
+
+QString Caption() { return FileText::tr("系统信息"); }
+QString OpenFailed() { return FileText::tr("对讲机文件打开失败!"); }
+QString ConfirmCaption() { return FileText::tr("请确认"); }
+QString ModifiedQuestion() { return FileText::tr("配置已修改，是否保存？"); }
 
 QString SaveFailedText(WriteProblem problem, const QString &path)
 {
     QString reason;
     switch (problem) {
-    case WriteProblem::ReadOnly: reason = QStringLiteral("该文件为只读文件，不能覆盖。"); break;
-    case WriteProblem::CannotEncode: reason = QStringLiteral("配置中有不能写入文件的字符。"); break;
+    case WriteProblem::ReadOnly: reason = FileText::tr("该文件为只读文件，不能覆盖。"); break;
+    case WriteProblem::CannotEncode: reason = FileText::tr("配置中有不能写入文件的字符。"); break;
     case WriteProblem::CannotWrite:
-    case WriteProblem::None: reason = QStringLiteral("不能在此位置写入文件。"); break;
+    case WriteProblem::None: reason = FileText::tr("不能在此位置写入文件。"); break;
     }
-    return QStringLiteral("文件保存失败!\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return FileText::tr("文件保存失败!\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 } // namespace
 
@@ -29,34 +36,34 @@ FileCommands::FileCommands(ConfigurationSession &session, Dialogs &dialogs) : se
 
 FileDialogRequest FileCommands::Request(const QString &title) const
 {
-    return {title, QStringLiteral("对讲机文件(*.zlt)"), QStringLiteral("*.zlt"), lastPath_};
+    return {title, FileText::tr("对讲机文件(*.zlt)"), QStringLiteral("*.zlt"), lastPath_};
 }
 
 void FileCommands::Open()
 {
-    const std::optional<QString> path = dialogs_.OpenFileName(Request(QStringLiteral("打开文件")));
+    const std::optional<QString> path = dialogs_.OpenFileName(Request(FileText::tr("打开文件")));
     if (!path)
         return;
     lastPath_ = *path;
     const DecodeResult read = ReadConfigurationFile(*path);
     if (!read.file || !ModelLineAccepted(read.file->Item(ConfigurationFile::kModelLine))) {
         session_.SetText(TextSetting::Model, kModel, ChangeBy::Program);
-        dialogs_.Message(kCaption, kOpenFailed, MessageIcon::Warning);
+        dialogs_.Message(Caption(), OpenFailed(), MessageIcon::Warning);
         return;
     }
     ApplyConfigurationFile(session_, *read.file);
     session_.MarkUnmodified();
 }
 
-bool FileCommands::Save() { return SaveUnder(QStringLiteral("保存文件")); }
+bool FileCommands::Save() { return SaveUnder(FileText::tr("保存文件")); }
 
-bool FileCommands::SaveAs() { return SaveUnder(QStringLiteral("另存为")); }
+bool FileCommands::SaveAs() { return SaveUnder(FileText::tr("另存为")); }
 
 bool FileCommands::MayReplaceConfiguration()
 {
     if (!session_.IsModified())
         return true;
-    switch (dialogs_.AskToSave(kConfirmCaption, kModifiedQuestion)) {
+    switch (dialogs_.AskToSave(ConfirmCaption(), ModifiedQuestion())) {
     case SaveAnswer::Save: return Save();
     case SaveAnswer::DontSave: return true;
     case SaveAnswer::Cancel: return false;
@@ -73,7 +80,7 @@ bool FileCommands::SaveUnder(const QString &title)
     lastPath_ = *path;
     const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), *path);
     if (problem != WriteProblem::None) {
-        dialogs_.Message(kCaption, SaveFailedText(problem, *path), MessageIcon::Warning);
+        dialogs_.Message(Caption(), SaveFailedText(problem, *path), MessageIcon::Warning);
         return false;
     }
     // The content is saved; a file system that refuses the mark leaves it without one.

@@ -3,7 +3,15 @@
 #include "config/Choices.h"
 #include "config/ConfigText.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The report's headings and the labels before its values come in the
+// language the program shows.
+struct Report {
+    Q_DECLARE_TR_FUNCTIONS(ReportLayout)
+};
 
 const QString kFourBlanks = QStringLiteral("    ");
 
@@ -20,41 +28,44 @@ constexpr int kScanLinesHeight = 60;
 
 } // namespace
 
+// The headings and the labels before the values come in the language the
+// program shows; the values print as the configuration holds them, and a check
+// box's state as "True" or "False" in every language.
 QList<ReportText> ReportLayout(const RadioConfiguration &config)
 {
     QList<ReportText> page;
     auto heading = [&](const QString &text, int y) { page.append({text, kReportHeadingX, y, true}); };
     auto line = [&](const QString &text, int x, int y) { page.append({text, x, y, false}); };
 
-    heading(QStringLiteral("机型选择："), 10);
-    line(QStringLiteral("机型：") + config.Model() + kFourBlanks + QStringLiteral("频段：") + config.Band()
-             + kFourBlanks + QStringLiteral("段宽：") + config.Bandwidth(),
+    heading(Report::tr("机型选择："), 10);
+    line(Report::tr("机型：") + config.Model() + kFourBlanks + Report::tr("频段：") + config.Band() + kFourBlanks
+             + Report::tr("段宽：") + config.Bandwidth(),
          kReportTextX, 20);
 
-    heading(QStringLiteral("功能设置："), 40);
-    line(QStringLiteral("噪音级数：") + config.SquelchLevel() + kFourBlanks + QStringLiteral("省电功能：")
+    heading(Report::tr("功能设置："), 40);
+    line(Report::tr("噪音级数：") + config.SquelchLevel() + kFourBlanks + Report::tr("省电功能：")
              + TrueFalse(config.BatterySave()),
          kReportTextX, 50);
-    line(QStringLiteral("发射限时TOT：") + config.TimeOutTimer() + kFourBlanks + QStringLiteral("Beep标志：")
+    line(Report::tr("发射限时TOT：") + config.TimeOutTimer() + kFourBlanks + Report::tr("Beep标志：")
              + TrueFalse(config.Beep()),
          kReportTextX, 60);
-    line(QStringLiteral("Monitor Key：") + config.MonitorKey(), kReportTextX, 70);
+    line(Report::tr("Monitor Key：") + config.MonitorKey(), kReportTextX, 70);
 
-    heading(QStringLiteral("扫描设置："), 90);
+    heading(Report::tr("扫描设置："), 90);
     if (!config.ChannelScan()) {
-        line(QStringLiteral("信道扫描功能被关闭！"), kReportTextX, 100);
+        line(Report::tr("信道扫描功能被关闭！"), kReportTextX, 100);
     } else {
-        line(QStringLiteral("扫描方式 ：") + config.ScanMode(), kReportTextX, 100);
+        line(Report::tr("扫描方式 ：") + config.ScanMode(), kReportTextX, 100);
         if (config.PriorityScan())
-            line(QStringLiteral("优先扫描：True") + kFourBlanks + QStringLiteral("优先扫描信道：")
+            line(Report::tr("优先扫描：") + TrueFalse(true) + kFourBlanks + Report::tr("优先扫描信道：")
                      + config.PriorityChannel(),
                  kReportTextX, 110);
         else
-            line(QStringLiteral("优先扫描：False"), kReportTextX, 110);
-        line(QStringLiteral("停留时间：") + config.DwellTime() + kFourBlanks + QStringLiteral("回扫时间：")
+            line(Report::tr("优先扫描：") + TrueFalse(false), kReportTextX, 110);
+        line(Report::tr("停留时间：") + config.DwellTime() + kFourBlanks + Report::tr("回扫时间：")
                  + config.BackScanTime(),
              kReportTextX, 120);
-        line(QStringLiteral("恢复信道：") + config.RevertChannel(), kReportTextX, 130);
+        line(Report::tr("恢复信道：") + config.RevertChannel(), kReportTextX, 130);
 
         // The channels in the scan list, side by side in channel order.
         int k = 0;
@@ -62,18 +73,17 @@ QList<ReportText> ReportLayout(const RadioConfiguration &config)
             if (!config.ScanListEntry(i))
                 continue;
             if (k == 0)
-                heading(QStringLiteral("参与扫描的信道："), 140);
+                heading(Report::tr("参与扫描的信道："), 140);
             line(ChannelName(i + 1), kReportTextX + kScanCaptionSpacing * k, 150);
             ++k;
         }
     }
 
     const int d = config.ChannelScan() ? kScanLinesHeight : 0;
-    heading(QStringLiteral("信道参数："), 120 + d);
+    heading(Report::tr("信道参数："), 120 + d);
     const std::array<QString, 7> columnHeadings = {
-        QStringLiteral("信道"),     QStringLiteral("接收频率MHz"), QStringLiteral("发射频率MHz"),
-        QStringLiteral("接收亚音"), QStringLiteral("发射亚音"),    QStringLiteral("繁忙锁定"),
-        QStringLiteral("Shift")};
+        Report::tr("信道"),     Report::tr("接收频率MHz"), Report::tr("发射频率MHz"), Report::tr("接收亚音"),
+        Report::tr("发射亚音"), Report::tr("繁忙锁定"),    Report::tr("Shift")};
     for (size_t c = 0; c < columnHeadings.size(); ++c)
         line(columnHeadings[c], kReportColumnX[c], 130 + d);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class Clock;
@@ -30,14 +31,14 @@ enum class RadioCommandOutcome {
     ConnectionLost,        // a judged answer was not accepted: "连接错误,请重试!"
 };
 
-// The texts the commands show.
+// The texts the commands show, in the language the program shows.
 namespace RadioCommandText {
-inline QString Caption() { return QStringLiteral("系统信息"); }
-inline QString NoRadio() { return QStringLiteral("未连接对讲机!"); }
-inline QString ConnectionLost() { return QStringLiteral("连接错误,请重试!"); }
-inline QString ScanSettingsRejected() { return QStringLiteral("扫描信道设置错误 !"); }
-inline QString Reading() { return QStringLiteral("正在读频..."); }
-inline QString Writing() { return QStringLiteral("正在写频..."); }
+inline QString Caption() { return QCoreApplication::translate("RadioCommand", "系统信息"); }
+inline QString NoRadio() { return QCoreApplication::translate("RadioCommand", "未连接对讲机!"); }
+inline QString ConnectionLost() { return QCoreApplication::translate("RadioCommand", "连接错误,请重试!"); }
+inline QString ScanSettingsRejected() { return QCoreApplication::translate("RadioCommand", "扫描信道设置错误 !"); }
+inline QString Reading() { return QCoreApplication::translate("RadioCommand", "正在读频..."); }
+inline QString Writing() { return QCoreApplication::translate("RadioCommand", "正在写频..."); }
 }  // namespace RadioCommandText
 
 // The steps the read and write commands share.

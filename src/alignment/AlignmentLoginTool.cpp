@@ -3,6 +3,7 @@
 #include "alignment/AlignmentCredentials.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <array>
 #include <optional>
@@ -17,6 +18,11 @@
 #endif
 
 namespace {
+
+// The prompts and messages come in the language the program shows.
+struct ToolText {
+    Q_DECLARE_TR_FUNCTIONS(AlignmentLoginTool)
+};
 
 // The longest line taken, in bytes without its line end. A longer one is
 // refused as a whole rather than cut.
@@ -236,11 +242,11 @@ QString LineProblem(LineRead result, const QString &what)
     case LineRead::Taken:
         return {};
     case LineRead::EndOfInput:
-        return QStringLiteral("no %1 given; nothing changed").arg(what);
+        return ToolText::tr("no %1 given; nothing changed").arg(what);
     case LineRead::TooLong:
-        return QStringLiteral("the %1 is longer than %2 bytes; nothing changed").arg(what).arg(MaxLineBytes);
+        return ToolText::tr("the %1 is longer than %2 bytes; nothing changed").arg(what).arg(MaxLineBytes);
     case LineRead::HoldsNul:
-        return QStringLiteral("the %1 holds a NUL byte; nothing changed").arg(what);
+        return ToolText::tr("the %1 holds a NUL byte; nothing changed").arg(what);
     }
     return {};
 }
@@ -268,13 +274,13 @@ int SetAlignmentLoginFromConsole(const QString &path, std::FILE *in, std::FILE *
     const bool terminal = IsTerminal(in);
 
     if (terminal) {
-        std::fprintf(out, "Alignment login user name [%s]: ", qPrintable(currentUser));
+        std::fputs(qPrintable(ToolText::tr("Alignment login user name [%1]: ").arg(currentUser)), out);
         std::fflush(out);
     }
     QString userName;
     const LineRead nameRead = ReadLine(in, &userName);
     if (nameRead != LineRead::Taken)
-        return Fail(out, LineProblem(nameRead, QStringLiteral("user name")));
+        return Fail(out, LineProblem(nameRead, ToolText::tr("user name")));
     if (userName.isEmpty())
         userName = currentUser;
 
@@ -282,27 +288,27 @@ int SetAlignmentLoginFromConsole(const QString &path, std::FILE *in, std::FILE *
     Secret repeated;
     if (terminal) {
         const EchoOff quiet(in);  // for both lines, so nothing typed ahead is echoed
-        const LineRead first = ReadSecret(in, out, "New password: ", &password);
+        const LineRead first = ReadSecret(in, out, qPrintable(ToolText::tr("New password: ")), &password);
         if (first != LineRead::Taken)
-            return Fail(out, LineProblem(first, QStringLiteral("password")));
-        const LineRead second = ReadSecret(in, out, "Repeat the new password: ", &repeated);
+            return Fail(out, LineProblem(first, ToolText::tr("password")));
+        const LineRead second = ReadSecret(in, out, qPrintable(ToolText::tr("Repeat the new password: ")), &repeated);
         if (second != LineRead::Taken)
-            return Fail(out, LineProblem(second, QStringLiteral("repeated password")));
+            return Fail(out, LineProblem(second, ToolText::tr("repeated password")));
         if (password.Text() != repeated.Text())
-            return Fail(out, QStringLiteral("the two passwords differ; nothing changed"));
+            return Fail(out, ToolText::tr("the two passwords differ; nothing changed"));
     } else {
         QString text;
         const LineRead read = ReadLine(in, &text);
         password.Set(std::move(text));
         if (read != LineRead::Taken)
-            return Fail(out, LineProblem(read, QStringLiteral("password")));
+            return Fail(out, LineProblem(read, ToolText::tr("password")));
     }
     if (password.Text().isEmpty())
-        return Fail(out, QStringLiteral("the password must not be empty; nothing changed"));
+        return Fail(out, ToolText::tr("the password must not be empty; nothing changed"));
 
     QString error;
     if (!WriteAlignmentLogin(path, AlignmentLogin::Make(userName, password.Text(), iterations), &error))
         return Fail(out, error);
-    std::fprintf(out, "Alignment login for user \"%s\" saved to %s\n", qPrintable(userName), qPrintable(path));
+    std::fputs(qPrintable(ToolText::tr("Alignment login for user \"%1\" saved to %2\n").arg(userName, path)), out);
     return 0;
 }

@@ -7,11 +7,12 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("系统信息");
+// The messages, in the language the window shows.
+QString Caption() { return AlignmentSession::tr("系统信息"); }
 // The opening's message has an ASCII comma, the later ones a full-width one.
-const QString OpeningFailed = QStringLiteral("连接错误,请退出!");
-const QString ExchangeFailed = QStringLiteral("连接错误，请退出!");
-const QString BatteryFailed = QStringLiteral("连接错误!");
+QString OpeningFailed() { return AlignmentSession::tr("连接错误,请退出!"); }
+QString ExchangeFailed() { return AlignmentSession::tr("连接错误，请退出!"); }
+QString BatteryFailed() { return AlignmentSession::tr("连接错误!"); }
 
 const QChar CarriageReturn(13);
 
@@ -28,16 +29,17 @@ QString Instruction(int step)
 {
     switch (step) {
     case 1:
-        return QStringLiteral("请调整VR2使发射频率误差在+/-100HZ") + CarriageReturn + QStringLiteral("按回车键进入调整功率");
+        return AlignmentSession::tr("请调整VR2使发射频率误差在+/-100HZ") + CarriageReturn
+               + AlignmentSession::tr("按回车键进入调整功率");
     case 2:
-        return QStringLiteral("调整功率(按左箭头按键减小,按右箭头按键增大)") + CarriageReturn
-               + QStringLiteral("按回车键进入调整电池");
+        return AlignmentSession::tr("调整功率(按左箭头按键减小,按右箭头按键增大)") + CarriageReturn
+               + AlignmentSession::tr("按回车键进入调整电池");
     case 3:
-        return QStringLiteral("调整电池(按左箭头按键减小,按右箭头按键增大)") + CarriageReturn
-               + QStringLiteral("按回车键进入调整SQL");
+        return AlignmentSession::tr("调整电池(按左箭头按键减小,按右箭头按键增大)") + CarriageReturn
+               + AlignmentSession::tr("按回车键进入调整SQL");
     case 4:
-        return QStringLiteral("调整SQL(按左箭头按键减小,按右箭头按键增大)") + CarriageReturn
-               + QStringLiteral("按回车键保存数据");
+        return AlignmentSession::tr("调整SQL(按左箭头按键减小,按右箭头按键增大)") + CarriageReturn
+               + AlignmentSession::tr("按回车键保存数据");
     }
     return {};
 }
@@ -136,7 +138,7 @@ void AlignmentSession::SetLabel(int number, const QString &text)
 
 void AlignmentSession::ShowValue()
 {
-    SetLabel(3, QStringLiteral("Data:") + QString::number(adjustValue_));
+    SetLabel(3, tr("Data:") + QString::number(adjustValue_));
 }
 
 void AlignmentSession::DrawBars()
@@ -155,7 +157,7 @@ void AlignmentSession::Warn(const QString &text)
 {
     if (closed_)
         return;
-    dialogs_.Message(Caption, text, MessageIcon::Warning);
+    dialogs_.Message(Caption(), text, MessageIcon::Warning);
 }
 
 // ------------------------------------------------------------ exchanges
@@ -213,7 +215,7 @@ void AlignmentSession::Open()
         }
     }
     if (!accepted) {
-        Warn(OpeningFailed);
+        Warn(OpeningFailed());
         flags_.CloseOnActivate = true;
         return;
     }
@@ -244,7 +246,7 @@ void AlignmentSession::StepFrequency()
     EnableLabel(5, true);
 
     if (!RunExchange(AlignmentParameter::Frequency, AlignmentAction::Enter)) {
-        Warn(ExchangeFailed);
+        Warn(ExchangeFailed());
         flags_.CloseOnActivate = true;
         return;
     }
@@ -266,7 +268,7 @@ void AlignmentSession::StepAdjust(int number, AlignmentParameter parameter)
     EnableLabel(previous + 3, false);  // the previous step's label: Label4, Label5, Label6
 
     if (!RunExchange(parameter, AlignmentAction::Enter)) {
-        Warn(parameter == AlignmentParameter::Battery ? BatteryFailed : ExchangeFailed);
+        Warn(parameter == AlignmentParameter::Battery ? BatteryFailed() : ExchangeFailed());
         SetLabel(3, QString());
         return;
     }
@@ -347,7 +349,7 @@ bool AlignmentSession::ChangeValue(int delta, AlignmentAction action)
     if (step < 2)
         return true;  // the frequency step has nothing to adjust: no command
     if (!RunExchange(ParameterOfStep(step), action)) {
-        Warn(ExchangeFailed);
+        Warn(ExchangeFailed());
         SetLabel(3, QString());
         return false;
     }

@@ -38,7 +38,7 @@ AlignmentWindow::AlignmentWindow(RadioLink &link, Clock &clock, ProgrammingProto
       session_(link, clock, protocol, dialogs, flags)
 {
     setObjectName(QStringLiteral("Dialog"));
-    setWindowTitle(QStringLiteral("测试模式"));
+    setWindowTitle(tr("测试模式"));
     setModal(true);
     Build();
     connect(&session_, &AlignmentSession::Changed, this, &AlignmentWindow::Refresh);
@@ -47,7 +47,7 @@ AlignmentWindow::AlignmentWindow(RadioLink &link, Clock &clock, ProgrammingProto
 
 void AlignmentWindow::Build()
 {
-    frame_ = new QGroupBox(QStringLiteral("调整选项"), this);
+    frame_ = new QGroupBox(tr("调整选项"), this);
     frame_->setObjectName(QStringLiteral("Frame1"));
     frame_->setGeometry(TwipsRect(120, 120, 5655, 2055));
     frame_->setFont(SongFont(10.5, false));
@@ -62,10 +62,10 @@ void AlignmentWindow::Build()
         const char *caption;
     };
     const std::array<StepControls, 4> steps{{
-        {600, 480, 1080, 855, "调整频率"},
-        {3360, 480, 3960, 975, "调整功率"},
-        {600, 1440, 1080, 855, "调整电池"},
-        {3360, 1440, 3960, 855, "调整SQL"},
+        {600, 480, 1080, 855, QT_TR_NOOP("调整频率")},
+        {3360, 480, 3960, 975, QT_TR_NOOP("调整功率")},
+        {600, 1440, 1080, 855, QT_TR_NOOP("调整电池")},
+        {3360, 1440, 3960, 855, QT_TR_NOOP("调整SQL")},
     }};
     for (size_t i = 0; i < steps.size(); ++i) {
         const StepControls &step = steps[i];
@@ -77,7 +77,7 @@ void AlignmentWindow::Build()
         connect(check, &QCheckBox::clicked, this, [this, number](bool set) { session_.SetStepBox(number, set); });
         checks_[i] = check;
 
-        const QString caption = QString::fromUtf8(step.caption);
+        const QString caption = tr(step.caption);
         auto *label = new QLabel(caption, frame_);
         label->setObjectName(QStringLiteral("Label%1").arg(number + 3));
         label->setGeometry(TwipsRect(step.captionX, step.y, step.labelWidth, 255));

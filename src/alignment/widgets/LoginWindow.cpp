@@ -19,10 +19,10 @@ LoginWindow::LoginWindow(std::function<void()> openAlignment, Clock &clock, Dial
       loginPath_(std::move(loginPath))
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(QStringLiteral("登录"));
+    setWindowTitle(tr("登录"));
     setModal(true);
 
-    auto *userLabel = new QLabel(QStringLiteral("用户名称(&U):"), this);
+    auto *userLabel = new QLabel(tr("用户名称(&U):"), this);
     userLabel->setObjectName(QStringLiteral("lblLabels(0)"));
     userLabel->setGeometry(TwipsRect(105, 150, 1080, 270));
 
@@ -31,7 +31,7 @@ LoginWindow::LoginWindow(std::function<void()> openAlignment, Clock &clock, Dial
     userName_->setGeometry(TwipsRect(1200, 120, 2325, 345));
     userLabel->setBuddy(userName_);
 
-    auto *passwordLabel = new QLabel(QStringLiteral("密码(&P):"), this);
+    auto *passwordLabel = new QLabel(tr("密码(&P):"), this);
     passwordLabel->setObjectName(QStringLiteral("lblLabels(1)"));
     passwordLabel->setGeometry(TwipsRect(105, 540, 1080, 270));
 
@@ -42,14 +42,14 @@ LoginWindow::LoginWindow(std::function<void()> openAlignment, Clock &clock, Dial
     password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
     passwordLabel->setBuddy(password_);
 
-    auto *ok = new QPushButton(QStringLiteral("确定"), this);
+    auto *ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(TwipsRect(495, 1020, 1140, 390));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &LoginWindow::Ok);
 
     // Esc reaches reject() through QDialog, like this button.
-    auto *cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto *cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setGeometry(TwipsRect(2100, 1020, 1140, 390));
     cancel->setAutoDefault(false);
@@ -81,7 +81,7 @@ void LoginWindow::Ok()
     QApplication::restoreOverrideCursor();
 
     if (!accepted) {
-        dialogs_.Message(QStringLiteral("登录"), QStringLiteral("无效的密码，请重试!"), MessageIcon::None);
+        dialogs_.Message(tr("登录"), tr("无效的密码，请重试!"), MessageIcon::None);
         password_->setFocus(Qt::OtherFocusReason);
         password_->selectAll();
         return;

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>QX-914B对讲机编程软件</source>
-        <translation>QX-914B Programming Software</translation>
+        <translation>QX-914B Radio Programming</translation>
     </message>
     <message>
         <source>版本: %1</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>版权所有 © 泽尔托通信设备有限公司</source>
-        <translation>Copyright © Zelto Communication Equipment Co., Ltd.</translation>
+        <translation>Copyright © Zelto Co., Ltd.</translation>
     </message>
     <message>
         <source>泽尔托通信设备有限公司</source>
@@ -113,15 +113,15 @@
     </message>
     <message>
         <source>调整功率(按左箭头按键减小,按右箭头按键增大)</source>
-        <translation>Adjust the power (Left arrow: down, Right arrow: up)</translation>
+        <translation>Adjust the power (Left/Right arrow: down/up)</translation>
     </message>
     <message>
         <source>按回车键进入调整电池</source>
-        <translation>Press Enter to adjust the battery level</translation>
+        <translation>Press Enter to adjust the battery</translation>
     </message>
     <message>
         <source>调整电池(按左箭头按键减小,按右箭头按键增大)</source>
-        <translation>Adjust the battery level (Left arrow: down, Right arrow: up)</translation>
+        <translation>Adjust the battery (Left/Right arrow: down/up)</translation>
     </message>
     <message>
         <source>按回车键进入调整SQL</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>调整SQL(按左箭头按键减小,按右箭头按键增大)</source>
-        <translation>Adjust the squelch (Left arrow: down, Right arrow: up)</translation>
+        <translation>Adjust the squelch (Left/Right arrow: down/up)</translation>
     </message>
     <message>
         <source>按回车键保存数据</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>调整频率</source>
-        <translation>Frequency</translation>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>调整功率</source>
@@ -255,6 +255,11 @@
     <message>
         <source>测试信道参数</source>
         <translation>Test Channels</translation>
+    </message>
+    <message>
+        <source>繁忙锁定</source>
+        <comment>list column title</comment>
+        <translation>BCL</translation>
     </message>
 </context>
 <context>
@@ -633,7 +638,7 @@
     </message>
     <message>
         <source>段宽：</source>
-        <translation>Bandwidth:</translation>
+        <translation>Width:</translation>
     </message>
     <message>
         <source>功能设置</source>
@@ -653,7 +658,7 @@
     </message>
     <message>
         <source>省电功能</source>
-        <translation>Battery save</translation>
+        <translation>Batt. save</translation>
     </message>
     <message>
         <source>Beep标志</source>
@@ -665,11 +670,11 @@
     </message>
     <message>
         <source>信道扫描</source>
-        <translation>Channel scan</translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>优先扫描</source>
-        <translation>Priority scan</translation>
+        <translation>Priority</translation>
     </message>
     <message>
         <source>扫描方式 ：</source>
@@ -716,7 +721,7 @@
     </message>
     <message>
         <source>本软件版权归泽尔托通信设备有限公司所有</source>
-        <translation>Copyright © Zelto Communication Equipment Co., Ltd.</translation>
+        <translation>Copyright © Zelto Co., Ltd. All rights reserved.</translation>
     </message>
     <message>
         <source>警告：本软件受著作权法保护，未经授权不得复制或分发。</source>

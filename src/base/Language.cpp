@@ -107,8 +107,11 @@ bool StoreLanguage(Language language, const QString &path, QString *error)
     else
         lines.prepend(setting);  // before any section, where it belongs to none
 
-    // Written whole and then put in place: a failed write leaves the old
-    // file, and a symbolic link in its place is replaced, not followed.
+    // A symbolic link in the settings folder is replaced by a file of the
+    // program's own, never written through. The file is written whole and
+    // then put in place, so a failed write leaves the old one.
+    if (IsSymbolicLink(path))
+        QFile::remove(path);
     QSaveFile file(path);
     const QByteArray text = lines.join('\n') + '\n';
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {

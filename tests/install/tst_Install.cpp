@@ -70,8 +70,11 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(program)) << "bin/" + program << true;
             QTest::newRow(qPrintable(program + " manual")) << "share/man/man1/" + program + ".1.gz" << false;
         }
-        for (const char *page : {"概述.htm", "文件.htm", "信道编辑.htm", "读频写频.htm", "调试.htm", "通讯端口.htm"})
+        for (const char *page : {"概述.htm", "文件.htm", "信道编辑.htm", "读频写频.htm", "调试.htm", "通讯端口.htm"}) {
             QTest::newRow(page) << QStringLiteral("share/qx914b/help/") + QString::fromUtf8(page) << false;
+            QTest::newRow(qPrintable(QStringLiteral("en/") + QString::fromUtf8(page)))
+                << QStringLiteral("share/qx914b/help/en/") + QString::fromUtf8(page) << false;
+        }
         QTest::newRow("menu entry") << "share/applications/qx914b.desktop" << false;
         QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/qx914b.svg" << false;
         for (const char *document : {"README.md", "LICENSE", "README.Debian", "copyright", "changelog.gz"})
@@ -92,7 +95,7 @@ private Q_SLOTS:
     void nothingOutsideTheLayout()
     {
         const QRegularExpression allowed(QStringLiteral(
-            "^(bin/qx914b(-virtual-radio|-cli)?|share/qx914b/help/[^/]+\\.htm|share/applications/qx914b\\.desktop"
+            "^(bin/qx914b(-virtual-radio|-cli)?|share/qx914b/help/(en/)?[^/]+\\.htm|share/applications/qx914b\\.desktop"
             "|share/icons/hicolor/(scalable/apps/qx914b\\.svg|(?<size>\\d+)x\\k<size>/apps/qx914b\\.png)"
             "|share/metainfo/[^/]+\\.metainfo\\.xml|share/man/man1/qx914b[-a-z]*\\.1\\.gz"
             "|share/doc/qx914b/(README\\.md|README\\.Debian|LICENSE|copyright|changelog\\.gz))$"));

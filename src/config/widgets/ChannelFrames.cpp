@@ -122,8 +122,9 @@ ChannelFrames::ChannelFrames(ConfigurationSession &session, ChannelEditor &edito
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The column titles have less room than the editor's captions of the same name.
     const QStringList titles = {tr("信道"),     tr("接收频率MHz"), tr("发射频率MHz"),
-                                tr("接收亚音"), tr("发射亚音"),    tr("繁忙锁定"),
+                                tr("接收亚音"), tr("发射亚音"),    tr("繁忙锁定", "list column title"),
                                 tr("SHIFT")};
     list_->setHeaderLabels(titles);
     const int widths[] = {700, 1200, 1200, 900, 900, 900, 900};

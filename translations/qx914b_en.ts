@@ -515,7 +515,7 @@
     <name>ReportLayout</name>
     <message>
         <source>机型选择：</source>
-        <translation>Model:</translation>
+        <translation>Model selection:</translation>
     </message>
     <message>
         <source>机型：</source>

@@ -9,6 +9,7 @@ namespace {
 const QString kCaption = QStringLiteral("系统信息");
 const QString kOpenFailed = QStringLiteral("对讲机文件打开失败!");
 const QString kModel = QStringLiteral("QX-914B");
+} // namespace
 
 QString SaveFailedText(WriteProblem problem, const QString &path)
 {
@@ -21,7 +22,6 @@ QString SaveFailedText(WriteProblem problem, const QString &path)
     }
     return QStringLiteral("文件保存失败!\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
-} // namespace
 
 FileCommands::FileCommands(ConfigurationSession &session, Dialogs &dialogs) : session_(session), dialogs_(dialogs) {}
 
@@ -36,13 +36,19 @@ void FileCommands::Open()
     if (!path)
         return;
     lastPath_ = *path;
-    const DecodeResult read = ReadConfigurationFile(*path);
+    OpenPath(*path);
+}
+
+OpenResult FileCommands::OpenPath(const QString &path)
+{
+    const DecodeResult read = ReadConfigurationFile(path);
     if (!read.file || !ModelLineAccepted(read.file->Item(ConfigurationFile::kModelLine))) {
         session_.SetText(TextSetting::Model, kModel, ChangeBy::Program);
         dialogs_.Message(kCaption, kOpenFailed, MessageIcon::Warning);
-        return;
+        return {false, read.problem, read.line};
     }
     ApplyConfigurationFile(session_, *read.file);
+    return {true, ReadProblem::None, 0};
 }
 
 void FileCommands::Save() { SaveUnder(QStringLiteral("保存文件")); }
@@ -56,11 +62,17 @@ void FileCommands::SaveUnder(const QString &title)
         return;
     // Exactly the chosen name: no extension is added.
     lastPath_ = *path;
-    const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), *path);
+    SavePath(*path);
+}
+
+WriteProblem FileCommands::SavePath(const QString &path)
+{
+    const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), path);
     if (problem != WriteProblem::None) {
-        dialogs_.Message(kCaption, SaveFailedText(problem, *path), MessageIcon::Warning);
-        return;
+        dialogs_.Message(kCaption, SaveFailedText(problem, path), MessageIcon::Warning);
+        return problem;
     }
     // The content is saved; a file system that refuses the mark leaves it without one.
-    SetReadOnlyMark(*path);
+    SetReadOnlyMark(path);
+    return WriteProblem::None;
 }

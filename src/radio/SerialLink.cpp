@@ -44,7 +44,7 @@ bool SerialLink::Open()
         lastError_ = QStringLiteral("COM%1 is already open").arg(portNumber_);
         return false;
     }
-    const QString device = DeviceName(portNumber_);
+    const QString device = Device();
     if (device.isEmpty()) {
         lastError_ = QStringLiteral("no device for COM%1").arg(portNumber_);
         return false;

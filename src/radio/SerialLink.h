@@ -30,6 +30,12 @@ public:
     // path in QX914B_COMn when set, else /dev/ttyUSB(n-1). Empty outside 1..4.
     static QString DeviceName(int number);
 
+    // A device to open instead of the port number's: a cable named by its
+    // path. Empty (the default) goes back to DeviceName(PortNumber()).
+    void SetDevice(const QString &device) { device_ = device; }
+    // The device Open uses.
+    QString Device() const { return device_.isEmpty() ? DeviceName(portNumber_) : device_; }
+
     // What the last failed request ran into, for logs and tools.
     QString LastError() const { return lastError_; }
 
@@ -38,5 +44,6 @@ private:
 
     QSerialPort port_;
     qint16 portNumber_ = 1;
+    QString device_;
     QString lastError_;
 };

@@ -31,7 +31,8 @@ QString ExitStatusHelp()
         "  0  done\n"
         "  1  differences found (verify, diff, write --verify)\n"
         "  2  wrong usage; nothing was opened, read or written\n"
-        "  3  a file could not be read or written (nothing written), or its scan settings cannot be sent\n"
+        "  3  a file could not be read or written (nothing was written), or the file's\n"
+        "     scan settings cannot be sent (扫描信道设置错误 !)\n"
         "  4  no radio answered the handshake (未连接对讲机!)\n"
         "  5  the connection was lost during the exchange (连接错误,请重试!)\n"
         "  With several ports the status is the worst of them (the highest number).\n");

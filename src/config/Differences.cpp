@@ -37,6 +37,11 @@ QString ChannelField(int channel, int column)
 }
 }  // namespace DifferenceText
 
+QString DifferenceCount(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 difference") : QStringLiteral("%1 differences").arg(count);
+}
+
 QString DifferenceLine(const Difference &difference, const QString &firstName, const QString &secondName)
 {
     return QStringLiteral("%1: %2 %3, %4 %5")

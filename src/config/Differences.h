@@ -29,6 +29,9 @@ QString DifferenceLine(const Difference &difference, const QString &firstName, c
 // the same; check boxes read "True" or "False" as the printed report has them.
 QList<Difference> ConfigurationDifferences(const RadioConfiguration &first, const RadioConfiguration &second);
 
+// "1 difference", "3 differences".
+QString DifferenceCount(qsizetype count);
+
 // The helpers both comparisons share.
 namespace DifferenceText {
 QString Flag(bool on);                    // "True" / "False"

@@ -248,7 +248,7 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)
     QList<QString> cells;
     ChannelCsvTable table;
     int channelRows = 0;
-    const auto rowText = [](const QList<QString> &cells) { return cells.join(QLatin1Char(',')); };
+    const auto rowText = [](const QList<QString> &row) { return row.join(QLatin1Char(',')); };
     for (; !reader.AtEnd(); ++reader.row) {
         if (const std::optional<CsvFault> fault = reader.ReadRecord(cells))
             return {std::nullopt, *fault};

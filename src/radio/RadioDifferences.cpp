@@ -6,11 +6,18 @@
 #include "config/RadioConfiguration.h"
 #include "radio/MemoryCodec.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
 const QString kUnknown = QStringLiteral("?");
+// The flags byte within a slot's second block, and its bandwidth bit.
+constexpr size_t kFlagsByte = 4;
+constexpr quint8 kNarrowBit = 0x04;
+// The byte of the scan settings block that counts the scan-list entries.
+constexpr size_t kScanCountByte = 5;
 
 // Collects the differences of one block, so that a block whose bytes differ
 // without any field showing it still gets a line.
@@ -63,10 +70,10 @@ QString OptionalFlag(const std::optional<bool> &on)
 }
 
 // The bandwidth the read takes from slots 0..15: the last that indicates one.
-std::optional<QString> IndicatedBandwidth(const std::array<std::optional<QString>, kLastBandwidthSlot + 1> &slots)
+std::optional<QString> IndicatedBandwidth(const std::array<std::optional<QString>, kLastBandwidthSlot + 1> &indications)
 {
     std::optional<QString> bandwidth;
-    for (const auto &indication : slots)
+    for (const auto &indication : indications)
         if (indication)
             bandwidth = indication;
     return bandwidth;
@@ -94,6 +101,12 @@ QList<Difference> RadioDifferences(const RadioConfiguration &config, const Block
     std::array<std::optional<QString>, kLastBandwidthSlot + 1> sentBandwidth;
     std::array<std::optional<QString>, kLastBandwidthSlot + 1> readBandwidth;
     QList<Difference> channels;
+    struct SlotFlags {
+        int slot;
+        quint8 sent;
+        quint8 read;
+    };
+    std::vector<SlotFlags> bandwidthOnly;
     for (int slot = 0; slot <= kLastChannelSlot; ++slot) {
         const quint16 address = SlotAddress(slot);
         const std::optional<MemoryBlock> readFirst = taken(address);
@@ -120,29 +133,56 @@ QList<Difference> RadioDifferences(const RadioConfiguration &config, const Block
             block.Compare(field(4), a2.busyLock.trimmed(), r2.busyLock.trimmed());
             block.Compare(field(5), a2.shift.trimmed(), r2.shift.trimmed());
         }
-        // The flags byte also carries the bandwidth, which is compared once
-        // for the whole radio below.
+        // The flags byte also carries the bandwidth (bit 2 for narrow): a
+        // slot that differs in that bit alone is told below, once for the
+        // radio when its bandwidth differs, else channel by channel.
         MemoryBlock sentRest = sentSecond;
         MemoryBlock readRest = *readSecond;
-        sentRest[4] = readRest[4] = 0;
-        if (sentRest == readRest && sentFirst == *readFirst && a2.bandwidth != r2.bandwidth)
+        sentRest[kFlagsByte] = readRest[kFlagsByte] = 0;
+        if (slot >= kFirstChannelSlot && sentFirst == *readFirst && sentRest == readRest
+            && (sentSecond[kFlagsByte] ^ (*readSecond)[kFlagsByte]) == kNarrowBit) {
+            bandwidthOnly.push_back({slot, sentSecond[kFlagsByte], (*readSecond)[kFlagsByte]});
             continue;
+        }
         block.Bytes({{address, {sentFirst, *readFirst}}, {quint16(address + 8), {sentSecond, *readSecond}}});
     }
-    {
-        const std::optional<QString> a = IndicatedBandwidth(sentBandwidth);
-        const std::optional<QString> r = IndicatedBandwidth(readBandwidth);
-        // A radio whose channels indicate no bandwidth keeps whatever the
-        // read had before; there is nothing to compare then.
-        if (a && r && *a != *r)
-            out.append({SettingLabel(TextSetting::Bandwidth), *a, *r});
+    const std::optional<QString> sentWidth = IndicatedBandwidth(sentBandwidth);
+    const std::optional<QString> readWidth = IndicatedBandwidth(readBandwidth);
+    // A radio whose channels indicate no bandwidth keeps whatever the read had
+    // before; there is nothing to compare for the whole radio then.
+    if (sentWidth && readWidth && *sentWidth != *readWidth) {
+        out.append({SettingLabel(TextSetting::Bandwidth), *sentWidth, *readWidth});
+    } else {
+        const auto width = [](quint8 flags) { return flags & kNarrowBit ? QStringLiteral("Narrow") : QStringLiteral("Wide"); };
+        for (const SlotFlags &flags : bandwidthOnly)
+            channels.append({ChannelName(flags.slot) + QLatin1Char(' ') + SettingLabel(TextSetting::Bandwidth),
+                             width(flags.sent), width(flags.read)});
     }
     out += channels;
 
+    // The scan list first: the scan settings block counts its entries, and a
+    // count that differs with the list is told by the list's own lines.
+    bool scanListDiffers = false;
+    QList<Difference> scanList;
+    if (const auto readBlock = taken(kScanListAddress)) {
+        const MemoryBlock sentBlock = sent(kScanListAddress);
+        const std::vector<int> a = DecodeScanListBlock(sentBlock);
+        const std::vector<int> r = DecodeScanListBlock(*readBlock);
+        BlockComparison block(scanList);
+        for (int channel = 1; channel <= kScanListSize; ++channel) {
+            const bool inA = std::find(a.begin(), a.end(), channel) != a.end();
+            const bool inR = std::find(r.begin(), r.end(), channel) != r.end();
+            block.Compare(ChannelName(channel) + QLatin1Char(' ') + ScanColumnTitle(), DifferenceText::ScanEntry(inA),
+                          DifferenceText::ScanEntry(inR));
+        }
+        scanListDiffers = !scanList.isEmpty();
+        block.Bytes({{kScanListAddress, {sentBlock, *readBlock}}});
+    }
     if (const auto readBlock = taken(kScanSettingsAddress)) {
-        const MemoryBlock sentBlock = sent(kScanSettingsAddress);
+        MemoryBlock sentBlock = sent(kScanSettingsAddress);
+        MemoryBlock readScan = *readBlock;
         const ScanSettingsValues a = DecodeScanSettingsBlock(sentBlock);
-        const ScanSettingsValues r = DecodeScanSettingsBlock(*readBlock);
+        const ScanSettingsValues r = DecodeScanSettingsBlock(readScan);
         BlockComparison block(out);
         block.Compare(SettingLabel(FlagSetting::ChannelScan), DifferenceText::Flag(a.channelScan),
                       DifferenceText::Flag(r.channelScan));
@@ -153,22 +193,12 @@ QList<Difference> RadioDifferences(const RadioConfiguration &config, const Block
             block.Compare(SettingLabel(TextSetting::DwellTime), Optional(a.dwellTime), Optional(r.dwellTime));
             block.Compare(SettingLabel(TextSetting::BackScanTime), Optional(a.backScanTime), Optional(r.backScanTime));
             block.Compare(SettingLabel(TextSetting::RevertChannel), Optional(a.revertChannel), Optional(r.revertChannel));
-            block.Bytes({{kScanSettingsAddress, {sentBlock, *readBlock}}});
+            if (scanListDiffers)
+                sentBlock[kScanCountByte] = readScan[kScanCountByte];
+            block.Bytes({{kScanSettingsAddress, {sentBlock, readScan}}});
         }
     }
-    if (const auto readBlock = taken(kScanListAddress)) {
-        const MemoryBlock sentBlock = sent(kScanListAddress);
-        const std::vector<int> a = DecodeScanListBlock(sentBlock);
-        const std::vector<int> r = DecodeScanListBlock(*readBlock);
-        BlockComparison block(out);
-        for (int channel = 1; channel <= kScanListSize; ++channel) {
-            const bool inA = std::find(a.begin(), a.end(), channel) != a.end();
-            const bool inR = std::find(r.begin(), r.end(), channel) != r.end();
-            block.Compare(ChannelName(channel) + QLatin1Char(' ') + ScanColumnTitle(), DifferenceText::ScanEntry(inA),
-                          DifferenceText::ScanEntry(inR));
-        }
-        block.Bytes({{kScanListAddress, {sentBlock, *readBlock}}});
-    }
+    out += scanList;
     if (const auto readBlock = taken(kFunctionSettingsAddress)) {
         const MemoryBlock sentBlock = sent(kFunctionSettingsAddress);
         const FunctionSettingsValues a = DecodeFunctionSettingsBlock(sentBlock);

@@ -105,7 +105,8 @@ QStringList Page(const RadioConfiguration &config)
 
     const auto channelTable = [&](int first, int last) {
         QStringList heading = ChannelColumnTitles();
-        heading << ScanColumnTitle();
+        if (first <= kScanListSize)
+            heading << ScanColumnTitle();
         QList<QStringList> rows{heading};
         for (int channel = first; channel <= last; ++channel) {
             QStringList row{ChannelName(channel)};

@@ -34,7 +34,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
             report.results << DifferenceLine(difference, QStringLiteral("file"), QStringLiteral("radio"));
         report.status = report.results.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
         report.summary = report.results.isEmpty() ? QStringLiteral("holds the file's configuration")
-                                                  : QStringLiteral("%1 differences").arg(report.results.size());
+                                                  : DifferenceCount(report.results.size());
         return report;
     });
     return Summarise(targets, reports, context.console);

@@ -60,7 +60,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         report.status = report.results.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
         report.summary = report.results.isEmpty()
                              ? QStringLiteral("written and verified")
-                             : QStringLiteral("written, but reads back with %1 differences").arg(report.results.size());
+                             : QStringLiteral("written, but reads back with %1").arg(DifferenceCount(report.results.size()));
         return report;
     });
     return Summarise(targets, reports, context.console);

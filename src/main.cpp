@@ -47,7 +47,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qx914b"));
-    QApplication::setApplicationDisplayName(QStringLiteral("QX-914B"));
+    // No application display name: Qt would append it to every window's
+    // title as the window system shows it ("Zelto对讲机编程 — QX-914B").
     QApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
     QCommandLineParser parser;
     describe(parser);

@@ -5,6 +5,7 @@
 #include "config/ConfigurationSession.h"
 #include "base/Dialogs.h"
 
+#include <algorithm>
 
 namespace {
 const QString kWarningCaption = QStringLiteral("Message");
@@ -199,4 +200,35 @@ int FilterEditorKey(int KeyIn, const QString &boxText, bool hasSelection, int li
     static const QString kDigitsAndPoint = QStringLiteral("0123456789.");
     const bool full = boxText.trimmed().size() > limit;
     return TestText(KeyIn, full && !hasSelection ? QString() : kDigitsAndPoint, true);
+}
+
+namespace {
+// The ASCII form of a digit or point typed through a Chinese input method.
+QChar FoldFullWidth(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0xFF10 && u <= 0xFF19)  // full-width digits 0..9
+        return QChar(static_cast<char16_t>(u'0' + (u - 0xFF10)));
+    if (u == 0x3002 || u == 0xFF0E || u == 0xFF61)  // ideographic, full-width and half-width full stops
+        return QLatin1Char('.');
+    return c;
+}
+} // namespace
+
+QString FilterEditorText(const QString &text, const QString &boxText, int position, int selectionLength, int limit)
+{
+    QString box = boxText;
+    qsizetype at = std::clamp<qsizetype>(position, 0, box.size());
+    qsizetype replaced = std::clamp<qsizetype>(selectionLength, 0, box.size() - at);
+    QString kept;
+    for (const QChar raw : text) {
+        const QChar c = FoldFullWidth(raw);
+        if (c.unicode() == 8 || FilterEditorKey(c.unicode(), box, replaced > 0, limit) == 0)
+            continue;
+        box.replace(at, replaced, c);
+        ++at;
+        replaced = 0;
+        kept += c;
+    }
+    return kept;
 }

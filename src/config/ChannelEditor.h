@@ -41,5 +41,13 @@ int TestText(int KeyIn, const QString &ListString, bool EditBasp);
 // frequency boxes and 4 for the tone boxes. A full box takes digits and the
 // point only to replace a selection; Backspace always passes.
 int FilterEditorKey(int KeyIn, const QString &boxText, bool hasSelection, int limit);
+
+// What an editor box takes of a text that arrives at once (an input method's
+// commit, a paste, a drop): each character in turn as if it were typed, the
+// first one replacing the selection (selectionLength characters from
+// position). Full-width digits and the full stops of a Chinese input method
+// ("。", "．") count as the ASCII digit or point they stand for; Backspace and
+// every other character are left out. Returns the characters kept, in order.
+QString FilterEditorText(const QString &text, const QString &boxText, int position, int selectionLength, int limit);
 inline constexpr int kFrequencyBoxLimit = 8;
 inline constexpr int kToneBoxLimit = 4;

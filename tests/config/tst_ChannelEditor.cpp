@@ -271,6 +271,42 @@ private Q_SLOTS:
         }
     }
 
+    // Text that arrives at once (input method, paste, drop) goes in as if
+    // typed one character after another.
+    void textAtOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("ideographic full stop") << "146。525" << "" << 0 << 0 << 8 << "146.525";
+        QTest::newRow("full-width digits and point") << "１４６．５２５" << "" << 0 << 0 << 8 << "146.525";
+        QTest::newRow("letters, blanks and units dropped") << " 145.005 MHz" << "" << 0 << 0 << 8 << "145.005";
+        QTest::newRow("Chinese numerals are no digits") << "八八８８" << "" << 0 << 0 << 4 << "88";
+        QTest::newRow("DCS code loses its letters") << "D754I" << "" << 0 << 0 << 4 << "754";
+        QTest::newRow("Backspace and controls dropped") << "1\b2\t3\r" << "" << 0 << 0 << 4 << "123";
+        // A frequency box takes a ninth character, then nothing more.
+        QTest::newRow("frequency cut after nine") << "146.5250001" << "" << 0 << 0 << 8 << "146.52500";
+        QTest::newRow("tone cut after five") << "123.45" << "" << 0 << 0 << 4 << "123.4";
+        QTest::newRow("full box, no selection") << "7" << "400.12500" << 9 << 0 << 8 << "";
+        // Only the first character replaces the selection; the box is then full again.
+        QTest::newRow("full box, selection") << "375" << "400.12500" << 4 << 1 << 8 << "3";
+        QTest::newRow("selection leaves room") << "375" << "400.12500" << 4 << 3 << 8 << "375";
+        QTest::newRow("blanks of the box do not count") << "12" << "  67.0  " << 0 << 0 << 4 << "1";
+    }
+    void textAtOnce()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, box);
+        QFETCH(int, position);
+        QFETCH(int, selected);
+        QFETCH(int, limit);
+        QFETCH(QString, kept);
+        QCOMPARE(FilterEditorText(text, box, position, selected, limit), kept);
+    }
+
     void testTextIgnoresCase()
     {
         QCOMPARE(TestText('a', QStringLiteral("ABC"), false), int('a'));

@@ -27,9 +27,7 @@ QLineEdit *MakeFrequencyBox(const QString &name, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
-    new TypedKeyFilter(box, [](int key, QLineEdit *edit) {
-        return FilterEditorKey(key, edit->text(), edit->hasSelectedText(), kFrequencyBoxLimit);
-    });
+    new EditorBoxInput(box, box, kFrequencyBoxLimit);
     return box;
 }
 
@@ -39,11 +37,12 @@ QComboBox *MakeToneBox(const QString &name, QWidget *parent)
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text stays as typed: no completion turns "88" into "88.5".
+    box->setCompleter(nullptr);
     box->addItems(ToneChoices());
     box->setMaxVisibleItems(20);
-    new TypedKeyFilter(box->lineEdit(), [](int key, QLineEdit *edit) {
-        return FilterEditorKey(key, edit->text(), edit->hasSelectedText(), kToneBoxLimit);
-    });
+    new EditorBoxInput(box, box->lineEdit(), kToneBoxLimit);
+    KeepWheelForFocusedBox(box);
     // A picked tone loses its trailing blanks; the caret stays inside the text.
     QObject::connect(box, &QComboBox::activated, box, [box](int index) {
         QString text = box->itemText(index);

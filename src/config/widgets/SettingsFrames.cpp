@@ -45,6 +45,7 @@ SettingsFrames::SettingsFrames(ConfigurationSession &session, QWidget *parent)
     bandBox_ = new QComboBox(modelFrame_);  // the band box takes picks from its list only
     bandBox_->setObjectName(QStringLiteral("Combo14"));
     bandBox_->addItems(BandChoices());
+    DiscardTypedCharacters(bandBox_);  // a typed digit would pick a band and ask the band question
     textBoxes_.push_back({TextSetting::Band, bandBox_, MakeLabel(QStringLiteral("频段："), QStringLiteral("Combo14"), modelFrame_)});
     connect(bandBox_, &QComboBox::activated, this, [this](int index) {
         session_.SetText(TextSetting::Band, bandBox_->itemText(index), ChangeBy::User);

@@ -19,11 +19,47 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+// A control asks for a key before the shortcuts see it (a ShortcutOverride):
+// a line edit claims Ctrl+A (select all), Ctrl+X (cut) and others. In the
+// main window every Ctrl shortcut of the menus runs its command whichever
+// control has the focus, so the claim is refused for exactly those keys, and
+// only for controls of this window: a file dialog's name box keeps its Ctrl+A,
+// and keys that are no menu shortcut keep their usual effect in every box.
+class MenuShortcutsFirst : public QObject {
+public:
+    MenuShortcutsFirst(QWidget *window, const QList<QAction *> &commands) : QObject(window), window_(window)
+    {
+        for (const QAction *command : commands)
+            if (!command->shortcut().isEmpty())
+                shortcuts_ << command->shortcut();
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
+            static_cast<QWidget *>(watched)->window() != window_)
+            return false;
+        if (!shortcuts_.contains(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination())))
+            return false;
+        event->ignore();  // not claimed: the menu's shortcut runs
+        return true;
+    }
+
+private:
+    QWidget *window_;
+    QList<QKeySequence> shortcuts_;
+};
+} // namespace
 
 MainWindow::MainWindow(Dialogs &dialogs, MainWindowOptions options, QWidget *parent)
     : QMainWindow(parent), dialogs_(dialogs), options_(std::move(options)), session_(dialogs),
@@ -43,6 +79,7 @@ MainWindow::MainWindow(Dialogs &dialogs, MainWindowOptions options, QWidget *par
     BuildMenus();
     connect(ports_.get(), &PortSelection::TickChanged, this, &MainWindow::ShowPortTick);
     BuildToolbar();
+    new MenuShortcutsFirst(this, commands_);
     BuildCentralArea();
     connect(&session_, &ConfigurationSession::Changed, this, &MainWindow::RefreshStatus);
     RefreshStatus();

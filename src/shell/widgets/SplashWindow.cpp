@@ -14,6 +14,10 @@ SplashWindow::SplashWindow(std::function<void()> showMainWindow, int millisecond
       showMainWindow_(std::move(showMainWindow)), milliseconds_(milliseconds)
 {
     setObjectName(QStringLiteral("Form2"));
+    // The splash has no title bar, but the window system still gets a title
+    // (task switchers may list it); Qt would give a window without one the
+    // program's short name ("qx914b"). It gets the title it shows instead.
+    setWindowTitle(QStringLiteral("QX914B编程软件"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(4995 / 15, 5490 / 15);
     setAutoFillBackground(true);

@@ -79,5 +79,7 @@ QString OpenTrouble(const QString &device)
         link.Close();
         return {};
     }
-    return link.LastError();
+    // The serial port's own words, without the device's name in front.
+    const QString error = link.LastError();
+    return error.startsWith(device + QStringLiteral(": ")) ? error.mid(device.size() + 2) : error;
 }

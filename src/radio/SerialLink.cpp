@@ -59,7 +59,8 @@ bool SerialLink::Open()
     // ever dropped while the program waits between takes.
     port_.setReadBufferSize(0);
     if (!port_.open(QIODevice::ReadWrite)) {
-        lastError_ = QStringLiteral("COM%1 (%2): %3").arg(portNumber_).arg(device, port_.errorString());
+        lastError_ = device_.isEmpty() ? QStringLiteral("COM%1 (%2): %3").arg(portNumber_).arg(device, port_.errorString())
+                                       : QStringLiteral("%1: %2").arg(device, port_.errorString());
         port_.clearError();
         return false;
     }

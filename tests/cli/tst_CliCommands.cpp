@@ -4,6 +4,8 @@
 // and the program itself answering --help and --version without a display.
 
 #include "CliTestSupport.h"
+#include "PtyRadio.h"
+#include "base/SettingsFolder.h"
 #include "base/Version.h"
 #include "cli/Commands.h"
 #include "files/ConfigurationFileIo.h"
@@ -280,6 +282,37 @@ private Q_SLOTS:
         QVERIFY(run.out.isEmpty());
         QCOMPARE(lines.made.load(), 0);
         QVERIFY(!QFile::exists(QDir::temp().filePath("qx914b-cli-usage-test.zlt")));
+    }
+
+    // ports: each COM port's device, whether it exists and opens (and why
+    // not), and the remembered one. Nothing is sent to a port that opens.
+    void ports()
+    {
+        QTemporaryDir folder;
+        PtyRadio radio;
+        QString error;
+        QVERIFY2(radio.Open(folder.filePath("radio"), &error), qPrintable(error));
+        radio.Start();
+        const QString plain = folder.filePath("plain");
+        QVERIFY(WriteFileBytes(plain, "not a port"));
+        qputenv("QX914B_COM1", QFile::encodeName(folder.filePath("radio")));
+        qputenv("QX914B_COM2", QFile::encodeName(folder.filePath("missing")));
+        qputenv("QX914B_COM3", QFile::encodeName(plain));
+        qputenv("QX914B_COM4", QFile::encodeName(folder.filePath("missing4")));
+        QVERIFY(WriteFileBytes(SettingsFilePath("Zelto.dat"), QByteArray("\x03\x00", 2)));
+        NoLines lines;
+        const CliRun run = RunProgram({"ports"}, lines);
+        for (const char *name : {"QX914B_COM1", "QX914B_COM2", "QX914B_COM3", "QX914B_COM4"})
+            qunsetenv(name);
+        QFile::remove(SettingsFilePath("Zelto.dat"));
+        QCOMPARE(run.Code(), 0);
+        const auto cells = [&](const QString &port) { return Matching(run.out, "^" + port + " ").value(0).split(' ', Qt::SkipEmptyParts); };
+        QCOMPARE(cells("COM1"), (QStringList{"COM1", folder.filePath("radio"), "yes", "yes"}));
+        QCOMPARE(cells("COM2"), (QStringList{"COM2", folder.filePath("missing"), "no", "no"}));
+        QCOMPARE(cells("COM3"), (QStringList{"COM3", plain, "yes", "no", "yes"}));
+        QCOMPARE(cells("COM4"), (QStringList{"COM4", folder.filePath("missing4"), "no", "no"}));
+        QCOMPARE(Matching(run.out, "^COM3 \\(" + QRegularExpression::escape(plain) + "\\) cannot be opened: \\S").size(), 1);
+        QCOMPARE(radio.BytesReceived(), quint64(0));
     }
 
     // The program's help names every command, every option of its own and

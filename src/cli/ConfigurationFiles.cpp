@@ -85,6 +85,10 @@ std::optional<Failure> CheckOutput(const QString &output, const QStringList &inp
                        SaveFailedText(WriteProblem::ReadOnly, output).replace(QLatin1Char('\n'), QLatin1Char(' '))};
     if (target.isDir())
         return Failure{ExitStatus::FileProblem, QStringLiteral("%1: a folder, not a file").arg(output)};
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        return Failure{ExitStatus::FileProblem,
+                       SaveFailedText(WriteProblem::CannotWrite, output).replace(QLatin1Char('\n'), QLatin1Char(' '))};
     return std::nullopt;
 }
 

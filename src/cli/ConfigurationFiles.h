@@ -22,9 +22,9 @@ std::optional<Failure> OpenConfiguration(ConfigurationSession &session, const QS
 // failure gives Save's message.
 std::optional<Failure> SaveConfiguration(ConfigurationSession &session, const QString &path);
 
-// Refuses, before anything is read or sent, an output that would land on a
-// file with the read-only mark (the save would refuse it afterwards), or on
-// one of the command's inputs.
+// Refuses, before anything is read or sent, an output that the save would
+// refuse afterwards (a file with the read-only mark, a folder, a folder that
+// is missing or not writable) or that is one of the command's inputs.
 std::optional<Failure> CheckOutput(const QString &output, const QStringList &inputs = {});
 
 // Whether two paths name the same file, existing or not.

@@ -189,6 +189,9 @@ private Q_SLOTS:
         QTest::newRow("read-only output, import") << Arguments([](const QString &f) {
             return QStringList{"import-csv", f + "/good.csv", "--base", kFleet, "-o", f + "/readonly.zlt"};
         }) << 3 << "该文件为只读文件，不能覆盖。";
+        QTest::newRow("output in a missing folder") << Arguments([](const QString &f) {
+            return QStringList{"read", "--port", "COM1", "-o", f + "/missing/read.zlt"};
+        }) << 3 << "不能在此位置写入文件。";
         QTest::newRow("read-only output, read") << Arguments([](const QString &f) {
             return QStringList{"read", "--port", "COM1", "-o", f + "/readonly.zlt"};
         }) << 3 << "该文件为只读文件，不能覆盖。";

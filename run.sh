@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and starts it.
 #   ./run.sh                  start the programming software
-#   ./run.sh --virtual-radio  start it with a virtual radio attached as COM1
+#   ./run.sh --virtual-radio  start it with a virtual radio on every COM port
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh

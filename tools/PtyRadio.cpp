@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -70,24 +71,33 @@ bool PtyRadio::Open(const QString &linkPath, QString *error)
     }
 
     if (!linkPath.isEmpty()) {
+        // Only a path that is free: whatever is there already, a link of an
+        // earlier run included, is not ours to delete or replace. symlink()
+        // itself refuses a taken path, so nothing can slip in between.
         const QByteArray link = QFile::encodeName(linkPath);
-        struct stat existing {};
-        if (lstat(link.constData(), &existing) == 0) {
-            if (!S_ISLNK(existing.st_mode)) {
-                *error = QStringLiteral("%1 exists and is not a symbolic link").arg(linkPath);
-                Close();
-                return false;
-            }
-            ::unlink(link.constData());
-        }
         if (::symlink(name, link.constData()) != 0) {
-            *error = SystemError("symlink");
+            *error = errno == EEXIST
+                         ? QStringLiteral("%1 already exists; it is left alone (choose a free path)").arg(linkPath)
+                         : SystemError("symlink");
             Close();
             return false;
         }
         linkPath_ = linkPath;
     }
     return true;
+}
+
+void PtyRadio::RemoveOwnLink()
+{
+    if (linkPath_.isEmpty())
+        return;
+    // Only while the path is still the link we made to our terminal: someone
+    // may have put something else there since.
+    const QByteArray link = QFile::encodeName(linkPath_);
+    char target[256];
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    if (length > 0 && size_t(length) < sizeof target && QFile::encodeName(slavePath_) == QByteArray(target, length))
+        ::unlink(link.constData());
 }
 
 bool PtyRadio::SetLogFile(const QString &path, QString *error)
@@ -136,14 +146,13 @@ void PtyRadio::Stop()
 void PtyRadio::Close()
 {
     Stop();
+    // The link goes while the terminal it names is still ours.
+    RemoveOwnLink();
+    linkPath_.clear();
     for (int *fd : {&master_, &slave_, &wake_[0], &wake_[1]}) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;
-    }
-    if (!linkPath_.isEmpty()) {
-        ::unlink(QFile::encodeName(linkPath_).constData());
-        linkPath_.clear();
     }
 }
 
@@ -229,6 +238,30 @@ void PtyRadio::WriteToProgram(const QByteArray &bytes)
     }
 }
 
+quint64 PtyRadio::StreamNoise(quint64 count)
+{
+    // NMEA sentences, as a GPS receiver sends them.
+    QByteArray chunk;
+    while (chunk.size() < 4096)
+        chunk += "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+    quint64 written = 0;
+    while (written < count && !stopping_ && master_ >= 0) {
+        pollfd fd = {master_, POLLOUT, 0};
+        if (::poll(&fd, 1, 100) <= 0 || (fd.revents & POLLOUT) == 0) {
+            if (fd.revents & (POLLERR | POLLHUP | POLLNVAL))
+                break;
+            continue;
+        }
+        const size_t size = size_t(std::min<quint64>(count - written, quint64(chunk.size())));
+        const ssize_t n = ::write(master_, chunk.constData(), size);
+        if (n > 0)
+            written += quint64(n);
+        else if (n < 0 && errno != EAGAIN && errno != EINTR)
+            break;
+    }
+    return written;
+}
+
 void PtyRadio::HangUp()
 {
     // Closing the master hangs up the line, also for the slave we hold: the
@@ -236,7 +269,6 @@ void PtyRadio::HangUp()
     // device of a pulled cable would.
     ::close(master_);
     master_ = -1;
-    if (!linkPath_.isEmpty())
-        ::unlink(QFile::encodeName(linkPath_).constData());
+    RemoveOwnLink();
     hungUp_ = true;
 }

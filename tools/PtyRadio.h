@@ -24,8 +24,9 @@ public:
     PtyRadio &operator=(const PtyRadio &) = delete;
 
     // Opens the pseudo-terminal in raw mode and, when `linkPath` is not
-    // empty, links it there (an existing symbolic link is replaced). False,
-    // with the reason in `error`, when any of that fails.
+    // empty, links it there. The path must be free: nothing that exists is
+    // deleted or replaced. False, with the reason in `error`, when any of
+    // that fails.
     bool Open(const QString &linkPath, QString *error);
     // Appends the wire log to this file; false when it cannot be opened.
     bool SetLogFile(const QString &path, QString *error);
@@ -34,7 +35,8 @@ public:
     void Start();
     void Stop();
 
-    // Stops, closes the terminal and removes the link.
+    // Stops, closes the terminal and removes the link, if it is still the
+    // link to this terminal.
     void Close();
 
     // The slave device (/dev/pts/N) and the link to it.
@@ -63,9 +65,17 @@ public:
     // Adds a line to the wire log.
     void Log(const QString &text);
 
+    // Puts `count` bytes of chatter on the line to the program as fast as the
+    // terminal takes them, as a wrong device on the port would (a GPS
+    // receiver talking to nobody). The bytes are no answers: BytesSent does
+    // not count them. Blocks until all are written, the radio is stopped or
+    // the terminal is closed; run it on a thread of its own. The bytes written.
+    quint64 StreamNoise(quint64 count);
+
 private:
     void Run();
     void HangUp();
+    void RemoveOwnLink();
     void WriteToProgram(const QByteArray &bytes);
 
     RadioEmulator radio_;

@@ -1,6 +1,9 @@
 #include "RadioEmulator.h"
 
+#include "base/RegularFile.h"
+
 #include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -112,9 +115,9 @@ bool RadioEmulator::TestFaultHits(quint8 parameter, quint8 action)
 bool RadioEmulator::LoadImage(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(file, QIODevice::ReadOnly)) {
         if (error)
-            *error = file.errorString();
+            *error = QStringLiteral("not a readable regular file");
         return false;
     }
     const QByteArray bytes = file.read(ImageSize);
@@ -125,8 +128,10 @@ bool RadioEmulator::LoadImage(const QString &path, QString *error)
 
 bool RadioEmulator::SaveImage(const QString &path, QString *error) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(image_) != image_.size()) {
+    // In one piece: the image beside it is complete before it replaces the
+    // old one, so an interrupted save never leaves a cut memory behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(image_) != image_.size() || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -1,5 +1,6 @@
 #include "alignment/AlignmentCredentials.h"
 
+#include "base/RegularFile.h"
 #include "base/SettingsFolder.h"
 
 #include <QCryptographicHash>
@@ -11,7 +12,7 @@
 namespace {
 
 // The built-in login: user "Zelto", and the key PBKDF2-HMAC-SHA256 derives
-// from the maker's password with this salt in DefaultIterations rounds.
+// from the maker's password with this salt in BuiltInIterations rounds.
 constexpr char BuiltInUserName[] = "Zelto";
 constexpr char BuiltInSalt[] = "c905148433370154241a15c23ec9152a";
 constexpr char BuiltInKey[] = "5a58850355ca57ebcab4b1abca1e14e4943b8ae02779cc36b12f09692984de0c";
@@ -53,7 +54,7 @@ AlignmentLogin AlignmentLogin::BuiltIn()
 {
     AlignmentLogin login;
     login.userName = QString::fromLatin1(BuiltInUserName);
-    login.iterations = DefaultIterations;
+    login.iterations = BuiltInIterations;
     login.salt = QByteArray::fromHex(BuiltInSalt);
     login.key = QByteArray::fromHex(BuiltInKey);
     return login;
@@ -91,11 +92,11 @@ QString AlignmentLoginFilePath()
 //   Key=<32 bytes in hex>
 std::optional<AlignmentLogin> ReadAlignmentLogin(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!PathTaken(path))
         return AlignmentLogin::BuiltIn();
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(error, file.errorString());
+    QFile file(path);
+    if (!OpenRegularFile(file, QIODevice::ReadOnly)) {
+        Fail(error, QStringLiteral("%1: not a readable regular file").arg(path));
         return std::nullopt;
     }
     const QByteArray text = file.read(64 * 1024);
@@ -124,10 +125,12 @@ std::optional<AlignmentLogin> ReadAlignmentLogin(const QString &path, QString *e
         } else if (name == "Method") {
             method = QString::fromLatin1(value);
         } else if (name == "Iterations") {
+            // Read wide, so that a huge count is refused rather than cut to
+            // something that looks sane.
             bool ok = false;
-            const int count = value.toInt(&ok);
+            const qint64 count = value.toLongLong(&ok);
             if (ok)
-                iterations = count;
+                iterations = AlignmentLogin::IterationsAccepted(count) ? int(count) : 0;
         } else if (name == "Salt") {
             salt = QByteArray::fromHex(value);
         } else if (name == "Key") {
@@ -143,8 +146,10 @@ std::optional<AlignmentLogin> ReadAlignmentLogin(const QString &path, QString *e
         return invalid(QStringLiteral("not a complete alignment login"));
     if (*method != Method)
         return invalid(QStringLiteral("unknown method %1").arg(*method));
-    if (*iterations < AlignmentLogin::MinimumIterations || *iterations > AlignmentLogin::MaximumIterations)
-        return invalid(QStringLiteral("iteration count out of range"));
+    if (!AlignmentLogin::IterationsAccepted(*iterations))
+        return invalid(QStringLiteral("iteration count outside %1..%2")
+                           .arg(AlignmentLogin::MinimumIterations)
+                           .arg(AlignmentLogin::MaximumIterations));
     if (salt->size() < 8 || key->size() != AlignmentLogin::KeySize)
         return invalid(QStringLiteral("salt or key of the wrong length"));
 

@@ -11,15 +11,23 @@
 // but a slow guess. The comparison is exact (letter case and blanks count)
 // and takes the same time wherever the keys differ.
 struct AlignmentLogin {
-    // Iterations of PBKDF2 for a new password. The count travels with each
-    // stored login, so it can be raised later without locking anyone out.
-    static constexpr int DefaultIterations = 200000;
+    // Iterations of PBKDF2-HMAC-SHA256 for a new password (the current
+    // recommendation for this hash). The count travels with each stored
+    // login, so it can be raised later without locking anyone out.
+    static constexpr int DefaultIterations = 600000;
+    // The count of the maker's built-in key, which was derived with it.
+    static constexpr int BuiltInIterations = 200000;
     static constexpr int SaltSize = 16;
     static constexpr int KeySize = 32;
     // Counts outside these bounds make a stored login invalid: too few is no
-    // protection, too many would hang the login window.
+    // protection, and each login attempt derives a key on the window's
+    // thread, so the largest count must still answer within seconds.
     static constexpr int MinimumIterations = 1000;
-    static constexpr int MaximumIterations = 10000000;
+    static constexpr int MaximumIterations = 2000000;
+    static constexpr bool IterationsAccepted(qint64 count)
+    {
+        return count >= MinimumIterations && count <= MaximumIterations;
+    }
 
     QString userName;
     int iterations = DefaultIterations;
@@ -42,10 +50,11 @@ struct AlignmentLogin {
 // The setting file of the alignment login in the settings folder.
 QString AlignmentLoginFilePath();
 
-// The login stored at `path`: the built-in one when there is no file, and
-// nothing (every login refused) when the file cannot be read or is not a
-// valid login, with the reason in `error`. A damaged file must not quietly
-// bring the maker's password back.
+// The login stored at `path`: the built-in one when nothing is at the path,
+// and nothing (every login refused) when the file cannot be read, is not a
+// regular file (a FIFO, a device, a dangling link) or is not a valid login,
+// with the reason in `error`. A damaged file must not quietly bring the
+// maker's password back, and reading it never waits.
 std::optional<AlignmentLogin> ReadAlignmentLogin(const QString &path, QString *error = nullptr);
 
 // Writes `login` to `path` in one piece (the old file stays until the new one

@@ -100,7 +100,7 @@ void AlignmentSession::SetStepBox(int number, bool set)
         return;
     box.set = set;
     Q_EMIT Changed();
-    if (set)
+    if (set && !closed_)
         RunStep(number);
 }
 
@@ -153,6 +153,8 @@ void AlignmentSession::ClearDrawing()
 
 void AlignmentSession::Warn(const QString &text)
 {
+    if (closed_)
+        return;
     dialogs_.Message(Caption, text, MessageIcon::Warning);
 }
 
@@ -178,7 +180,7 @@ void AlignmentSession::RunSteps(std::span<const ExchangeStep> steps)
 bool AlignmentSession::RunExchange(AlignmentParameter parameter, AlignmentAction action)
 {
     const std::optional<ExchangeScript> script = ScriptFor(parameter, action);
-    if (!script)
+    if (!script || closed_)
         return false;
     ExchangeGuard running(exchanges_);
     RunSteps(script->attempt);
@@ -200,6 +202,7 @@ void AlignmentSession::Open()
     bool accepted = false;
     {
         ExchangeGuard running(exchanges_);
+        link_.DiscardReceived();  // what came in while no exchange ran is no answer
         accepted = protocol_.Handshake();
         if (accepted) {
             for (const quint16 address : OpeningBlocks) {

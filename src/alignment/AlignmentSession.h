@@ -59,6 +59,12 @@ public:
     // opening or frequency step asked for it); the request is then used up.
     bool Activated();
 
+    // The window has been closed by the user. Nothing more is sent to the
+    // radio: an exchange under way runs to its end, but no step or command
+    // starts after it, and no message about it follows (the window is gone).
+    void Close() { closed_ = true; }
+    bool Closed() const { return closed_; }
+
     // ------------------------------------------------------------ state
     const StepBox &Box(int number) const { return boxes_.at(static_cast<size_t>(number - 1)); }  // 1..4
     bool LabelEnabled(int number) const { return labelEnabled_.at(static_cast<size_t>(number - 4)); }  // 4..7
@@ -119,5 +125,6 @@ private:
     std::optional<qint16> barsDrawn_;
     bool keyPreview_ = true;
     int exchanges_ = 0;
+    bool closed_ = false;
     QByteArray replyBuffer_;
 };

@@ -8,6 +8,11 @@ class QPrinter;
 
 enum class MessageIcon { None, Warning };
 
+// The answers to the question asked before a modified configuration would be
+// replaced or dropped: 保存 (save it first), 不保存 (go on without saving) and
+// 取消 (stay with the configuration as it is).
+enum class SaveAnswer { Save, DontSave, Cancel };
+
 // What a file dialog shows: its title, the one filter entry and the path
 // chosen last (the dialog opens there).
 struct FileDialogRequest {
@@ -27,6 +32,15 @@ public:
     virtual void Message(const QString &caption, const QString &text, MessageIcon icon) = 0;
     // A modal question with a warning icon and the buttons OK and Cancel; true for OK.
     virtual bool Confirm(const QString &caption, const QString &text) = 0;
+    // A modal question with a warning icon and the buttons 保存, 不保存 and 取消;
+    // Esc and closing the box answer 取消. Dialogs that have nobody to ask
+    // answer 取消, which keeps the configuration as it is.
+    virtual SaveAnswer AskToSave(const QString &caption, const QString &text)
+    {
+        Q_UNUSED(caption);
+        Q_UNUSED(text);
+        return SaveAnswer::Cancel;
+    }
     // The chosen path, or nullopt when the user cancels.
     virtual std::optional<QString> OpenFileName(const FileDialogRequest &request) = 0;
     virtual std::optional<QString> SaveFileName(const FileDialogRequest &request) = 0;

@@ -26,6 +26,12 @@ bool ConsoleDialogs::Confirm(const QString &caption, const QString &text)
     return answer_;
 }
 
+SaveAnswer ConsoleDialogs::AskToSave(const QString &caption, const QString &text)
+{
+    Say(QStringLiteral("%1: %2 -> 取消").arg(caption, text));
+    return SaveAnswer::Cancel;
+}
+
 std::optional<QString> ConsoleDialogs::OpenFileName(const FileDialogRequest &)
 {
     return std::nullopt;

@@ -22,6 +22,9 @@ public:
 
     void Message(const QString &caption, const QString &text, MessageIcon icon) override;
     bool Confirm(const QString &caption, const QString &text) override;
+    // Asked only before the window drops a modified configuration, which no
+    // command does; answered 取消, which keeps everything as it is.
+    SaveAnswer AskToSave(const QString &caption, const QString &text) override;
     std::optional<QString> OpenFileName(const FileDialogRequest &request) override;
     std::optional<QString> SaveFileName(const FileDialogRequest &request) override;
     bool ChoosePrinter(QPrinter &printer) override;

@@ -89,19 +89,19 @@ void ChannelEditor::CheckAgainstBand()
     session_.SetEditorBoxes(boxes);
 }
 
-// CTCSS values below 67 Hz become "67.0", above 250.3 Hz "250.3"; tones below
-// 100 Hz keep one decimal. DCS codes, "OFF" and blank are left alone.
-void ChannelEditor::CorrectTone(QString &box) const
+QString CorrectedTone(const QString &tone)
 {
-    const QString trimmed = box.trimmed();
+    const QString trimmed = tone.trimmed();
     if (trimmed.startsWith(QLatin1Char('D')) || trimmed == QStringLiteral("OFF") || trimmed.isEmpty())
-        return;
+        return tone;
+    QString box = tone;
     if (LeadingNumber(box) < 67)
         box = QStringLiteral("67.0");
     if (LeadingNumber(box) < 100)
-        box = box.trimmed().left(4);
+        box = box.trimmed().left(4);  // tones below 100 Hz keep one decimal
     if (LeadingNumber(box) > 250.3)
         box = QStringLiteral("250.3");
+    return box;
 }
 
 void ChannelEditor::Ok(int row)
@@ -113,8 +113,8 @@ void ChannelEditor::Ok(int row)
     EditorBoxes boxes = session_.Controls().editor;
     boxes.rxFrequency = SnapToChannelGrid(boxes.rxFrequency, GridTie::ToFiveKilohertz);
     boxes.txFrequency = SnapToChannelGrid(boxes.txFrequency, GridTie::ToSixPointTwoFiveKilohertz);
-    CorrectTone(boxes.rxTone);
-    CorrectTone(boxes.txTone);
+    boxes.rxTone = CorrectedTone(boxes.rxTone);
+    boxes.txTone = CorrectedTone(boxes.txTone);
     session_.SetEditorBoxes(boxes);
 
     const int index = session_.RecordOfRow(row);

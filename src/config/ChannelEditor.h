@@ -19,11 +19,15 @@ public:
 
 private:
     void CheckAgainstBand();
-    void CorrectTone(QString &box) const;
 
     ConfigurationSession &session_;
     Dialogs &dialogs_;
 };
+
+// The correction OK makes to a tone box's text: a CTCSS value below 67 Hz
+// becomes "67.0", one above 250.3 Hz "250.3", and one below 100 Hz keeps its
+// first four characters. DCS codes, "OFF" and blank are left alone.
+QString CorrectedTone(const QString &tone);
 
 enum class GridTie { ToFiveKilohertz, ToSixPointTwoFiveKilohertz };
 

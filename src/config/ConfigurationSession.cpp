@@ -10,10 +10,19 @@ const QString kConfirmCaption = QStringLiteral("请确认");
 const QString kScanOffQuestion = QStringLiteral("关闭信道扫描后，信道扫描数据将丢失？");
 const QString kBandQuestion = QStringLiteral("改变对讲机的频段将失去目前所有信道设置数据!");
 const QString kOff = QStringLiteral("OFF");
+
+// The configuration with every channel's tones in the form the program shows
+// them, so that two configurations naming the same tones compare equal.
+RadioConfiguration WithTonesNormalised(RadioConfiguration config)
+{
+    for (int index = 1; index <= ChannelTable::kCount; ++index)
+        NormaliseTones(config.Channels()[index]);
+    return config;
+}
 } // namespace
 
 ConfigurationSession::ConfigurationSession(Dialogs &dialogs, QObject *parent)
-    : QObject(parent), dialogs_(dialogs)
+    : QObject(parent), dialogs_(dialogs), unmodified_(config_)
 {
 }
 
@@ -181,6 +190,8 @@ void ConfigurationSession::New()
     ClearAllChannels();
     ShowNormalChannelsAfterReset();
     controls_.scanFrameEnabled = true;
+    // A fresh start: nothing in it could be lost.
+    MarkUnmodified();
     Q_EMIT Changed();
 }
 
@@ -198,6 +209,7 @@ void ConfigurationSession::ClearAllChannels()
 void ConfigurationSession::ShowNormalChannelsAfterReset()
 {
     controls_.view = ChannelView::Normal;
+    controls_.captionView = ChannelView::Normal;
     controls_.scanListFrameVisible = true;
 }
 
@@ -224,6 +236,7 @@ void ConfigurationSession::ShowNormalView()
 {
     controls_.scanFrameEnabled = true;
     controls_.view = ChannelView::Normal;
+    controls_.captionView = ChannelView::Normal;
     controls_.scanListFrameVisible = true;
     for (int row = 1; row <= ChannelTable::kNormalCount; ++row) {
         NormaliseTones(config_.Channels()[row]);
@@ -238,6 +251,7 @@ void ConfigurationSession::ShowTestView()
     controls_.scanListFrameVisible = false;
     controls_.scanFrameEnabled = false;
     controls_.view = ChannelView::Test;
+    controls_.captionView = ChannelView::Test;
     for (int row = 1; row <= ChannelTable::kNormalCount; ++row) {
         const int index = row + ChannelTable::kNormalCount;
         NormaliseTones(config_.Channels()[index]);
@@ -337,6 +351,24 @@ void ConfigurationSession::SetScanListFrameVisible(bool visible)
 void ConfigurationSession::SetView(ChannelView view)
 {
     controls_.view = view;
+    Q_EMIT Changed();
+}
+
+bool ConfigurationSession::IsModified() const
+{
+    if (config_ == unmodified_)
+        return false;
+    return WithTonesNormalised(config_) != WithTonesNormalised(unmodified_);
+}
+
+void ConfigurationSession::MarkUnmodified()
+{
+    unmodified_ = config_;
+}
+
+void ConfigurationSession::ShowViewCaption(ChannelView view)
+{
+    controls_.captionView = view;
     Q_EMIT Changed();
 }
 

@@ -32,7 +32,13 @@ struct EditorBoxes {
 // The state of the main window's controls that the settings rules, the
 // channel editor and the radio commands drive. The window mirrors it.
 struct ControlState {
-    ChannelView view = ChannelView::Normal;
+    ChannelView view = ChannelView::Normal;  // which records the list rows stand for
+    // The view that the channel frame's caption and the view buttons
+    // Command3/Command4 announce (the button of the other view is enabled).
+    // It goes with `view`, except inside a read: the read turns to the normal
+    // records first and shows the normal view's caption and buttons only once
+    // the settings are in.
+    ChannelView captionView = ChannelView::Normal;
     bool scanFrameEnabled = true;        // frame "扫描设置" (disabled in the test view)
     bool scanControlsEnabled = false;    // scan mode, dwell, back-scan, revert channel, priority scan,
                                          // FIX and the 15 scan-list boxes, with their labels
@@ -110,7 +116,22 @@ public:
     void SetPriorityChannelEnabled(bool enabled);
     void SetScanFrameEnabled(bool enabled);
     void SetScanListFrameVisible(bool visible);
+    // The records the list rows stand for; caption and view buttons stay.
     void SetView(ChannelView view);
+    // The channel frame's caption and the view buttons for `view`.
+    void ShowViewCaption(ChannelView view);
+
+    // --- unsaved changes ---
+    // Whether the configuration differs from the one last read, opened,
+    // saved, written to the radio or started with (start-up and New). Every
+    // setting and every channel field counts, Name and FIX included; a tone
+    // counts by the tone it names, so "100" completed to "100.0" when a view
+    // shows its channel is no change.
+    bool IsModified() const;
+    // The configuration as it stands becomes the one nothing differs from:
+    // after a successful read, Open, Save or Save As, a successful write, at
+    // start-up and after New.
+    void MarkUnmodified();
 
     // --- whole state, for a command that must be able to undo itself ---
     SessionSnapshot Snapshot() const { return {config_, controls_}; }
@@ -132,4 +153,5 @@ private:
     Dialogs &dialogs_;
     RadioConfiguration config_;
     ControlState controls_;
+    RadioConfiguration unmodified_;  // what IsModified compares against
 };

@@ -1,6 +1,9 @@
 #include "files/ConfigurationFileIo.h"
 
+#include "base/RegularFile.h"
+#include "config/ChannelEditor.h"
 #include "config/ConfigurationSession.h"
+#include "radio/ChannelSlotCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,8 +162,10 @@ WriteProblem WriteConfigurationFile(const RadioConfiguration &configuration, con
 
 DecodeResult ReadConfigurationFile(const QString &path)
 {
+    // Only a regular file: a FIFO or a terminal chosen in the dialog would
+    // make the read below wait forever.
     QFile in(path);
-    if (path.isEmpty() || !in.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !OpenRegularFile(in, QIODevice::ReadOnly))
         return {std::nullopt, ReadProblem::CannotOpen, 0};
     // One byte more than the largest acceptable file tells a too large file
     // apart without reading all of it (or forever, from a device).
@@ -174,6 +179,23 @@ bool ModelLineAccepted(const QString &modelItem)
 {
     return TrimBlanks(modelItem) == QStringLiteral("QX-914B");
 }
+
+namespace {
+
+// Only a file carries a CTCSS tone that the radio's memory cannot hold (800 Hz
+// and more; the editor and a read never make one). Written as it stands it
+// would reach the radio as another tone or as a DCS code, so such a tone takes
+// the correction the editor's OK gives a typed tone ("250.3"). Every other
+// tone stays exactly as the file has it.
+void CorrectToneWithoutCode(ChannelRecord &record)
+{
+    if (!ToneEncodable(record.RxTone()))
+        record.SetRxTone(CorrectedTone(record.RxTone()));
+    if (!ToneEncodable(record.TxTone()))
+        record.SetTxTone(CorrectedTone(record.TxTone()));
+}
+
+}  // namespace
 
 void ApplyConfigurationFile(ConfigurationSession &session, const ConfigurationFile &file)
 {
@@ -192,6 +214,7 @@ void ApplyConfigurationFile(ConfigurationSession &session, const ConfigurationFi
         ChannelRecord record;
         for (int k = 0; k < ConfigurationFile::kLinesPerChannel; ++k)
             record.Set(kChannelLineFields[size_t(k)], file.Item(ConfigurationFile::ChannelLine(channel, k)));
+        CorrectToneWithoutCode(record);
         session.StoreRecord(channel, record);
     }
     // Completes the tones of channels 1..16, redraws rows 1..16 and shows the
@@ -212,6 +235,12 @@ bool SetReadOnlyMark(const QString &path)
     return SetFileAttributesW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).utf16()),
                               FILE_ATTRIBUTE_READONLY) != 0;
 #else
-    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // Only the write permissions go: whoever could not read the file before
+    // (the user's umask) cannot read it afterwards either.
+    const QFileDevice::Permissions permissions = QFile::permissions(path);
+    if (!permissions)
+        return false;
+    return QFile::setPermissions(path, permissions & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser
+                                                       | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 #endif
 }

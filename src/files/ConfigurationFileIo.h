@@ -24,8 +24,9 @@ enum class WriteProblem {
 // write leaves any earlier file as it was. Does not set the read-only mark.
 WriteProblem WriteConfigurationFile(const RadioConfiguration &configuration, const QString &path);
 
-// Reads and takes apart the file at `path`. A file larger than any the
-// program writes is refused before it is read in full.
+// Reads and takes apart the file at `path`. Only a regular file is read (a
+// FIFO, a device or a folder cannot be opened), and a file larger than any
+// the program writes is refused before it is read in full.
 DecodeResult ReadConfigurationFile(const QString &path);
 
 // Whether the model line lets a file open: the text, blanks before and after
@@ -44,6 +45,7 @@ bool ModelLineAccepted(const QString &modelItem);
 void ApplyConfigurationFile(ConfigurationSession &session, const ConfigurationFile &file);
 
 // The read-only mark that every saved file carries: on Windows the read-only
-// attribute alone, elsewhere the permissions r--r--r--.
+// attribute alone, elsewhere the file's permissions without their write bits
+// (r--r--r-- under the usual umask 022, r-------- under 077).
 bool HasReadOnlyMark(const QString &path);
 bool SetReadOnlyMark(const QString &path);

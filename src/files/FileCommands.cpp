@@ -9,6 +9,8 @@ namespace {
 const QString kCaption = QStringLiteral("系统信息");
 const QString kOpenFailed = QStringLiteral("对讲机文件打开失败!");
 const QString kModel = QStringLiteral("QX-914B");
+const QString kConfirmCaption = QStringLiteral("请确认");
+const QString kModifiedQuestion = QStringLiteral("配置已修改，是否保存？");
 } // namespace
 
 QString SaveFailedText(WriteProblem problem, const QString &path)
@@ -48,21 +50,34 @@ OpenResult FileCommands::OpenPath(const QString &path)
         return {false, read.problem, read.line};
     }
     ApplyConfigurationFile(session_, *read.file);
+    session_.MarkUnmodified();
     return {true, ReadProblem::None, 0};
 }
 
-void FileCommands::Save() { SaveUnder(QStringLiteral("保存文件")); }
+bool FileCommands::Save() { return SaveUnder(QStringLiteral("保存文件")); }
 
-void FileCommands::SaveAs() { SaveUnder(QStringLiteral("另存为")); }
+bool FileCommands::SaveAs() { return SaveUnder(QStringLiteral("另存为")); }
 
-void FileCommands::SaveUnder(const QString &title)
+bool FileCommands::MayReplaceConfiguration()
+{
+    if (!session_.IsModified())
+        return true;
+    switch (dialogs_.AskToSave(kConfirmCaption, kModifiedQuestion)) {
+    case SaveAnswer::Save: return Save();
+    case SaveAnswer::DontSave: return true;
+    case SaveAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+bool FileCommands::SaveUnder(const QString &title)
 {
     const std::optional<QString> path = dialogs_.SaveFileName(Request(title));
     if (!path)
-        return;
+        return false;
     // Exactly the chosen name: no extension is added.
     lastPath_ = *path;
-    SavePath(*path);
+    return SavePath(*path) == WriteProblem::None;
 }
 
 WriteProblem FileCommands::SavePath(const QString &path)
@@ -74,5 +89,6 @@ WriteProblem FileCommands::SavePath(const QString &path)
     }
     // The content is saved; a file system that refuses the mark leaves it without one.
     SetReadOnlyMark(path);
+    session_.MarkUnmodified();
     return WriteProblem::None;
 }

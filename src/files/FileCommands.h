@@ -36,9 +36,17 @@ public:
     void Open();
     // Write the configuration to the chosen file and give it the read-only
     // mark. A file that cannot be written, or an existing file with the mark,
-    // is left as it was and a warning says so.
-    void Save();
-    void SaveAs();
+    // is left as it was and a warning says so. True when the file was written.
+    bool Save();
+    bool SaveAs();
+
+    // Asked before a command replaces or drops the configuration (New, Open,
+    // a read, Exit, closing the window). When the configuration holds changes
+    // not yet saved, read, opened or written, asks "配置已修改，是否保存？";
+    // 保存 runs Save. True when the command may go on: nothing was modified,
+    // the answer was 不保存, or the configuration was saved. False for 取消 and
+    // for a Save that was cancelled or failed.
+    bool MayReplaceConfiguration();
 
     // What Open and Save do once the dialog has given a path; the command
     // line, which names its files itself, starts here.
@@ -50,7 +58,7 @@ public:
 
 private:
     FileDialogRequest Request(const QString &title) const;
-    void SaveUnder(const QString &title);
+    bool SaveUnder(const QString &title);
 
     ConfigurationSession &session_;
     Dialogs &dialogs_;

@@ -4,6 +4,7 @@
 #include "config/ConfigText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -34,6 +35,43 @@ int PackedValue(quint8 byte)
     return 10 * (byte >> 4) + (byte & 0x0F);
 }
 
+// "OFF", or a text whose numeric value is 0 (blank and DCS texts included).
+bool ReadsAsNoTone(const QString &tone)
+{
+    return tone.trimmed() == QStringLiteral("OFF") || LeadingNumber(tone) == 0.0;
+}
+
+// The polarity letter of a DCS text: its fifth character, "N" or "I".
+std::optional<QChar> DcsPolarity(const QString &tone)
+{
+    const QChar polarity = tone.size() >= 5 ? tone.at(4) : QChar();
+    if (polarity == QLatin1Char('I') || polarity == QLatin1Char('N'))
+        return polarity;
+    return std::nullopt;
+}
+
+// A CTCSS tone in tenths of a hertz, whole part. Read exactly from the decimal
+// digits so 146.2 gives 1462, not 1461.
+qint64 ToneTenths(const QString &tone)
+{
+    const ExactDecimal value = LeadingDecimal(tone);
+    qint64 tenths = value.mantissa;
+    if (value.decimals == 0) {
+        tenths *= 10;
+    } else {
+        for (int i = 1; i < value.decimals; ++i)
+            tenths /= 10;
+    }
+    return tenths;
+}
+
+// Four packed decimal digits hold the tenths, and their first digit is not
+// the DCS marker 8.
+bool CtcssCodeExists(qint64 tenths)
+{
+    return tenths < 10000 && tenths / 1000 != 8;
+}
+
 } // namespace
 
 std::array<quint8, 4> FrequencyCode(const QString &frequency)
@@ -51,34 +89,31 @@ std::array<quint8, 2> ToneCode(const QString &tone)
     // text reads as 0 and so first gives FF FF, then its own code.
     std::array<quint8, 2> code{};
     bool applied = false;
-    if (tone.trimmed() == QStringLiteral("OFF") || LeadingNumber(tone) == 0.0) {
+    if (ReadsAsNoTone(tone)) {
         code = {kNone, kNone};
         applied = true;
     }
-    const QChar polarity = tone.size() >= 5 ? tone.at(4) : QChar();
-    if (polarity == QLatin1Char('I') || polarity == QLatin1Char('N')) {
-        const quint8 marker = polarity == QLatin1Char('I') ? 0xC0 : 0x80;
+    if (const std::optional<QChar> polarity = DcsPolarity(tone)) {
+        const quint8 marker = *polarity == QLatin1Char('I') ? 0xC0 : 0x80;
         code = {Packed(DigitAt(tone, 2), DigitAt(tone, 3)), static_cast<quint8>(marker + DigitAt(tone, 1))};
         applied = true;
     }
     if (applied)
         return code;
 
-    // CTCSS: the tone in tenths of a hertz, whole part, as four packed decimal
-    // digits. Read exactly from the decimal digits so 146.2 gives 1462, not 1461.
-    const ExactDecimal value = LeadingDecimal(tone);
-    qint64 tenths = value.mantissa;
-    if (value.decimals == 0) {
-        tenths *= 10;
-    } else {
-        for (int i = 1; i < value.decimals; ++i)
-            tenths /= 10;
-    }
-    // A text of 1000 Hz or more has no four-digit form; its last four digits
-    // are kept so that every nibble stays a decimal digit and the high byte
-    // can never be mistaken for a DCS marker.
-    const int digits = static_cast<int>(tenths % 10000);
+    // CTCSS: the tone in tenths of a hertz as four packed decimal digits. A
+    // tone that has no such code would reach the radio as another tone or as
+    // a DCS code; it goes as no tone instead.
+    const qint64 tenths = ToneTenths(tone);
+    if (!CtcssCodeExists(tenths))
+        return {kNone, kNone};
+    const int digits = static_cast<int>(tenths);
     return {Packed(digits / 10 % 10, digits % 10), Packed(digits / 1000, digits / 100 % 10)};
+}
+
+bool ToneEncodable(const QString &tone)
+{
+    return ReadsAsNoTone(tone) || DcsPolarity(tone) || CtcssCodeExists(ToneTenths(tone));
 }
 
 quint8 ChannelFlags(const QString &busyLock, const QString &shift, const QString &bandwidth)

@@ -23,8 +23,17 @@ std::array<quint8, 4> FrequencyCode(const QString &frequency);
 // A tone text as two bytes, low byte first: "OFF" or a text reading as 0 gives
 // FF FF; "DabcN" gives 0x80+a, packed bc; "DabcI" gives 0xC0+a, packed bc;
 // anything else is a CTCSS tone in tenths of a hertz as four packed decimal
-// digits ("67.0" and "67" give 70 06).
+// digits ("67.0" and "67" give 70 06). A CTCSS tone without a code of its own
+// (see ToneEncodable) gives FF FF, no tone, rather than another tone's code.
 std::array<quint8, 2> ToneCode(const QString &tone);
+
+// Whether a tone text has a code of its own in the radio's memory, one that a
+// read gives back as the same tone. "OFF", blank and DCS texts have one. A
+// CTCSS tone has one when its tenths of a hertz fit four packed decimal digits
+// whose first is not 8, the DCS marker: up to 799.9 Hz and from 900.0 to
+// 999.9 Hz. Tones from 800.0 to 899.9 Hz would read back as DCS codes, and
+// tones of 1000 Hz and more do not fit.
+bool ToneEncodable(const QString &tone);
 
 // The flags byte of a used channel: bit 0 set for busy lock "No ", bit 1 set
 // for SHIFT "No ", bit 2 set for a "Narrow" configuration, bits 3..7 set.

@@ -1,7 +1,8 @@
 #include "radio/PortSelection.h"
 
-#include "radio/RadioLink.h"
+#include "base/RegularFile.h"
 #include "base/SettingsFolder.h"
+#include "radio/RadioLink.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -10,8 +11,11 @@ PortSettingFile::PortSettingFile() : path_(SettingsFilePath(QStringLiteral("Zelt
 
 std::optional<qint16> PortSettingFile::Load() const
 {
+    // Only a regular file of its own: anything else at the path (a FIFO, a
+    // device, a symbolic link) counts as a file that cannot be opened, which
+    // loads nothing and never waits.
     QFile file(path_);
-    if (!file.open(QIODevice::ReadWrite))
+    if (!OpenRegularFile(file, QIODevice::ReadWrite, SymbolicLinks::Refuse))
         return std::nullopt;
     char bytes[2];
     if (file.read(bytes, 2) != 2)
@@ -21,8 +25,12 @@ std::optional<qint16> PortSettingFile::Load() const
 
 bool PortSettingFile::Store(qint16 number) const
 {
+    // A symbolic link in the settings folder is replaced by a file of our
+    // own: the port number is never written to wherever the link points.
+    if (IsSymbolicLink(path_))
+        QFile::remove(path_);
     QFile file(path_);
-    if (!file.open(QIODevice::ReadWrite))
+    if (!OpenRegularFile(file, QIODevice::ReadWrite, SymbolicLinks::Refuse))
         return false;
     char bytes[2];
     qToLittleEndian(number, bytes);

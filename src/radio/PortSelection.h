@@ -20,10 +20,13 @@ public:
 
     // Opens the file for reading and writing, creating it empty when missing.
     // The stored number, or nothing when the file holds fewer than two bytes
-    // or cannot be opened.
+    // or cannot be opened. Only a regular file opens: a FIFO, a device or a
+    // symbolic link at the path loads nothing, without waiting.
     std::optional<qint16> Load() const;
 
-    // Writes the number over the first two bytes; false when that fails.
+    // Writes the number over the first two bytes; false when that fails. A
+    // symbolic link at the path is first replaced by a regular file (never
+    // written through); a FIFO or a device is left alone and the store fails.
     bool Store(qint16 number) const;
 
 private:

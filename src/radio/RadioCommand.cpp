@@ -28,13 +28,15 @@ constexpr qint32 kProgressShowWaitMs = 10;
 void TakeTheLine(const RadioCommandParts &parts)
 {
     parts.ports.ReadData();
-    if (parts.link.IsOpen())
-        return;
-    // The wait after opening uses the per-byte wait of the previous run: the
-    // handshake that follows is what sets it to 10.
-    const int settle = parts.protocol.PerByteDelay();
-    parts.link.Open();
-    parts.clock.Delay(settle);
+    if (!parts.link.IsOpen()) {
+        // The wait after opening uses the per-byte wait of the previous run:
+        // the handshake that follows is what sets it to 10.
+        const int settle = parts.protocol.PerByteDelay();
+        parts.link.Open();
+        parts.clock.Delay(settle);
+    }
+    // Whatever came in while the port idled is no answer to this command.
+    parts.link.DiscardReceived();
 }
 
 void ShowProgress(const RadioCommandParts &parts, int maximum, const QString &statusText)

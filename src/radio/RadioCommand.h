@@ -62,7 +62,8 @@ namespace RadioCommandSteps {
 // Loads the stored port choice and, when the port is closed, opens it and
 // waits PerByteDelay as it stands before this run's handshake (0 before the
 // first read or write, 10 afterwards). A port that cannot be opened is not
-// reported: the handshake then hears nothing.
+// reported: the handshake then hears nothing. Last, drops what the port
+// received while no command ran.
 void TakeTheLine(const RadioCommandParts &parts);
 
 // Shows the status text, waits 10 ms, then shows the progress bar at 0 of

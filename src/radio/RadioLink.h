@@ -27,4 +27,9 @@ public:
     // Every byte received since the previous take, in order of arrival. Never
     // waits; empty when nothing has arrived and when the port is closed.
     virtual QByteArray TakeReceived() = 0;
+
+    // Drops whatever arrived while no exchange ran, so that an exchange
+    // starts on a quiet line: called as the read and write commands and the
+    // alignment window begin. Sends nothing and never waits.
+    virtual void DiscardReceived() { TakeReceived(); }
 };

@@ -33,7 +33,9 @@ RadioCommandOutcome ReadCommand::Run()
 
     session.SetMainWindowEnabled(false);
     TakeTheLine(parts_);
-    session.SetView(ChannelView::Normal);  // the rows are redrawn only once the channels are in
+    // The rows stand for the normal records from here on; they are redrawn,
+    // and the caption and view buttons follow, only once the radio's data is in.
+    session.SetView(ChannelView::Normal);
 
     if (!protocol.Handshake()) {
         ShowOutcome(parts_, RadioCommandOutcome::NoRadio);
@@ -236,13 +238,13 @@ void ReadCommand::ApplyBand(const MemoryBlock &data)
         parts_.session.SetBandByProgram(*band);
 }
 
-// The normal view with its buttons and caption, the scan frame enabled and the
-// scan list shown: a read started in the test view must not leave the normal
-// view without its scan list, even when scanning is off in the radio.
+// The normal view's buttons and caption, the scan frame enabled and the scan
+// list shown: a read started in the test view must not leave the normal view
+// without its scan list, even when scanning is off in the radio.
 void ReadCommand::ShowNormalView()
 {
     ConfigurationSession &session = parts_.session;
-    session.SetView(ChannelView::Normal);
+    session.ShowViewCaption(ChannelView::Normal);
     session.SetScanFrameEnabled(true);
     session.SetScanListFrameVisible(true);
 }

@@ -7,6 +7,9 @@ SerialLink::SerialLink()
     // port is closed; close it at once.
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { OnError(error); });
+    // Whenever the port has read more (from the event loop while the program
+    // idles, or in a take), keep only the newest bytes.
+    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { DropOldest(); });
 }
 
 SerialLink::~SerialLink()
@@ -55,8 +58,9 @@ bool SerialLink::Open()
     port_.setParity(QSerialPort::NoParity);
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
-    // No limit: a take must see every byte the system holds, and nothing is
-    // ever dropped while the program waits between takes.
+    // No limit on what the port reads: a limit would leave the rest in the
+    // system and make a take see the oldest bytes rather than the newest.
+    // DropOldest bounds what is held instead.
     port_.setReadBufferSize(0);
     if (!port_.open(QIODevice::ReadWrite)) {
         lastError_ = device_.isEmpty() ? QStringLiteral("COM%1 (%2): %3").arg(portNumber_).arg(device, port_.errorString())
@@ -111,6 +115,25 @@ QByteArray SerialLink::TakeReceived()
     if (!port_.isOpen())
         return {};
     return port_.readAll();
+}
+
+void SerialLink::DiscardReceived()
+{
+    // Both what the port has read and what the system still holds for it.
+    if (port_.isOpen())
+        port_.clear(QSerialPort::Input);
+}
+
+qint64 SerialLink::HeldBytes() const
+{
+    return port_.isOpen() ? port_.bytesAvailable() : 0;
+}
+
+void SerialLink::DropOldest()
+{
+    const qint64 excess = port_.bytesAvailable() - HeldBytesLimit;
+    if (excess > 0)
+        port_.skip(excess);
 }
 
 void SerialLink::OnError(QSerialPort::SerialPortError error)

@@ -8,9 +8,12 @@
 // The serial port to the radio: COM1..COM4 at 9600 bit/s, 8 data bits, no
 // parity, 1 stop bit, no flow control, DTR raised and RTS not, raw bytes.
 // Reception is polled: TakeReceived lets the port fetch what the system
-// already holds and returns all of it. Errors never leave the link; they show
-// as refused requests and empty takes, and when the device goes away or the
-// line is hung up the link closes itself.
+// already holds and returns all of it. The port stays open for the whole run
+// while nobody takes, so what is held is bounded: a peer that keeps talking
+// (a wrong device on the port) costs at most HeldBytesLimit, the oldest bytes
+// going first. Errors never leave the link; they show as refused requests and
+// empty takes, and when the device goes away or the line is hung up the link
+// closes itself.
 class SerialLink : public RadioLink {
 public:
     SerialLink();
@@ -25,6 +28,15 @@ public:
     bool IsOpen() const override;
     bool Send(quint8 byte) override;
     QByteArray TakeReceived() override;
+    // Drops what the link and the system hold of received bytes.
+    void DiscardReceived() override;
+
+    // The most the link holds of received bytes that were not taken: far
+    // more than the longest answer of the radio (12 bytes).
+    static constexpr qint64 HeldBytesLimit = 4096;
+    // Received bytes the link holds now, not counting what the system still
+    // has for the port.
+    qint64 HeldBytes() const;
 
     // The device behind COM port `number`: on Windows "COMn"; elsewhere the
     // path in QX914B_COMn when set, else /dev/ttyUSB(n-1). Empty outside 1..4.
@@ -41,6 +53,7 @@ public:
 
 private:
     void OnError(QSerialPort::SerialPortError error);
+    void DropOldest();
 
     QSerialPort port_;
     qint16 portNumber_ = 1;

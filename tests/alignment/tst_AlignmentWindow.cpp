@@ -5,6 +5,7 @@
 #include "RadioEmulator.h"
 #include "alignment/widgets/AlignmentWindow.h"
 #include "alignment/widgets/LoginWindow.h"
+#include "base/Twips.h"
 #include "radio/ProgrammingProtocol.h"
 #include "shell/widgets/MainWindow.h"
 #include "support/ScriptedDialogs.h"
@@ -17,21 +18,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
 template <typename T> T *Find(QWidget *window, const QString &name) { return FindWidget<T>(window, name); }
 
 // Acts on the window named `name` as soon as it is shown, from inside the
-// modal loop that shows it.
+// modal loop that shows it. A wait for a window that never came ends with the
+// test (see cleanup()), before what it refers to is gone.
 void WhenShown(const QString &name, std::function<void(QDialog *)> act)
 {
     auto *timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("WhenShown"));
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -109,6 +116,64 @@ struct Window {
     AlignmentWindow window{link, clock, protocol, dialogs, flags};
 };
 
+// Is a window with this object name on screen?
+bool Shown(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return true;
+    return false;
+}
+
+// Counts every command the main window's menus and toolbar start.
+struct CommandSpies {
+    explicit CommandSpies(QWidget &form)
+    {
+        for (QAction *action : form.findChildren<QAction *>())
+            if (!action->objectName().isEmpty())
+                spies.emplace_back(action->objectName(), std::make_unique<QSignalSpy>(action, &QAction::triggered));
+    }
+    // The commands started, by the name of their menu item or toolbar key.
+    QStringList Started() const
+    {
+        QStringList started;
+        for (const auto &[name, spy] : spies)
+            for (qsizetype i = 0; i < spy->count(); ++i)
+                started << name;
+        return started;
+    }
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+};
+
+// What a user tries on the main window while the alignment command waits:
+// the menu shortcuts of every command, a click on the toolbar's read button
+// and its close button. Keys come the way the window system brings them, to
+// the main window after the user clicked it to the front.
+struct MainWindowPoker {
+    explicit MainWindowPoker(MainWindow &window) : form(window) {}
+    void Poke()
+    {
+        ++pokes;
+        form.activateWindow();
+        QCoreApplication::processEvents();
+        if (QGuiApplication::focusWindow() == form.windowHandle())
+            ++focused;
+        for (const char *key : {"Ctrl+R", "Ctrl+W", "Ctrl+F", "Ctrl+N", "Ctrl+O", "Ctrl+X"}) {
+            const QKeyCombination combination = QKeySequence(QString::fromLatin1(key))[0];
+            QTest::keyClick(form.windowHandle(), combination.key(), combination.keyboardModifiers());
+        }
+        auto *toolbar = form.findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+        if (QWidget *read = toolbar->widgetForAction(form.findChild<QAction *>(QStringLiteral("A4"))))
+            QTest::mouseClick(read, Qt::LeftButton);
+        if (form.close())
+            ++closed;
+    }
+    MainWindow &form;
+    int pokes = 0;
+    int focused = 0;  // pokes that found the main window in front
+    int closed = 0;   // close requests the main window accepted
+};
+
 RadioEmulator::Options Power(int value, const QString &testFault = {})
 {
     RadioEmulator::Options options;
@@ -125,6 +190,12 @@ const QColor BarColour(4, 0, 0);
 class AlignmentWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup()
+    {
+        for (QTimer *timer : qApp->findChildren<QTimer *>(QStringLiteral("WhenShown"), Qt::FindDirectChildrenOnly))
+            delete timer;
+    }
+
     void initTestCase()
     {
         // The built-in login: no setting file of a run before.
@@ -261,10 +332,14 @@ private Q_SLOTS:
         Watchdog dog;
         bool gotFocus = false;  // the password box has the focus when the window is active
         QStringList seen;
+        QStringList passwordsBehind;  // what the login's password box holds while the alignment runs
         const auto closeAlignment = [&](QDialog *alignment) {
             bool loginShown = false;
-            for (QWidget *window : QApplication::topLevelWidgets())
+            for (QWidget *window : QApplication::topLevelWidgets()) {
                 loginShown |= window->objectName() == QStringLiteral("frmLogin") && window->isVisible();
+                if (window->objectName() == QStringLiteral("frmLogin"))
+                    passwordsBehind << Find<QLineEdit>(window, QStringLiteral("txtPassword"))->text();
+            }
             seen << alignment->windowTitle() + (loginShown ? QStringLiteral(" over the login") : QString());
             alignment->close();
         };
@@ -280,6 +355,7 @@ private Q_SLOTS:
         QVERIFY(!dog.fired);
         QVERIFY(gotFocus);
         QCOMPARE(seen, (QStringList{QStringLiteral("测试模式"), QStringLiteral("succeeded")}));
+        QCOMPARE(passwordsBehind, QStringList{QString()});  // cleared before the alignment window opened
         QVERIFY(bench.form.Alignment().AlignmentUnlocked);
         QVERIFY(bench.dialogs.shown.isEmpty());
         QCOMPARE(bench.timeline.What().last(), QStringLiteral("wait 100"));  // after the alignment window closed
@@ -318,6 +394,120 @@ private Q_SLOTS:
         QVERIFY(!bench.form.Alignment().CloseOnActivate);  // used up by the activation
     }
 
+    // From the start of the alignment command (a successful login, or the
+    // command itself once unlocked) to its end, the main window takes no
+    // input: the opening's waits run window events before the alignment
+    // window shows, and after a login the login window has hidden itself.
+    // Nothing the user does on the main window starts a second command.
+    void mainWindowTakesNoInputDuringTheCommand_data()
+    {
+        QTest::addColumn<bool>("login");
+        QTest::newRow("after the login") << true;
+        QTest::newRow("unlocked") << false;
+    }
+    void mainWindowTakesNoInputDuringTheCommand()
+    {
+        QFETCH(bool, login);
+        Bench bench;
+        bench.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&bench.form));
+        bench.form.Alignment().AlignmentUnlocked = !login;
+        Watchdog dog;
+        CommandSpies commands(bench.form);
+        MainWindowPoker user(bench.form);
+        int pokedOpening = 0;
+        bench.clock.duringDelay = [&] {
+            if (Shown(QStringLiteral("Dialog")))
+                return;  // the modal window is up: Qt keeps the main window out of reach
+            pokedOpening += bench.timeline.What().filter(QStringLiteral("send 66")).isEmpty() ? 1 : 0;
+            user.Poke();
+        };
+        if (login) {
+            WhenShown(QStringLiteral("frmLogin"), [&](QDialog *window) {
+                auto *box = Find<QLineEdit>(window, QStringLiteral("txtPassword"));
+                QTest::keyClicks(box, QStringLiteral("86072"));
+                QTest::mouseClick(Find<QPushButton>(window, QStringLiteral("cmdOK")), Qt::LeftButton);
+            });
+        }
+        bool stepOne = false;
+        WhenShown(QStringLiteral("Dialog"), [&](QDialog *window) {
+            stepOne = static_cast<AlignmentWindow *>(window)->Session().CurrentStep() == 1;
+            window->close();
+        });
+        bench.Command();
+        bench.clock.duringDelay = nullptr;
+
+        QVERIFY(!dog.fired);
+        QVERIFY(stepOne);
+        QVERIFY(pokedOpening > 20);  // the handshake and the block reads wait many times
+        QCOMPARE(user.focused, user.pokes);
+        QCOMPARE(commands.Started(), QStringList{QStringLiteral("edi4")});
+        QCOMPARE(user.closed, 0);
+        QVERIFY(bench.form.isVisible());
+        QVERIFY(bench.dialogs.shown.isEmpty());
+        // The command has ended: the window is the user's again.
+        QVERIFY(bench.form.isEnabled());
+        QVERIFY(bench.form.findChild<QAction *>(QStringLiteral("edi1"))->isEnabled());
+    }
+
+    // Closing the alignment window while an exchange runs lets that exchange
+    // end and sends nothing after it: Enter stores the value (the exchange
+    // the close falls into) and would start the next step's exchange. Until
+    // the exchange has ended the main window still takes no input.
+    void closeDuringAnExchangeSendsNothingAfterIt_data()
+    {
+        QTest::addColumn<int>("step");  // the step whose value Enter stores
+        QTest::addColumn<QStringList>("rest");  // sent from the close on
+        QTest::newRow("storing the power") << 2 << QStringList{"send 74", "send 61", "send 34", "send 34"};
+        QTest::newRow("storing the battery") << 3 << QStringList{"send 74", "send 62", "send 34", "send 34"};
+    }
+    void closeDuringAnExchangeSendsNothingAfterIt()
+    {
+        QFETCH(int, step);
+        QFETCH(QStringList, rest);
+        Bench bench(Power(58));
+        bench.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&bench.form));
+        bench.form.Alignment().AlignmentUnlocked = true;
+        Watchdog dog;
+        CommandSpies commands(bench.form);
+        MainWindowPoker user(bench.form);
+        qsizetype mark = -1;
+        bool hiddenAtOnce = false;
+        WhenShown(QStringLiteral("Dialog"), [&](QDialog *window) {
+            auto *alignment = static_cast<AlignmentWindow *>(window);
+            const auto press = [&](Qt::Key key) {
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : window, key);
+            };
+            while (alignment->Session().CurrentStep() < step)
+                press(Qt::Key_Return);
+            bench.clock.duringDelay = [&] {
+                if (mark < 0) {
+                    mark = bench.timeline.events.size();
+                    window->close();
+                    hiddenAtOnce = !window->isVisible();
+                }
+                user.Poke();
+            };
+            press(Qt::Key_Return);
+        });
+        bench.Command();
+        bench.clock.duringDelay = nullptr;
+
+        QVERIFY(!dog.fired);
+        QVERIFY(mark > 0);
+        QVERIFY(hiddenAtOnce);
+        const QStringList after = bench.timeline.WhatFrom(mark);
+        QCOMPARE(after.filter(QRegularExpression(QStringLiteral("^send "))), rest);
+        QVERIFY(after.last().startsWith(QStringLiteral("take")));  // the exchange ran to its end
+        QVERIFY(bench.dialogs.shown.isEmpty());
+        QVERIFY(user.pokes > 0);
+        QCOMPARE(commands.Started(), QStringList{QStringLiteral("edi4")});
+        QCOMPARE(user.closed, 0);
+        QVERIFY(bench.form.isEnabled());
+    }
+
     // The alignment window's controls as the opening leaves them.
     void alignmentWindowControls()
     {
@@ -343,6 +533,73 @@ private Q_SLOTS:
         QVERIFY(!Find<QLabel>(frame, QStringLiteral("Label6"))->isEnabled());
         QCOMPARE(w.Label(8), QStringLiteral("请调整VR2使发射频率误差在+/-100HZ\n按回车键进入调整功率"));
         QCOMPARE(w.Label(3), QString());
+    }
+
+    // Every control of the login and the alignment window where the windows'
+    // design puts it: position in its window or frame, and size, in twips.
+    void controlRectangles_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");  // the window itself: its size
+        QTest::addColumn<QString>("parent");   // where the position counts from
+        QTest::addColumn<QRect>("twips");
+        const auto row = [](const char *window, const char *control, const char *parent, QRect twips) {
+            QTest::addRow("%s %s", window, control) << QString::fromLatin1(window) << QString::fromLatin1(control)
+                                                    << QString::fromLatin1(parent) << twips;
+        };
+        row("frmLogin", "frmLogin", "", QRect(0, 0, 3750, 1545));
+        row("frmLogin", "lblLabels(0)", "frmLogin", QRect(105, 150, 1080, 270));
+        row("frmLogin", "txtUserName", "frmLogin", QRect(1200, 120, 2325, 345));
+        row("frmLogin", "lblLabels(1)", "frmLogin", QRect(105, 540, 1080, 270));
+        row("frmLogin", "txtPassword", "frmLogin", QRect(1200, 480, 2325, 345));
+        row("frmLogin", "cmdOK", "frmLogin", QRect(495, 1020, 1140, 390));
+        row("frmLogin", "cmdCancel", "frmLogin", QRect(2100, 1020, 1140, 390));
+
+        row("Dialog", "Dialog", "", QRect(0, 0, 5910, 4620));
+        row("Dialog", "Frame1", "Dialog", QRect(120, 120, 5655, 2055));
+        row("Dialog", "Check1", "Frame1", QRect(600, 480, 255, 255));
+        row("Dialog", "Label4", "Frame1", QRect(1080, 480, 855, 255));
+        row("Dialog", "Text1", "Frame1", QRect(1080, 480, 855, 270));
+        row("Dialog", "Check2", "Frame1", QRect(3360, 480, 255, 255));
+        row("Dialog", "Label5", "Frame1", QRect(3960, 480, 975, 255));
+        row("Dialog", "Text2", "Frame1", QRect(3960, 480, 855, 270));
+        row("Dialog", "Check3", "Frame1", QRect(600, 1440, 255, 255));
+        row("Dialog", "Label6", "Frame1", QRect(1080, 1440, 855, 255));
+        row("Dialog", "Text3", "Frame1", QRect(1080, 1440, 855, 270));
+        row("Dialog", "Check4", "Frame1", QRect(3360, 1440, 255, 255));
+        row("Dialog", "Label7", "Frame1", QRect(3960, 1440, 855, 255));
+        row("Dialog", "Text4", "Frame1", QRect(3960, 1440, 855, 270));
+        row("Dialog", "Label8", "Dialog", QRect(990, 2280, 4395, 795));
+        row("Dialog", "Label1", "Dialog", QRect(120, 3000, 255, 255));
+        row("Dialog", "Label2", "Dialog", QRect(5400, 3000, 495, 255));
+        row("Dialog", "Label3", "Dialog", QRect(2640, 4200, 1335, 375));
+    }
+    void controlRectangles()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, parent);
+        QFETCH(QRect, twips);
+        Timeline timeline;
+        VirtualClock clock{timeline};
+        RadioEmulator radio{{}};
+        EmulatedLink link{clock, timeline, radio};
+        ProgrammingProtocol protocol{link, clock};
+        ScriptedDialogs dialogs;
+        AlignmentFlags flags;
+        AlignmentWindow alignment(link, clock, protocol, dialogs, flags);
+        LoginWindow login({}, clock, dialogs, flags, QString());
+        QWidget *top = window == QStringLiteral("Dialog") ? static_cast<QWidget *>(&alignment) : &login;
+        QCOMPARE(top->objectName(), window);
+
+        if (control == window) {
+            QCOMPARE(top->size(), TwipsSize(twips.width(), twips.height()));
+            QCOMPARE(top->minimumSize(), top->maximumSize());  // a fixed border
+            return;
+        }
+        QWidget *widget = Find<QWidget>(top, control);
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     }
 
     // Step 2 by the Enter key: the power 0x2A 0x23 is 58, shown as "Data:58"

@@ -2,14 +2,20 @@
 // files in a temporary folder.
 #include "files/ConfigurationFileIo.h"
 #include "files/FileCommands.h"
+#include "support/HangWatchdog.h"
+#include "radio/ChannelSlotCodec.h"
 #include "support/SessionFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString kCaption = QStringLiteral("系统信息");
@@ -146,8 +152,40 @@ private Q_SLOTS:
         f.files.SaveAs();
         QVERIFY(f.Messages().isEmpty());
         QCOMPARE(ReadBytes(path), *ConfigurationFileOf(f.Config()).Encode());
-        QCOMPARE(Mode(path), 0444);  // the read-only mark and nothing else
+        QCOMPARE(Mode(path), 0540);  // the file's own rwxrw---- without its write bits
         QCOMPARE(Entries(dir.path()), QStringList{"radio 1"});
+    }
+
+    // The read-only mark takes away the write bits and nothing else: a user
+    // whose umask keeps files private keeps them private.
+    void saveClearsOnlyTheWriteBits_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("before");  // the mode of the file saved over; -1: a new file
+        QTest::addColumn<int>("after");
+        QTest::newRow("new file, umask 022") << 022 << -1 << 0444;
+        QTest::newRow("new file, umask 077") << 077 << -1 << 0400;
+        QTest::newRow("new file, umask 027") << 027 << -1 << 0440;
+        QTest::newRow("over a private file, umask 022") << 022 << 0600 << 0400;
+    }
+    void saveClearsOnlyTheWriteBits()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("private.zlt"));
+        if (before >= 0) {
+            WriteBytes(path, "old content");
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before)), 0);
+        }
+        Files f;
+        const mode_t previous = ::umask(mode_t(mask));
+        f.SaveTo(path);
+        ::umask(previous);
+        QVERIFY(f.Messages().isEmpty());
+        QCOMPARE(ReadBytes(path), *ConfigurationFileOf(f.Config()).Encode());
+        QCOMPARE(Mode(path), after);
     }
 
     // A save that cannot write warns and leaves whatever was there.
@@ -297,7 +335,7 @@ private Q_SLOTS:
     // leaves everything as it was, except that the model box reads "QX-914B".
     void openThatFails_data()
     {
-        QTest::addColumn<QString>("kind");  // "file", "missing" or "folder"
+        QTest::addColumn<QString>("kind");  // "file", "missing", "folder", "fifo", "link to fifo" or "terminal"
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray example = ExampleBytes();
         QTest::newRow("model in lower case") << "file" << WithLines({{1, "\"qx-914b\""}});
@@ -312,6 +350,10 @@ private Q_SLOTS:
         QTest::newRow("a line too long") << "file" << WithLines({{40, QByteArray(5000, '1')}});
         QTest::newRow("missing file") << "missing" << QByteArray();
         QTest::newRow("a folder") << "folder" << QByteArray();
+        // What the dialog may offer that is no file: a read would wait forever.
+        QTest::newRow("a FIFO") << "fifo" << QByteArray();
+        QTest::newRow("a link to a FIFO") << "link to fifo" << QByteArray();
+        QTest::newRow("a terminal") << "terminal" << QByteArray();
     }
     void openThatFails()
     {
@@ -323,13 +365,34 @@ private Q_SLOTS:
             WriteBytes(path, bytes);
         else if (kind == QStringLiteral("folder"))
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bad.zlt")));
+        else if (kind == QStringLiteral("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QStringLiteral("link to fifo")) {
+            const QString fifo = dir.filePath(QStringLiteral("fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            QVERIFY(QFile::link(fifo, path));
+        }
+        // A pseudo-terminal that nobody writes to, as the file.
+        int terminal = -1;
+        const auto closeTerminal = qScopeGuard([&] {
+            if (terminal >= 0)
+                ::close(terminal);
+        });
+        if (kind == QStringLiteral("terminal")) {
+            terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+            QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+            QVERIFY(QFile::link(QString::fromLocal8Bit(::ptsname(terminal)), path));
+        }
 
         Files f;
         MakeBusy(f);
         SessionSnapshot expected = f.session.Snapshot();
         expected.configuration.SetText(TextSetting::Model, QStringLiteral("QX-914B"));
 
-        f.OpenFrom(path);
+        {
+            const HangWatchdog dog("Open of " + kind.toStdString());
+            f.OpenFrom(path);
+        }
         const auto messages = f.Messages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].caption, kCaption);
@@ -337,6 +400,48 @@ private Q_SLOTS:
         QCOMPARE(messages[0].icon, MessageIcon::Warning);
         QVERIFY(!f.AskedAnything());
         QVERIFY(SameState(f.session.Snapshot(), expected));
+    }
+
+    // A CTCSS tone that the radio's memory cannot hold (800.0 to 899.9 Hz,
+    // and 1000 Hz and more; only a file can carry one) takes the editor's
+    // correction on Open, in the normal and the test channels alike, so that
+    // what is written to the radio reads back as what the window shows. Every
+    // tone with a code of its own loads exactly as the file has it.
+    void tonesWithoutCodeAreCorrected_data()
+    {
+        QTest::addColumn<QByteArray>("inFile");
+        QTest::addColumn<QString>("loaded");    // the field as Open leaves it, trimmed
+        QTest::addColumn<QString>("readBack");  // what a read of the written channel gives
+        QTest::newRow("250.3") << QByteArray("250.3") << "250.3" << "250.3";
+        QTest::newRow("799.9") << QByteArray("799.9") << "799.9" << "799.9";
+        QTest::newRow("800.0") << QByteArray("800.0") << "250.3" << "250.3";
+        QTest::newRow("899.9") << QByteArray("899.9") << "250.3" << "250.3";
+        QTest::newRow("900") << QByteArray("900") << "900" << "900";
+        QTest::newRow("999.9") << QByteArray("999.9") << "999.9" << "999.9";
+        QTest::newRow("1000") << QByteArray("1000") << "250.3" << "250.3";
+        QTest::newRow("1200.0, cut to its field") << QByteArray("1200.0") << "250.3" << "250.3";
+        QTest::newRow("D023N") << QByteArray("D023N") << "D023N" << "D023N";
+    }
+    void tonesWithoutCodeAreCorrected()
+    {
+        QFETCH(QByteArray, inFile);
+        QFETCH(QString, loaded);
+        QFETCH(QString, readBack);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tones.zlt"));
+        constexpr int normal = 2;
+        constexpr int test = 20;
+        WriteBytes(path, WithLines({{ConfigurationFile::ChannelLine(normal, 3), inFile},
+                                    {ConfigurationFile::ChannelLine(test, 4), inFile}}));
+        Files f;
+        f.OpenFrom(path);
+        QVERIFY(f.Messages().isEmpty());
+
+        for (const QString &tone : {f.Config().Channels()[normal].RxTone(), f.Config().Channels()[test].TxTone()}) {
+            QCOMPARE(tone.trimmed(), loaded);
+            const std::array<quint8, 2> code = ToneCode(tone);
+            QCOMPARE(DecodeTone(code[0], code[1]), std::optional<QString>(readBack));
+        }
     }
 
     // The band comes from the file without the band question and without

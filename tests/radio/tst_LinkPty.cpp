@@ -5,15 +5,22 @@
 #include "radio/Clock.h"
 #include "radio/ProgrammingProtocol.h"
 #include "radio/SerialLink.h"
+#include "support/HangWatchdog.h"
 #include "support/SettlingClock.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <sys/stat.h>
 #include <termios.h>
+#include <thread>
 
 namespace {
 
@@ -210,6 +217,181 @@ private Q_SLOTS:
         QTRY_VERIFY(!line.serial.IsOpen());
         QVERIFY(line.serial.TakeReceived().isEmpty());
         QVERIFY(!line.serial.Send(0x02));
+    }
+
+    // A peer that talks while the program idles (a wrong device on the
+    // port) streams 50 MB: the link never holds more than its limit, drops
+    // what is left as a command begins, and the radio on the same line is
+    // then read byte for byte.
+    void idleChatterIsBoundedAndDropped()
+    {
+        PtyLine line;
+        QVERIFY(line.opened);
+        QByteArray image(1024, 0);
+        for (int i = 0; i < image.size(); ++i)
+            image[i] = char(i * 7);
+        line.radio.WithRadio([&](RadioEmulator &radio) { radio.Image() = image; });
+        QVERIFY(line.serial.Open());
+
+        const HangWatchdog dog("50 MB of chatter", 120);
+        constexpr quint64 Chatter = 50u << 20;
+        std::atomic<quint64> streamed{0};
+        std::thread talker([&] { streamed = line.radio.StreamNoise(Chatter); });
+        // The program idles: only its event loop runs, and the port reads.
+        qint64 mostHeld = 0;
+        while (streamed.load() == 0 || line.radio.BytesAwaitingProgram() > 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            mostHeld = std::max(mostHeld, line.serial.HeldBytes());
+        }
+        talker.join();
+        QCOMPARE(streamed.load(), Chatter);
+        QVERIFY2(mostHeld <= SerialLink::HeldBytesLimit, qPrintable(QString::number(mostHeld)));
+        QVERIFY(line.serial.HeldBytes() > 0);  // the newest chatter, until a command begins
+
+        line.serial.DiscardReceived();
+        QCOMPARE(line.serial.HeldBytes(), qint64(0));
+        QVERIFY(line.serial.TakeReceived().isEmpty());
+
+        QVERIFY(line.protocol.Handshake());
+        QByteArray read;
+        for (quint16 address = 0; address < 0x0100; address += 8) {
+            const ReadWaits waits = *ReadWaitsFor(address);
+            read += Bytes(line.protocol.ReadBlock(address, waits));
+            QVERIFY(line.protocol.AcknowledgeBlock(waits));
+            line.protocol.TrailingWait(waits);
+        }
+        QCOMPARE(read.toHex(' '), image.left(0x0100).toHex(' '));
+    }
+
+    // The radio links its terminal only at a free path: whatever is there is
+    // neither deleted nor replaced. At the end it removes its link only while
+    // the link is still its own.
+    void radioLeavesOtherPathsAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a file") << "file";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link to a file") << "link";
+        QTest::newRow("a dangling link") << "dangling";
+    }
+    void radioLeavesOtherPathsAlone()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("radio"));
+        const QString target = folder.filePath(QStringLiteral("target"));
+        if (kind == QStringLiteral("file")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("precious");
+        } else if (kind == QStringLiteral("folder")) {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("radio")));
+        } else {
+            if (kind == QStringLiteral("link")) {
+                QFile file(target);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+            QVERIFY(QFile::link(target, path));
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
+
+        PtyRadio radio;
+        QString error;
+        QVERIFY(!radio.Open(path, &error));
+        QVERIFY2(error.contains(path), qPrintable(error));
+        radio.Close();
+        struct stat after {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        if (kind != QStringLiteral("folder") && kind != QStringLiteral("file"))
+            QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+    }
+
+    void radioRemovesOnlyItsOwnLink()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("radio"));
+        const QString other = folder.filePath(QStringLiteral("other"));
+        {
+            PtyRadio radio;
+            QString error;
+            QVERIFY2(radio.Open(path, &error), qPrintable(error));
+            QCOMPARE(QFileInfo(path).symLinkTarget(), radio.SlavePath());
+        }
+        QVERIFY(!QFileInfo(path).isSymLink());  // its own link went with it
+
+        // Someone put another link there while the radio ran: it stays.
+        PtyRadio radio;
+        QString error;
+        QVERIFY2(radio.Open(path, &error), qPrintable(error));
+        QVERIFY(QFile::link(other, other + QStringLiteral(".new")));
+        QCOMPARE(::rename(QFile::encodeName(other + QStringLiteral(".new")).constData(),
+                          QFile::encodeName(path).constData()), 0);
+        radio.Close();
+        QCOMPARE(QFileInfo(path).symLinkTarget(), other);
+    }
+
+    // The script behind "./run.sh --virtual-radio": the radio's link sits in
+    // a private folder of its own, every COM port leads to it, and it is gone
+    // when the program ends. A radio that never makes its link stops the
+    // script with a message, before the program starts.
+    void virtualRadioScript_data()
+    {
+        QTest::addColumn<bool>("radioStarts");
+        QTest::newRow("radio starts") << true;
+        QTest::newRow("radio fails") << false;
+    }
+    void virtualRadioScript()
+    {
+        QFETCH(bool, radioStarts);
+        QTemporaryDir folder;
+        // A program beside its radio, as the build lays them out: the program
+        // notes what it was given.
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("bin/tools")));
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("tmp")));
+        const QString program = folder.filePath(QStringLiteral("bin/program"));
+        const QString radio = folder.filePath(QStringLiteral("bin/tools/qx914b-virtual-radio"));
+        const QString noted = folder.filePath(QStringLiteral("noted"));
+        const auto writeScript = [](const QString &path, const QByteArray &text) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write("#!/bin/sh\n" + text) > 0
+                   && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        };
+        QVERIFY(writeScript(program, "for n in 1 2 3 4; do eval echo \\$QX914B_COM$n; done > \"$1\"\n"
+                                     "readlink \"$QX914B_COM1\" >> \"$1\"\n"
+                                     "stat -c %a \"$(dirname \"$QX914B_COM1\")\" >> \"$1\"\n"));
+        if (radioStarts)
+            QVERIFY(QFile::link(QStringLiteral(QX_BINARY_DIR "/tools/qx914b-virtual-radio"), radio));
+        else
+            QVERIFY(writeScript(radio, "echo 'qx914b-virtual-radio: cannot open a terminal' >&2; exit 2\n"));
+
+        QProcess script;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("TMPDIR"), folder.filePath(QStringLiteral("tmp")));
+        script.setProcessEnvironment(environment);
+        script.start(QStringLiteral(QX_SOURCE_DIR "/scripts/with-virtual-radio.sh"), {program, noted});
+        QVERIFY(script.waitForFinished(30000));
+        const QString errors = QString::fromLocal8Bit(script.readAllStandardError());
+        QCOMPARE(script.exitCode(), radioStarts ? 0 : 1);
+        QVERIFY(QDir(folder.filePath(QStringLiteral("tmp"))).isEmpty());  // nothing left behind
+
+        if (!radioStarts) {
+            QVERIFY2(errors.contains(QStringLiteral("the virtual radio did not start")), qPrintable(errors));
+            QVERIFY(!QFile::exists(noted));  // the program never ran
+            return;
+        }
+        QFile file(noted);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 6);
+        const QString link = lines[0];
+        QVERIFY2(link.startsWith(folder.filePath(QStringLiteral("tmp/qx914b-radio."))), qPrintable(link));
+        QCOMPARE(lines.mid(0, 4), QStringList(4, link));  // COM1 to COM4
+        QVERIFY2(lines[4].startsWith(QStringLiteral("/dev/pts/")), qPrintable(lines[4]));
+        QCOMPARE(lines[5], QStringLiteral("700"));  // the link's folder is private
     }
 
     // The program qx914b-virtual-radio, as the README starts it: linked,

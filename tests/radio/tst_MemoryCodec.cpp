@@ -183,6 +183,16 @@ private Q_SLOTS:
         QTest::newRow("D754I") << QStringLiteral("D754I") << QStringLiteral("54 C7");
         QTest::newRow("DCS without polarity") << QStringLiteral("D023") << QStringLiteral("FF FF");
         QTest::newRow("polarity overrides a number") << QStringLiteral("1234I") << QStringLiteral("34 C2");
+        // The four packed digits of the tone: those from 800.0 to 899.9 Hz
+        // would read as a DCS code, and 1000 Hz and more do not fit; such a
+        // tone goes as no tone rather than as another code.
+        QTest::newRow("799.9") << QStringLiteral("799.9") << QStringLiteral("99 79");
+        QTest::newRow("800.0") << QStringLiteral("800.0") << QStringLiteral("FF FF");
+        QTest::newRow("899.9") << QStringLiteral("899.9") << QStringLiteral("FF FF");
+        QTest::newRow("900.0") << QStringLiteral("900.0") << QStringLiteral("00 90");
+        QTest::newRow("999.9") << QStringLiteral("999.9") << QStringLiteral("99 99");
+        QTest::newRow("1000") << QStringLiteral("1000") << QStringLiteral("FF FF");
+        QTest::newRow("1200.") << QStringLiteral("1200.") << QStringLiteral("FF FF");
     }
     void toneCode()
     {
@@ -214,6 +224,26 @@ private Q_SLOTS:
         QFETCH(QString, text);
         const auto code = Bytes<2>(bytes);
         QCOMPARE(Shown(DecodeTone(code[0], code[1])), text);
+    }
+
+    // No CTCSS text is sent as another tone's code: from 0.1 to 1500.0 Hz in
+    // steps of 0.1, each either reads back as itself or, exactly when it has
+    // no code of its own, goes as no tone.
+    void ctcssNeverBecomesAnotherTone()
+    {
+        for (int tenths = 1; tenths <= 15000; ++tenths) {
+            const QString text = ShortestDecimalText(tenths, 1);
+            const auto code = ToneCode(text);
+            const bool encodable = ToneEncodable(text);
+            if (!encodable) {
+                if (Hex(code) != QStringLiteral("FF FF"))
+                    QFAIL(qPrintable(text + QStringLiteral(" gives ") + Hex(code)));
+                continue;
+            }
+            const DecodedText decoded = DecodeTone(code[0], code[1]);
+            if (!decoded || *decoded != text)
+                QFAIL(qPrintable(text + QStringLiteral(" reads back as ") + Shown(decoded)));
+        }
     }
 
     // All 204 tones of the tone list survive a write and a read of a normal

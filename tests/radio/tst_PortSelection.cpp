@@ -1,10 +1,15 @@
 #include "RadioEmulator.h"
 #include "radio/PortSelection.h"
+#include "support/HangWatchdog.h"
 #include "support/VirtualRadio.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -163,6 +168,72 @@ private Q_SLOTS:
         QCOMPARE(ports.selection.SelectedPortNumber(), qint16(2));
         QCOMPARE(ports.selection.TickedPort(), 2);
     }
+
+#ifdef Q_OS_UNIX
+    // Whatever else may sit where Zelto.dat belongs: nothing is loaded and
+    // nothing waits (a FIFO would block a read for good, and the main window
+    // would never appear). A symbolic link is replaced by a file of our own
+    // when the choice is stored; the file it points at, or the place a
+    // dangling one names, is never written. A FIFO stays as it is and the
+    // choice holds for the run only.
+    void hostileSettingFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("storedInOwnFile");  // a regular Zelto.dat with the choice afterwards
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("link to a file elsewhere") << "link" << true;
+        QTest::newRow("link to a FIFO") << "link to fifo" << true;
+        QTest::newRow("dangling link") << "dangling" << true;
+    }
+    void hostileSettingFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, storedInOwnFile);
+        Ports ports;
+        const QString elsewhere = ports.folder.filePath(QStringLiteral("elsewhere"));
+        const QByteArray path = QFile::encodeName(ports.Path());
+        if (kind == QStringLiteral("fifo")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (kind == QStringLiteral("link")) {
+            WriteFile(elsewhere, QByteArray("\x03\x00 kept", 7));
+            QVERIFY(QFile::link(elsewhere, ports.Path()));
+        } else if (kind == QStringLiteral("link to fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(elsewhere).constData(), 0600), 0);
+            QVERIFY(QFile::link(elsewhere, ports.Path()));
+        } else {
+            QVERIFY(QFile::link(elsewhere, ports.Path()));
+        }
+        struct stat before {};
+        const bool elsewhereExisted = ::stat(QFile::encodeName(elsewhere).constData(), &before) == 0;
+
+        {
+            const HangWatchdog dog("Zelto.dat as " + kind.toStdString());
+            ports.selection.ReadData();
+            QCOMPARE(ports.selection.SelectedPortNumber(), qint16(0));
+            QCOMPARE(ports.selection.TickedPort(), 1);
+            ports.selection.ChoosePort(2);
+        }
+        QCOMPARE(ports.selection.SelectedPortNumber(), qint16(2));
+        QCOMPARE(ports.link.PortNumber(), qint16(2));
+
+        struct stat after {};
+        QCOMPARE(::lstat(path.constData(), &after), 0);
+        if (storedInOwnFile) {
+            QVERIFY(S_ISREG(after.st_mode));
+            QCOMPARE(FileBytes(ports.Path()), QByteArray("\x02\x00", 2));
+        } else {
+            QVERIFY(S_ISFIFO(after.st_mode));
+        }
+        // What a link pointed at is as it was; a dangling link made nothing.
+        struct stat target {};
+        QCOMPARE(::stat(QFile::encodeName(elsewhere).constData(), &target) == 0, elsewhereExisted);
+        if (elsewhereExisted) {
+            QCOMPARE(target.st_mode, before.st_mode);
+            if (S_ISREG(target.st_mode))
+                QCOMPARE(FileBytes(elsewhere), QByteArray("\x03\x00 kept", 7));
+        }
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(PortSelectionTest)

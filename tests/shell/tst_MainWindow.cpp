@@ -154,9 +154,11 @@ private Q_SLOTS:
         w.ToolbarButtonClick(QStringLiteral("a1"));  // keys compare exactly
         w.ToolbarButtonClick(QStringLiteral("A7"));
         QCOMPARE(w.Session().Configuration().SquelchLevel(), QStringLiteral("2级"));
+        dialogs.saveAnswers = {SaveAnswer::DontSave};  // the squelch level was changed
         w.findChild<QAction *>("A1")->trigger();
         QCOMPARE(w.Session().Configuration().SquelchLevel(), QStringLiteral("5级"));
-        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::AskToSave);
     }
 
     void exitEndsAtOnce()
@@ -165,10 +167,9 @@ private Q_SLOTS:
         int exits = 0;
         MainWindow w(dialogs, MainWindowOptions{QString(), [&] { ++exits; }});
         w.Load();
-        w.Session().SetText(TextSetting::SquelchLevel, QStringLiteral("2级"), ChangeBy::User);
         w.findChild<QAction *>("mm15")->trigger();
         QCOMPARE(exits, 1);
-        QVERIFY(dialogs.shown.isEmpty());  // no question about unsaved changes
+        QVERIFY(dialogs.shown.isEmpty());  // nothing changed: no question
     }
 
     void aboutCloses_data()

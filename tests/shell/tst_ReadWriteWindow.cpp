@@ -36,6 +36,18 @@ public:
     std::function<void()> peek;
 };
 
+// The address of the latest block the program asked the radio for (the read
+// frame 52, address high, address low, 08), or -1 before the first.
+int LastReadAddress(const Timeline &timeline)
+{
+    const QStringList sent = timeline.What().filter(QRegularExpression(QStringLiteral("^send ")));
+    for (qsizetype i = sent.size() - 4; i >= 0; --i) {
+        if (sent[i] == QStringLiteral("send 52") && sent[i + 3] == QStringLiteral("send 08"))
+            return sent[i + 1].mid(5).toInt(nullptr, 16) << 8 | sent[i + 2].mid(5).toInt(nullptr, 16);
+    }
+    return -1;
+}
+
 struct Window : EmulatedWindow<PeekingDialogs> {
     explicit Window(RadioEmulator::Options radioOptions = {}) : EmulatedWindow(radioOptions)
     {
@@ -110,6 +122,58 @@ private Q_SLOTS:
         QVERIFY(window.form.isEnabled());
         QVERIFY(window.Action(QStringLiteral("edi1"))->isEnabled());
         QVERIFY(window.link.IsOpen());
+    }
+
+    // A read started in the test view turns the rows over to the normal
+    // channels before the handshake, but the channel frame's caption and the
+    // view buttons change only once the band has been read, just before the
+    // radio's own blocks at 0x03E0.
+    void readChangesCaptionAndViewButtonsAfterTheBand()
+    {
+        Window window;
+        window.Find<QPushButton>(QStringLiteral("Command4"))->click();
+        auto *frame = window.Find<QGroupBox>(QStringLiteral("ChannelFrame"));
+        auto *normalButton = window.Find<QPushButton>(QStringLiteral("Command3"));
+        auto *testButton = window.Find<QPushButton>(QStringLiteral("Command4"));
+        struct Seen {
+            int address;  // of the block being read; -1 in the handshake
+            QString caption;
+            bool normalButton;  // enabled, once the window is enabled again
+            bool testButton;
+            bool normalRows;
+        };
+        QList<Seen> seen;
+        window.clock.duringDelay = [&] {
+            seen.append({LastReadAddress(window.timeline), frame->title(), normalButton->isEnabledTo(&window.form),
+                         testButton->isEnabledTo(&window.form),
+                         window.form.Session().Controls().view == ChannelView::Normal});
+        };
+        window.Action(QStringLiteral("edi1"))->trigger();
+        window.clock.duringDelay = nullptr;
+
+        QVERIFY(window.dialogs.shown.isEmpty());
+        QVERIFY(!seen.isEmpty() && seen.first().address == -1);
+        QCOMPARE(seen.last().address, 0x03F8);
+        bool bandReadInTestView = false;
+        for (const Seen &moment : seen) {
+            const QString where = QStringLiteral("reading %1").arg(moment.address, 0, 16);
+            QVERIFY2(moment.normalRows, qPrintable(where));
+            // The switch falls between the band block's waits and the next
+            // block's request.
+            if (moment.address == 0x03D0) {
+                bandReadInTestView |= moment.caption == QStringLiteral("测试信道参数");
+                continue;
+            }
+            const bool settingsIn = moment.address >= 0x03E0;
+            QVERIFY2(moment.caption == (settingsIn ? QStringLiteral("信道参数") : QStringLiteral("测试信道参数")),
+                     qPrintable(where));
+            QVERIFY2(moment.normalButton == !settingsIn, qPrintable(where));
+            QVERIFY2(moment.testButton == settingsIn, qPrintable(where));
+        }
+        QVERIFY(bandReadInTestView);
+        QCOMPARE(frame->title(), QStringLiteral("信道参数"));
+        QVERIFY(!normalButton->isEnabled());
+        QVERIFY(testButton->isEnabled());
     }
 
     // 写频 from the toolbar against a radio that stops answering at the

@@ -15,6 +15,16 @@ bool ScriptedDialogs::Confirm(const QString &caption, const QString &text)
     return answer;
 }
 
+SaveAnswer ScriptedDialogs::AskToSave(const QString &caption, const QString &text)
+{
+    shown.append({Kind::AskToSave, caption, text, MessageIcon::Warning});
+    if (saveAnswers.empty())
+        return SaveAnswer::DontSave;
+    const SaveAnswer answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedDialogs::NextPath(Kind kind, const FileDialogRequest &request)
 {
     shown.append({kind, request.title, request.lastPath, MessageIcon::None});

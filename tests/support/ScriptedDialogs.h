@@ -12,7 +12,7 @@
 // and answers from a script (OK when the script is empty).
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { Message, Confirm, OpenFile, SaveFile, Print };
+    enum class Kind { Message, Confirm, AskToSave, OpenFile, SaveFile, Print };
     struct Shown {
         Kind kind;
         QString caption;
@@ -22,12 +22,15 @@ public:
 
     void Message(const QString &caption, const QString &text, MessageIcon icon) override;
     bool Confirm(const QString &caption, const QString &text) override;
+    SaveAnswer AskToSave(const QString &caption, const QString &text) override;
     std::optional<QString> OpenFileName(const FileDialogRequest &request) override;
     std::optional<QString> SaveFileName(const FileDialogRequest &request) override;
     bool ChoosePrinter(QPrinter &printer) override;
 
     // Answers for the coming questions, in order; true is OK.
     std::deque<bool> confirmAnswers;
+    // Answers for the coming save questions, in order; 不保存 when empty.
+    std::deque<SaveAnswer> saveAnswers;
     // Paths for the coming file dialogs, in order; nullopt is Cancel.
     std::deque<std::optional<QString>> filePaths;
     // Called for the print dialog; returns false for Cancel. Empty: Cancel.

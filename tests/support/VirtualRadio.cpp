@@ -13,6 +13,12 @@ QStringList Timeline::What() const
 void VirtualClock::Delay(qint32 ms)
 {
     timeline_.Add(now_, QStringLiteral("wait %1").arg(ms));
+    // A command that the user's action starts waits too; it does not act again.
+    if (duringDelay && !acting_) {
+        acting_ = true;
+        duringDelay();
+        acting_ = false;
+    }
     DelayOnTicks(*this, ms);
 }
 
@@ -78,6 +84,13 @@ bool EmulatedLink::Send(quint8 byte)
     }
     lineFreeAt_ = at;
     return true;
+}
+
+void EmulatedLink::DiscardReceived()
+{
+    const quint32 now = clock_.Now();
+    while (!arriving_.isEmpty() && qint32(now - arriving_.first().at) >= 0)
+        arriving_.removeFirst();
 }
 
 QByteArray EmulatedLink::TakeReceived()

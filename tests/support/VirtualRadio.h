@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class RadioEmulator;
 
 // What happened on the line, in order: "send 52", "wait 10", "pause",
@@ -34,6 +36,11 @@ class VirtualClock : public Clock, public TickSource {
 public:
     explicit VirtualClock(Timeline &timeline, quint32 start = 0) : timeline_(timeline), now_(start) {}
 
+    // What the user does while a Delay runs the window's events: called at
+    // the start of every Delay (after the wait is on the timeline), so a test
+    // can press keys, click or close windows inside the waits of a command.
+    std::function<void()> duringDelay;
+
     void Delay(qint32 ms) override;
     void BlockingPause() override;
     quint32 Ticks() override { return now_; }
@@ -44,6 +51,7 @@ public:
 private:
     Timeline &timeline_;
     quint32 now_;
+    bool acting_ = false;
 };
 
 // A port with the emulated radio on the other end, on a virtual clock. A byte
@@ -63,6 +71,9 @@ public:
     bool IsOpen() const override { return open_; }
     bool Send(quint8 byte) override;
     QByteArray TakeReceived() override;
+    // Drops the bytes that have arrived, as a take would, without an event:
+    // it is no step on the line.
+    void DiscardReceived() override;
 
     QSet<int> existingPorts{1};
 

@@ -1,5 +1,6 @@
 #include "alignment/widgets/AlignmentWindow.h"
 
+#include "base/Twips.h"
 #include "shell/widgets/Artwork.h"
 
 #include <QCheckBox>
@@ -11,12 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-// The window is laid out in twips, 15 to a pixel.
-QRect Twips(int x, int y, int width, int height)
-{
-    return QRect(x / 15, y / 15, width / 15, height / 15);
-}
 
 QColor BarColour()
 {
@@ -54,20 +49,23 @@ void AlignmentWindow::Build()
 {
     frame_ = new QGroupBox(QStringLiteral("调整选项"), this);
     frame_->setObjectName(QStringLiteral("Frame1"));
-    frame_->setGeometry(Twips(120, 120, 5655, 2055));
+    frame_->setGeometry(TwipsRect(120, 120, 5655, 2055));
     frame_->setFont(SongFont(10.5, false));
 
+    // Each step's box, and right of it its label with the text box over it,
+    // in twips inside the frame.
     struct StepControls {
-        int x;
-        int y;
+        int x;           // the step box
+        int y;           // the step box, the label and the text box
+        int captionX;    // the label and the text box
         int labelWidth;
         const char *caption;
     };
     const std::array<StepControls, 4> steps{{
-        {600, 480, 855, "调整频率"},
-        {3360, 480, 975, "调整功率"},
-        {600, 1440, 855, "调整电池"},
-        {3360, 1440, 855, "调整SQL"},
+        {600, 480, 1080, 855, "调整频率"},
+        {3360, 480, 3960, 975, "调整功率"},
+        {600, 1440, 1080, 855, "调整电池"},
+        {3360, 1440, 3960, 855, "调整SQL"},
     }};
     for (size_t i = 0; i < steps.size(); ++i) {
         const StepControls &step = steps[i];
@@ -75,21 +73,21 @@ void AlignmentWindow::Build()
 
         auto *check = new QCheckBox(frame_);
         check->setObjectName(QStringLiteral("Check%1").arg(number));
-        check->setGeometry(Twips(step.x, step.y, 255, 255));
+        check->setGeometry(TwipsRect(step.x, step.y, 255, 255));
         connect(check, &QCheckBox::clicked, this, [this, number](bool set) { session_.SetStepBox(number, set); });
         checks_[i] = check;
 
         const QString caption = QString::fromUtf8(step.caption);
         auto *label = new QLabel(caption, frame_);
         label->setObjectName(QStringLiteral("Label%1").arg(number + 3));
-        label->setGeometry(Twips(step.x + 480, step.y, step.labelWidth, 255));
+        label->setGeometry(TwipsRect(step.captionX, step.y, step.labelWidth, 255));
         stepLabels_[i] = label;
 
         // A borderless text box in the menu colours over the label: it marks
         // the running step, and never takes typed text.
         auto *text = new QLineEdit(caption, frame_);
         text->setObjectName(QStringLiteral("Text%1").arg(number));
-        text->setGeometry(Twips(step.x + 480, step.y, 855, 270));
+        text->setGeometry(TwipsRect(step.captionX, step.y, 855, 270));
         text->setFrame(false);
         text->setReadOnly(true);
         text->setFocusPolicy(Qt::NoFocus);
@@ -104,12 +102,12 @@ void AlignmentWindow::Build()
 
     instruction_ = new QLabel(this);
     instruction_->setObjectName(QStringLiteral("Label8"));
-    instruction_->setGeometry(Twips(990, 2280, 4395, 795));
+    instruction_->setGeometry(TwipsRect(990, 2280, 4395, 795));
     instruction_->setWordWrap(true);
     instruction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const std::array<QRect, 3> valueGeometry{Twips(120, 3000, 255, 255), Twips(5400, 3000, 495, 255),
-                                             Twips(2640, 4200, 1335, 375)};
+    const std::array<QRect, 3> valueGeometry{TwipsRect(120, 3000, 255, 255), TwipsRect(5400, 3000, 495, 255),
+                                             TwipsRect(2640, 4200, 1335, 375)};
     for (size_t i = 0; i < valueLabels_.size(); ++i) {
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
@@ -118,7 +116,7 @@ void AlignmentWindow::Build()
         valueLabels_[i] = label;
     }
 
-    setFixedSize(5910 / 15, 4620 / 15);
+    setFixedSize(TwipsSize(5910, 4620));
 
     // Every key and click inside the window passes the window's filter first:
     // that is how the window previews keys.
@@ -164,6 +162,15 @@ void AlignmentWindow::showEvent(QShowEvent *event)
         shownOnce_ = true;
         QTimer::singleShot(0, this, &AlignmentWindow::CloseIfAsked);
     }
+}
+
+void AlignmentWindow::closeEvent(QCloseEvent *event)
+{
+    // The close button sends nothing to the radio: the radio stays as the
+    // last command left it. The window goes at once; an exchange under way
+    // finishes in the background and nothing follows it.
+    session_.Close();
+    QDialog::closeEvent(event);
 }
 
 bool AlignmentWindow::event(QEvent *event)

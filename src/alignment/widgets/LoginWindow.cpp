@@ -4,22 +4,13 @@
 #include "alignment/AlignmentFlags.h"
 #include "radio/Clock.h"
 #include "base/Dialogs.h"
+#include "base/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-
-namespace {
-
-// The window is laid out in twips, 15 to a pixel.
-QRect Twips(int x, int y, int width, int height)
-{
-    return QRect(x / 15, y / 15, width / 15, height / 15);
-}
-
-}  // namespace
 
 LoginWindow::LoginWindow(std::function<void()> openAlignment, Clock &clock, Dialogs &dialogs, AlignmentFlags &flags,
                          QString loginPath, QWidget *parent)
@@ -33,38 +24,38 @@ LoginWindow::LoginWindow(std::function<void()> openAlignment, Clock &clock, Dial
 
     auto *userLabel = new QLabel(QStringLiteral("用户名称(&U):"), this);
     userLabel->setObjectName(QStringLiteral("lblLabels(0)"));
-    userLabel->setGeometry(Twips(105, 150, 1080, 270));
+    userLabel->setGeometry(TwipsRect(105, 150, 1080, 270));
 
     userName_ = new QLineEdit(QStringLiteral("Zelto"), this);
     userName_->setObjectName(QStringLiteral("txtUserName"));
-    userName_->setGeometry(Twips(1200, 120, 2325, 345));
+    userName_->setGeometry(TwipsRect(1200, 120, 2325, 345));
     userLabel->setBuddy(userName_);
 
     auto *passwordLabel = new QLabel(QStringLiteral("密码(&P):"), this);
     passwordLabel->setObjectName(QStringLiteral("lblLabels(1)"));
-    passwordLabel->setGeometry(Twips(105, 540, 1080, 270));
+    passwordLabel->setGeometry(TwipsRect(105, 540, 1080, 270));
 
     password_ = new QLineEdit(this);
     password_->setObjectName(QStringLiteral("txtPassword"));
-    password_->setGeometry(Twips(1200, 480, 2325, 345));
+    password_->setGeometry(TwipsRect(1200, 480, 2325, 345));
     password_->setEchoMode(QLineEdit::Password);  // every character shown as the mask
     password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
     passwordLabel->setBuddy(password_);
 
     auto *ok = new QPushButton(QStringLiteral("确定"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(Twips(495, 1020, 1140, 390));
+    ok->setGeometry(TwipsRect(495, 1020, 1140, 390));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &LoginWindow::Ok);
 
     // Esc reaches reject() through QDialog, like this button.
     auto *cancel = new QPushButton(QStringLiteral("取消"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setGeometry(Twips(2100, 1020, 1140, 390));
+    cancel->setGeometry(TwipsRect(2100, 1020, 1140, 390));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &LoginWindow::reject);
 
-    setFixedSize(3750 / 15, 1545 / 15);
+    setFixedSize(TwipsSize(3750, 1545));
 }
 
 void LoginWindow::showEvent(QShowEvent *event)
@@ -98,6 +89,10 @@ void LoginWindow::Ok()
 
     LoginSucceeded = true;
     flags_.AlignmentUnlocked = true;
+    // The password has served; it does not wait in the hidden window while
+    // the alignment runs. setText, unlike clear(), also drops the box's undo
+    // history, which would hold the typed characters.
+    password_->setText(QString());
     hide();
     if (openAlignment_)
         openAlignment_();

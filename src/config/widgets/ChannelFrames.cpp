@@ -150,6 +150,15 @@ ChannelFrames::ChannelFrames(ConfigurationSession &session, ChannelEditor &edito
     connect(busyLock_, &QCheckBox::toggled, this, &ChannelFrames::PushEditorBoxes);
     connect(shift_, &QCheckBox::toggled, this, &ChannelFrames::PushEditorBoxes);
 
+    // OK and Delete act on the selected row, so the editor must always hold
+    // that row's record. Every move of the list's current row, by mouse or by
+    // keyboard (arrows, Page Up/Down, Home/End, typing a row's first
+    // letters), selects the row it reaches; loading each newly selected row
+    // as a click does keeps the editor on the row OK stores into.
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (const int row = SelectedRow())
+            editor_.LoadRow(row);
+    });
     connect(list_, &QTreeWidget::itemClicked, this, [this] { editor_.LoadRow(SelectedRow()); });
     connect(list_, &QTreeWidget::itemActivated, this, [this] { editor_.LoadRow(SelectedRow()); });
     connect(okButton_, &QPushButton::clicked, this, [this] { editor_.Ok(SelectedRow()); });
@@ -198,7 +207,7 @@ void ChannelFrames::Refresh()
     }
     editorFrame_->setEnabled(controls.editorEnabled);
 
-    const bool normal = controls.view == ChannelView::Normal;
+    const bool normal = controls.captionView == ChannelView::Normal;
     channelFrame_->setTitle(normal ? QStringLiteral("信道参数") : QStringLiteral("测试信道参数"));
     normalView_->setEnabled(!normal);
     testView_->setEnabled(normal);

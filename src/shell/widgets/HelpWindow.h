@@ -8,7 +8,9 @@ class Dialogs;
 // installed share/qx914b/help.
 QString HelpFolder();
 
-// The built-in help viewer, opened at a topic of the help pages.
+// The built-in help viewer, opened at a topic of the help pages. Links lead
+// only to pages inside the help folder; Backspace or Alt+Left goes back to
+// the page before.
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:

@@ -227,13 +227,27 @@ void MainWindow::Load()
     session_.SetBandByProgram(QStringLiteral("400-420MHz"));
     ports_->ReadData();
     link_->Open();
+    session_.MarkUnmodified();  // the start configuration holds nothing to lose
 }
 
 // ---------------------------------------------------------------- commands
 
-void MainWindow::New() { session_.New(); }
+// New, Open, a read, Exit and closing the window replace or drop the
+// configuration: each first lets the user save changes not yet kept anywhere.
 
-void MainWindow::Open() { files_.Open(); }
+void MainWindow::New()
+{
+    if (!files_.MayReplaceConfiguration())
+        return;
+    session_.New();
+}
+
+void MainWindow::Open()
+{
+    if (!files_.MayReplaceConfiguration())
+        return;
+    files_.Open();
+}
 
 void MainWindow::Save() { files_.Save(); }
 
@@ -243,6 +257,8 @@ void MainWindow::Print() { PrintReport(session_.Configuration(), dialogs_); }
 
 void MainWindow::Exit()
 {
+    if (!files_.MayReplaceConfiguration())
+        return;
     if (options_.exitProgram)
         options_.exitProgram();
     else
@@ -251,17 +267,26 @@ void MainWindow::Exit()
 
 void MainWindow::Read()
 {
-    ReadCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run();
+    if (!files_.MayReplaceConfiguration())
+        return;
+    // A read that fails puts everything back as it was, so only a complete
+    // read gives a configuration with nothing modified.
+    if (ReadCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run() == RadioCommandOutcome::Completed)
+        session_.MarkUnmodified();
 }
 
 void MainWindow::Write()
 {
-    WriteCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run();
+    // The radio now holds the configuration: nothing of it can be lost.
+    if (WriteCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run() == RadioCommandOutcome::Completed)
+        session_.MarkUnmodified();
 }
 
 void MainWindow::AlignmentMode()
 {
-    RunAlignmentCommand({*link_, *clock_, *protocol_, dialogs_, alignment_, AlignmentLoginFilePath()}, this);
+    RunAlignmentCommand({*link_, *clock_, *protocol_, dialogs_, alignment_, AlignmentLoginFilePath(),
+                         [this](bool enabled) { session_.SetMainWindowEnabled(enabled); }},
+                        this);
 }
 
 void MainWindow::ChoosePort(int number)
@@ -304,10 +329,14 @@ void MainWindow::ToolbarButtonClick(const QString &key)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A read or write keeps the window disabled until it has ended; a close
-    // request from the window manager then waits for it instead of pulling
-    // the port away in the middle of the exchange.
+    // A read, a write or the alignment command keeps the window disabled
+    // until it has ended; a close request from the window manager then waits
+    // for it instead of pulling the port away in the middle of an exchange.
     if (!session_.Controls().mainWindowEnabled) {
+        event->ignore();
+        return;
+    }
+    if (!files_.MayReplaceConfiguration()) {
         event->ignore();
         return;
     }

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace {
 QString FilterOf(const FileDialogRequest &request)
@@ -27,6 +28,27 @@ bool QtDialogs::Confirm(const QString &caption, const QString &text)
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
+}
+
+SaveAnswer QtDialogs::AskToSave(const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent_);
+    // The buttons carry their own Chinese texts; their roles give the box its
+    // keys: Enter saves, Esc (or the box's close button) cancels.
+    QPushButton *save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton *dontSave = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    save->setObjectName(QStringLiteral("SaveButton"));
+    dontSave->setObjectName(QStringLiteral("DontSaveButton"));
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == dontSave)
+        return SaveAnswer::DontSave;
+    return SaveAnswer::Cancel;
 }
 
 std::optional<QString> QtDialogs::OpenFileName(const FileDialogRequest &request)

@@ -1,0 +1,68 @@
+#include "base/RegularFile.h"
+
+#include <QFileInfo>
+
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+bool IsSymbolicLink(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return QFileInfo(path).isSymLink();
+#else
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+#endif
+}
+
+bool PathTaken(const QString &path)
+{
+    return QFileInfo::exists(path) || IsSymbolicLink(path);
+}
+
+bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, SymbolicLinks links)
+{
+    if (file.isOpen())
+        file.close();
+    const QString path = file.fileName();
+    if (path.isEmpty() || (mode != QIODevice::ReadOnly && mode != QIODevice::ReadWrite))
+        return false;
+    if (links == SymbolicLinks::Refuse && IsSymbolicLink(path))
+        return false;
+    // Looked at first so that a device is normally not even opened; the check
+    // on the open descriptor below is the one that counts.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return false;
+
+#ifdef Q_OS_WIN
+    return file.open(mode);
+#else
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    flags |= mode == QIODevice::ReadWrite ? O_RDWR | O_CREAT : O_RDONLY;
+    if (links == SymbolicLinks::Refuse)
+        flags |= O_NOFOLLOW;
+    int fd = -1;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    // A regular file never makes a read wait; back to ordinary reads.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#endif
+}

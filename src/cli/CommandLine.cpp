@@ -4,6 +4,8 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 
+#include <algorithm>
+
 namespace {
 
 const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end."));
@@ -68,10 +70,10 @@ ExitStatus UsageError(CliContext &context, const QString &about, const QString &
 
 }  // namespace
 
-const QList<CommandSpec> &Commands()
+const QList<CommandDefinition> &Commands()
 {
-    static const QList<CommandSpec> commands = {PortsSpec(), ReadSpec(),      WriteSpec(),     VerifySpec(), ShowSpec(),
-                                                DiffSpec(),  ExportCsvSpec(), ImportCsvSpec(), ReportSpec()};
+    static const QList<CommandDefinition> commands = {PortsDefinition(), ReadDefinition(),      WriteDefinition(),     VerifyDefinition(), ShowDefinition(),
+                                                DiffDefinition(),  ExportCsvDefinition(), ImportCsvDefinition(), ReportDefinition()};
     return commands;
 }
 
@@ -89,7 +91,7 @@ QString ProgramHelp()
         "error. The texts of the radio and of the files (tones, captions, messages) are the window's own, in "
         "Chinese."));
     text += QStringLiteral("Commands:\n");
-    for (const CommandSpec &command : Commands())
+    for (const CommandDefinition &command : Commands())
         text += Entry(command.name, command.summary);
     text += QStringLiteral("\nOptions:\n");
     text += Entry(QStringLiteral("-h, --help"), QStringLiteral("Show this help and end; COMMAND --help shows a command's."));
@@ -114,7 +116,7 @@ QString ProgramHelp()
     return text;
 }
 
-QString CommandHelp(const CommandSpec &command)
+QString CommandHelp(const CommandDefinition &command)
 {
     QString text = QStringLiteral("Usage: %1 %2\n\n").arg(ProgramName(), command.synopsis);
     text += Paragraphs(command.description);
@@ -153,7 +155,7 @@ ExitStatus RunCli(const QStringList &arguments, CliContext &context)
         return ExitStatus::Done;
     }
     const auto command = std::find_if(Commands().begin(), Commands().end(),
-                                      [&](const CommandSpec &spec) { return spec.name == first; });
+                                      [&](const CommandDefinition &definition) { return definition.name == first; });
     if (command == Commands().end())
         return UsageError(context, {}, first.startsWith(QLatin1Char('-'))
                                            ? QStringLiteral("unknown option '%1'; the command comes first").arg(first)

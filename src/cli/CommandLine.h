@@ -36,7 +36,7 @@ struct ArgumentHelp {
 // unknown options, options given twice that may be given once, and too few
 // or too many arguments are refused with exit status 2 before any port or
 // file is opened.
-struct CommandSpec {
+struct CommandDefinition {
     QString name;
     QString synopsis;     // after the program's name: "read [--port P] -o FILE.zlt [--image FILE.bin]"
     QString summary;      // one line for the program's list of commands
@@ -48,7 +48,7 @@ struct CommandSpec {
 };
 
 // Every command, in the order the help lists them.
-const QList<CommandSpec> &Commands();
+const QList<CommandDefinition> &Commands();
 
 // Runs the program on its arguments (without the program's name) and
 // returns its exit status.
@@ -56,7 +56,7 @@ ExitStatus RunCli(const QStringList &arguments, CliContext &context);
 
 // The program's help and a command's help, complete enough for a manual page.
 QString ProgramHelp();
-QString CommandHelp(const CommandSpec &command);
+QString CommandHelp(const CommandDefinition &command);
 
 // Prints the failure's message on standard error (for wrong usage with a
 // pointer to the command's help) and returns its status.

@@ -2,14 +2,14 @@
 
 #include "cli/CommandLine.h"
 
-// One entry function per command, each in its own file, with the spec that
+// One entry function per command, each in its own file, with the definition that
 // describes it to main and to the help.
-CommandSpec PortsSpec();
-CommandSpec ReadSpec();
-CommandSpec WriteSpec();
-CommandSpec VerifySpec();
-CommandSpec ShowSpec();
-CommandSpec DiffSpec();
-CommandSpec ExportCsvSpec();
-CommandSpec ImportCsvSpec();
-CommandSpec ReportSpec();
+CommandDefinition PortsDefinition();
+CommandDefinition ReadDefinition();
+CommandDefinition WriteDefinition();
+CommandDefinition VerifyDefinition();
+CommandDefinition ShowDefinition();
+CommandDefinition DiffDefinition();
+CommandDefinition ExportCsvDefinition();
+CommandDefinition ImportCsvDefinition();
+CommandDefinition ReportDefinition();

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+
 #ifndef Q_OS_WIN
 #include <unistd.h>
 #endif

@@ -326,7 +326,7 @@ private Q_SLOTS:
         NoLines lines;
         const QString help = RunProgram({"--help"}, lines).out.join('\n');
         QVERIFY(help.startsWith("Usage: qx914b-cli COMMAND"));
-        for (const CommandSpec &command : Commands()) {
+        for (const CommandDefinition &command : Commands()) {
             QVERIFY2(help.contains(QRegularExpression("\n  " + command.name + " +\\S")), qPrintable(command.name));
             const CliRun run = RunProgram({command.name, "--help"}, lines);
             QCOMPARE(run.Code(), 0);

@@ -28,7 +28,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 
 }  // namespace
 
-CommandSpec DiffSpec()
+CommandDefinition DiffDefinition()
 {
     return {QStringLiteral("diff"),
             QStringLiteral("diff A.zlt B.zlt"),

@@ -32,7 +32,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 
 }  // namespace
 
-CommandSpec ExportCsvSpec()
+CommandDefinition ExportCsvDefinition()
 {
     return {QStringLiteral("export-csv"),
             QStringLiteral("export-csv FILE.zlt -o CHANNELS.csv"),

@@ -51,7 +51,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 
 }  // namespace
 
-CommandSpec ImportCsvSpec()
+CommandDefinition ImportCsvDefinition()
 {
     return {QStringLiteral("import-csv"),
             QStringLiteral("import-csv CHANNELS.csv --base FILE.zlt -o OUT.zlt"),

@@ -44,7 +44,7 @@ ExitStatus Run(const QCommandLineParser &, CliContext &context)
 
 }  // namespace
 
-CommandSpec PortsSpec()
+CommandDefinition PortsDefinition()
 {
     return {QStringLiteral("ports"),
             QStringLiteral("ports"),

@@ -56,7 +56,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 
 }  // namespace
 
-CommandSpec ReadSpec()
+CommandDefinition ReadDefinition()
 {
     return {QStringLiteral("read"),
             QStringLiteral("read [--port PORT] -o FILE.zlt [--image FILE.bin]"),

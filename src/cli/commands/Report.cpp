@@ -31,7 +31,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 
 }  // namespace
 
-CommandSpec ReportSpec()
+CommandDefinition ReportDefinition()
 {
     return {QStringLiteral("report"),
             QStringLiteral("report FILE.zlt -o REPORT.pdf"),

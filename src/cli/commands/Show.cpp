@@ -142,7 +142,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 
 }  // namespace
 
-CommandSpec ShowSpec()
+CommandDefinition ShowDefinition()
 {
     return {QStringLiteral("show"),
             QStringLiteral("show [--json] FILE.zlt"),

@@ -42,7 +42,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 
 }  // namespace
 
-CommandSpec VerifySpec()
+CommandDefinition VerifyDefinition()
 {
     return {QStringLiteral("verify"),
             QStringLiteral("verify [--port PORT]... FILE.zlt"),

@@ -68,7 +68,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 
 }  // namespace
 
-CommandSpec WriteSpec()
+CommandDefinition WriteDefinition()
 {
     return {QStringLiteral("write"),
             QStringLiteral("write [--port PORT]... [--verify] FILE.zlt"),

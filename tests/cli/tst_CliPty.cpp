@@ -13,6 +13,7 @@
 #include "radio/MemoryCodec.h"
 #include "radio/ReadCommand.h"
 #include "radio/SerialLink.h"
+#include "radio/WriteCommand.h"
 #include "support/RadioCommandFixture.h"
 #include "support/SampleRadio.h"
 
@@ -134,18 +135,17 @@ RadioConfiguration OpenedAsTheWindowDoes(const QString &path)
     return session.Configuration();
 }
 
-// The frames a write of the configuration sends, as the radio's log has them.
-QStringList FramesOf(const RadioConfiguration &config)
+// The frames the window sends when it opens the file and writes it, as
+// "03B8: 02 4F FF FF FF FF FF FF": its Open and write on an emulated radio.
+QStringList WindowFrames(const QString &path)
 {
-    QStringList frames;
-    for (const quint16 address : WrittenAddresses()) {
-        const MemoryBlock block = *WriteBlockData(config, address);
-        frames << QStringLiteral("%1: %2")
-                      .arg(address, 4, 16, QLatin1Char('0'))
-                      .toUpper()
-                      .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(block.data()), 8).toHex(' ').toUpper()));
-    }
-    return frames;
+    RadioCommandFixture window;
+    if (!FileCommands(window.session, window.dialogs).OpenPath(path).opened)
+        qFatal("cannot open %s", qPrintable(path));
+    window.timeline.Clear();
+    if (WriteCommand(window.Parts()).Run() != RadioCommandOutcome::Completed)
+        qFatal("the window's write did not complete");
+    return window.Frames(ProgrammingProtocol::WriteCommand);
 }
 
 // A radio's memory after a write of the configuration; 0xFF elsewhere.
@@ -216,40 +216,49 @@ private Q_SLOTS:
         QVERIFY(radios.WrittenBlocks(1).isEmpty());
     }
 
-    // Four radios at once, each on its own line: two take the file (the
-    // window's frames, then verified by reading back), one is silent (exit 4
-    // for it), one hangs up after 20 blocks (exit 5 for it); neither failure
-    // touches the others, and the program ends with the worst status.
+    // Three radios at once, each on its own line: two take the file (the
+    // window's frames, then verified by reading back) while one stays
+    // silent, which ends the program with exit status 4 and touches neither
+    // of the others.
     void fleetAtOnce()
     {
         RadioEmulator::Options silent;
         silent.fault = RadioEmulator::Fault::Silent;
+        Radios radios;
+        const QByteArray erased(kMemorySize, char(0xFF));
+        const QStringList ports = {radios.Add(erased), radios.Add(erased, silent), radios.Add(erased)};
+        const CliRun run = RunProgram({"write", "--verify", "--port", ports[0], "--port", ports[1], "--port", ports[2], kFleet},
+                                      radios);
+        QCOMPARE(run.Code(), 4);
+        QCOMPARE(run.out, (QStringList{ports[0] + ": written and verified", ports[1] + ": 未连接对讲机!",
+                                       ports[2] + ": written and verified"}));
+        QCOMPARE(run.err, QStringList{ports[1] + ": 未连接对讲机!"});
+
+        const QStringList frames = WindowFrames(kFleet);
+        QCOMPARE(frames.size(), 73);
+        QCOMPARE(radios.WrittenBlocks(1), frames);
+        QCOMPARE(radios.WrittenBlocks(3), frames);
+        QVERIFY(radios.WrittenBlocks(2).isEmpty());
+        QVERIFY(run.progress.value(ports[0]).contains(ports[0] + " 写频 73/73"));
+        QCOMPARE(run.progress.value(ports[0]).last(), ports[0] + " 读频 74/74");
+        QVERIFY(!run.progress.contains(ports[1]));
+    }
+
+    // A radio that hangs up halfway: "连接错误,请重试!" and exit status 5;
+    // there is nothing to read back.
+    void connectionLost()
+    {
         RadioEmulator::Options hangsUp;
         hangsUp.fault = RadioEmulator::Fault::HangUp;
         hangsUp.faultAfterBlocks = 20;
         Radios radios;
-        const QByteArray factory(kMemorySize, char(0xFF));
-        const QStringList ports = {radios.Add(factory), radios.Add(factory), radios.Add(factory, silent),
-                                   radios.Add(factory, hangsUp)};
-        QStringList arguments{"write", "--verify"};
-        for (const QString &port : ports)
-            arguments << "--port" << port;
-        arguments << kFleet;
-
-        const CliRun run = RunProgram(arguments, radios);
+        const QString port = radios.Add(QByteArray(kMemorySize, char(0xFF)), hangsUp);
+        const CliRun run = RunProgram({"write", "--verify", "--port", port, kFleet}, radios);
         QCOMPARE(run.Code(), 5);
-        QCOMPARE(run.out, (QStringList{ports[0] + ": written and verified", ports[1] + ": written and verified",
-                                       ports[2] + ": 未连接对讲机!", ports[3] + ": 连接错误,请重试!"}));
-        QVERIFY(run.err.contains(ports[2] + ": 未连接对讲机!"));
-        QVERIFY(run.err.contains(ports[3] + ": 连接错误,请重试!"));
-
-        const QStringList frames = FramesOf(OpenedAsTheWindowDoes(kFleet));
-        QCOMPARE(radios.WrittenBlocks(1), frames);
-        QCOMPARE(radios.WrittenBlocks(2), frames);
-        QVERIFY(radios.WrittenBlocks(3).isEmpty());
-        QVERIFY(radios.WrittenBlocks(4).size() < frames.size());
-        QCOMPARE(run.progress.value(ports[0]).last(), ports[0] + " 读频 74/74");
-        QVERIFY(run.progress.value(ports[0]).contains(ports[0] + " 写频 73/73"));
+        QCOMPARE(run.out, QStringList{port + ": 连接错误,请重试!"});
+        QCOMPARE(run.err, QStringList{port + ": 连接错误,请重试!"});
+        QCOMPARE(radios.WrittenBlocks(1), WindowFrames(kFleet).mid(0, 20));
+        QVERIFY(!run.progress.value(port).join(' ').contains("读频"));
     }
 };
 

@@ -60,17 +60,25 @@ public:
         inWaitsMs += double(took.nsecsElapsed()) / 1e6;
         ++pauses;
     }
+    qint64 Nanoseconds() override { return real_.Nanoseconds(); }
+    void WaitOn(qint32 graceMs, const std::function<bool()> &done) override
+    {
+        ++takesWaitedOn;
+        real_.WaitOn(graceMs, done);
+    }
     void Reset()
     {
         nominalMs = 0;
         inWaitsMs = 0;
         pauses = 0;
+        takesWaitedOn = 0;
         overshootMs.clear();
     }
 
     qint64 nominalMs = 0;
     double inWaitsMs = 0;
     int pauses = 0;
+    int takesWaitedOn = 0;
     std::vector<double> overshootMs;  // per Delay: time taken less the ms asked for
 
 private:

@@ -1,6 +1,7 @@
 #include "alignment/AlignmentCredentials.h"
 #include "alignment/AlignmentLoginTool.h"
 #include "base/Version.h"
+#include "radio/WireTrace.h"
 #include "shell/widgets/MainWindow.h"
 #include "shell/widgets/QtDialogs.h"
 #include "shell/widgets/SplashWindow.h"
@@ -32,6 +33,11 @@ int main(int argc, char *argv[])
         parser.addOption(QCommandLineOption(
             QString::fromLatin1(SetAlignmentLoginOption),
             QStringLiteral("Set the user name and password of the alignment login (asked on the console), then end.")));
+        parser.addOption(QCommandLineOption(
+            QStringLiteral("trace"),
+            QStringLiteral("Write every byte sent to and taken from the radio, and every wait, to this file "
+                           "(replaced at each start), to send with a fault report."),
+            QStringLiteral("file")));
     };
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
@@ -53,6 +59,18 @@ int main(int argc, char *argv[])
     describe(parser);
     parser.process(app);
 
+    WireTrace trace;
+    MainWindowOptions options;
+    if (parser.isSet(QStringLiteral("trace"))) {
+        QString error;
+        if (!trace.Start(parser.value(QStringLiteral("trace")), &error)) {
+            std::fprintf(stderr, "qx914b: cannot write the trace %s: %s\n",
+                         qPrintable(parser.value(QStringLiteral("trace"))), qPrintable(error));
+            return 2;
+        }
+        options.trace = &trace;
+    }
+
     // Standard buttons and dialogs in Chinese (确定/取消).
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -62,7 +80,7 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     std::unique_ptr<MainWindow> mainWindow;
     auto *splash = new SplashWindow([&] {
-        mainWindow = std::make_unique<MainWindow>(dialogs);
+        mainWindow = std::make_unique<MainWindow>(dialogs, options);
         dialogs.SetParent(mainWindow.get());
         mainWindow->Load();
         mainWindow->show();

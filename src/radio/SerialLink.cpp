@@ -1,5 +1,7 @@
 #include "radio/SerialLink.h"
 
+#include <chrono>
+
 SerialLink::SerialLink()
 {
     // When the device disappears (cable pulled, virtual radio gone) QSerialPort
@@ -7,6 +9,13 @@ SerialLink::SerialLink()
     // port is closed; close it at once.
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { OnError(error); });
+    // The port reads from the event loop while the program waits, and from
+    // TakeReceived: either way, new bytes have just come in from the line.
+    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] {
+        lastArrival_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    });
 }
 
 SerialLink::~SerialLink()

@@ -25,6 +25,8 @@ public:
     bool IsOpen() const override;
     bool Send(quint8 byte) override;
     QByteArray TakeReceived() override;
+    // Stamped on the steady clock, as SystemClock measures.
+    std::optional<qint64> LastArrivalNs() const override { return lastArrival_; }
 
     // The device behind COM port `number`: on Windows "COMn"; elsewhere the
     // path in QX914B_COMn when set, else /dev/ttyUSB(n-1). Empty outside 1..4.
@@ -39,4 +41,5 @@ private:
     QSerialPort port_;
     qint16 portNumber_ = 1;
     QString lastError_;
+    std::optional<qint64> lastArrival_;
 };

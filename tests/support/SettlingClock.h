@@ -33,6 +33,8 @@ public:
         taken_ += quint64(taken.size());
         return taken;
     }
+    std::optional<qint64> LastArrivalNs() const override { return link_.LastArrivalNs(); }
+    void MarkStep(const WireStep &step) override { link_.MarkStep(step); }
     quint64 sent_ = 0;
     quint64 taken_ = 0;
     QByteArray sentBytes;
@@ -52,6 +54,14 @@ public:
     SettlingClock(PtyRadio &radio, CountingLink &link) : radio_(radio), link_(link) {}
     void Delay(qint32) override { Settle(); }
     void BlockingPause() override { Settle(); }
+    qint64 Nanoseconds() override { return real_.Nanoseconds(); }
+    // A take waits on only when the radio has not answered at all (every
+    // answer lies ready after a settled wait): real time passes then.
+    void WaitOn(qint32 graceMs, const std::function<bool()> &done) override
+    {
+        Settle();
+        real_.WaitOn(graceMs, done);
+    }
 
 private:
     void Settle()
@@ -68,4 +78,5 @@ private:
     }
     PtyRadio &radio_;
     CountingLink &link_;
+    SystemClock real_;
 };

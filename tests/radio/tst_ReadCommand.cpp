@@ -489,7 +489,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("lateTakes");
         QTest::newRow("slot 1 first block, 15 ms") << 0x0010 << 15 << 1;
         QTest::newRow("slot 5 first block, 30 ms") << 0x0050 << 30 << 1;
-        QTest::newRow("slot 20 first block, 45 ms") << 0x0140 << 45 << 1;
+        QTest::newRow("slot 17 first block, 45 ms") << 0x0110 << 45 << 1;
         QTest::newRow("slot 20 second block, after the blocking pause") << 0x0148 << 30 << 1;
         QTest::newRow("slot 32 first block, 49 ms") << 0x0200 << 49 << 1;
         QTest::newRow("scan list, 30 ms") << 0x03B8 << 30 << 1;

@@ -186,6 +186,9 @@ private Q_SLOTS:
         SerialLink serial;
         SystemClock clock;
         ProgramSide program(pty.folder, serial, clock);
+        // Generous, so that a loaded machine cannot end the read before the
+        // radio stops; a silent radio is waited for the whole grace time.
+        program.protocol.LateAnswers().graceMs = 150;
         const SessionSnapshot before = program.session.Snapshot();
         QVERIFY(serial.Open());
 

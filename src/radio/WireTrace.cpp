@@ -146,6 +146,10 @@ std::optional<qint64> TracedLine::TracedLink::LastArrivalNs() const
 void TracedLine::TracedLink::MarkStep(const WireStep &step)
 {
     line_.step_ = step;
+    // At the end of a step the file is brought up to date, so that it is
+    // complete between exchanges, also if the program is ended by force.
+    if (!step.name)
+        line_.trace_.Flush();
     line_.realLink_.MarkStep(step);
 }
 

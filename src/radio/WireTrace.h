@@ -46,8 +46,8 @@ public:
 
     // One line: the time, the event ("send 52", "wait 10") and the step.
     void Write(qint64 ns, const QByteArray &event, const WireStep &step);
-    // Writes out what is pending; done before every wait, so the file is
-    // complete whenever the program waits for the radio.
+    // Writes out what is pending; done before every wait and at the end of
+    // every step, so the file is complete whenever the program waits.
     void Flush();
 
 private:

@@ -25,6 +25,11 @@ struct TracedBench {
     QStringList TraceLines()
     {
         trace.Flush();
+        return FileLines();
+    }
+    // What the file holds now, without writing out what is pending.
+    QStringList FileLines() const
+    {
         QFile file(TracePath());
         if (!file.open(QIODevice::ReadOnly))
             return {QStringLiteral("(no file)")};
@@ -109,14 +114,16 @@ private Q_SLOTS:
     }
 
     // The handshake's steps are named; waits outside an exchange (a login
-    // window's, say) are not written, its bytes always are.
+    // window's, say) are not written. The file is complete once a step ends.
     void onlyTheExchangeIsWritten()
     {
         TracedBench bench;
         QVERIFY(bench.trace.Start(bench.TracePath()));
         bench.line.Timing().Delay(100);  // no step: not part of an exchange
         QVERIFY(bench.protocol.Handshake());
-        const QStringList lines = bench.TraceLines();
+        // Written out when the step ends, not only before the next wait.
+        const QStringList lines = bench.FileLines();
+        QCOMPARE(lines, bench.TraceLines());
         QCOMPARE(lines.first(), Line("1101.000", "send 02", "handshake"));
         QCOMPARE(lines.filter(QStringLiteral("handshake")).size(), lines.size());
         QCOMPARE(lines.last(), Line("1413.000", "take 06", "handshake"));

@@ -1,6 +1,7 @@
 #include "alignment/AlignmentCredentials.h"
 #include "alignment/AlignmentLoginTool.h"
 #include "base/Version.h"
+#include "radio/WireTrace.h"
 #include "shell/HelpFolder.h"
 #include "shell/widgets/MainWindow.h"
 #include "shell/widgets/QtDialogs.h"
@@ -39,6 +40,10 @@ int main(int argc, char *argv[])
             QStringLiteral("help-folder"),
             QStringLiteral("Print the folder the help pages are read from, then end (exit status 1 when no help pages "
                            "are there).")));
+            QStringLiteral("trace"),
+            QStringLiteral("Write every byte sent to and taken from the radio, and every wait, to this file "
+                           "(replaced at each start), to send with a fault report."),
+            QStringLiteral("file")));
     };
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
@@ -71,6 +76,18 @@ int main(int argc, char *argv[])
     describe(parser);
     parser.process(app);
 
+    WireTrace trace;
+    MainWindowOptions options;
+    if (parser.isSet(QStringLiteral("trace"))) {
+        QString error;
+        if (!trace.Start(parser.value(QStringLiteral("trace")), &error)) {
+            std::fprintf(stderr, "qx914b: cannot write the trace %s: %s\n",
+                         qPrintable(parser.value(QStringLiteral("trace"))), qPrintable(error));
+            return 2;
+        }
+        options.trace = &trace;
+    }
+
     // Standard buttons and dialogs in Chinese (确定/取消).
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -80,7 +97,7 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     std::unique_ptr<MainWindow> mainWindow;
     auto *splash = new SplashWindow([&] {
-        mainWindow = std::make_unique<MainWindow>(dialogs);
+        mainWindow = std::make_unique<MainWindow>(dialogs, options);
         dialogs.SetParent(mainWindow.get());
         mainWindow->Load();
         mainWindow->show();

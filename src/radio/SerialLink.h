@@ -37,6 +37,8 @@ public:
     // Received bytes the link holds now, not counting what the system still
     // has for the port.
     qint64 HeldBytes() const;
+    // Stamped on the steady clock, as SystemClock measures.
+    std::optional<qint64> LastArrivalNs() const override { return lastArrival_; }
 
     // The device behind COM port `number`: on Windows "COMn"; elsewhere the
     // path in QX914B_COMn when set, else /dev/ttyUSB(n-1). Empty outside 1..4.
@@ -52,4 +54,5 @@ private:
     QSerialPort port_;
     qint16 portNumber_ = 1;
     QString lastError_;
+    std::optional<qint64> lastArrival_;
 };

@@ -9,6 +9,7 @@ packages=(
   fonts-wqy-microhei
   xvfb xdotool imagemagick poppler-utils
   clang libclang-rt-14-dev
+  qt6-svg-dev help2man man-db desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

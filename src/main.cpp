@@ -1,6 +1,8 @@
 #include "alignment/AlignmentCredentials.h"
 #include "alignment/AlignmentLoginTool.h"
 #include "base/Version.h"
+#include "radio/WireTrace.h"
+#include "shell/HelpFolder.h"
 #include "shell/widgets/MainWindow.h"
 #include "shell/widgets/QtDialogs.h"
 #include "shell/widgets/SplashWindow.h"
@@ -8,6 +10,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -32,6 +36,15 @@ int main(int argc, char *argv[])
         parser.addOption(QCommandLineOption(
             QString::fromLatin1(SetAlignmentLoginOption),
             QStringLiteral("Set the user name and password of the alignment login (asked on the console), then end.")));
+        parser.addOption(QCommandLineOption(
+            QStringLiteral("help-folder"),
+            QStringLiteral("Print the folder the help pages are read from, then end (exit status 1 when no help pages "
+                           "are there).")));
+        parser.addOption(QCommandLineOption(
+            QStringLiteral("trace"),
+            QStringLiteral("Write every byte sent to and taken from the radio, and every wait, to this file "
+                           "(replaced at each start), to send with a fault report."),
+            QStringLiteral("file")));
     };
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
@@ -42,6 +55,16 @@ int main(int argc, char *argv[])
             QCommandLineParser parser;
             describe(parser);
             parser.process(console);  // prints and ends the program
+        }
+        // Where the help pages are, for a technician whose help does not open.
+        if (argument == "--help-folder") {
+            QCoreApplication console(argc, argv);
+            const QString folder = HelpFolder();
+            std::printf("%s\n", qPrintable(QDir::toNativeSeparators(folder)));
+            const bool found = QFileInfo::exists(folder + QLatin1Char('/') + HelpOverviewTopic());
+            if (!found)
+                std::fprintf(stderr, "qx914b: no help pages in %s\n", qPrintable(QDir::toNativeSeparators(folder)));
+            return found ? 0 : 1;
         }
     }
 
@@ -54,6 +77,18 @@ int main(int argc, char *argv[])
     describe(parser);
     parser.process(app);
 
+    WireTrace trace;
+    MainWindowOptions options;
+    if (parser.isSet(QStringLiteral("trace"))) {
+        QString error;
+        if (!trace.Start(parser.value(QStringLiteral("trace")), &error)) {
+            std::fprintf(stderr, "qx914b: cannot write the trace %s: %s\n",
+                         qPrintable(parser.value(QStringLiteral("trace"))), qPrintable(error));
+            return 2;
+        }
+        options.trace = &trace;
+    }
+
     // Standard buttons and dialogs in Chinese (确定/取消).
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -63,7 +98,7 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     std::unique_ptr<MainWindow> mainWindow;
     auto *splash = new SplashWindow([&] {
-        mainWindow = std::make_unique<MainWindow>(dialogs);
+        mainWindow = std::make_unique<MainWindow>(dialogs, options);
         dialogs.SetParent(mainWindow.get());
         mainWindow->Load();
         mainWindow->show();

@@ -78,7 +78,7 @@ std::optional<Failure> CheckOutput(const QString &output, const QStringList &inp
 {
     const QFileInfo target(output);
     for (const QString &input : inputs)
-        if (SameFile(output, input))
+        if (!input.isEmpty() && SameFile(output, input))
             return Failure{ExitStatus::Usage, QStringLiteral("%1: the output is also an input of the command").arg(output)};
     if (target.exists() && HasReadOnlyMark(output))
         return Failure{ExitStatus::FileProblem,

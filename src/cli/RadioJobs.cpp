@@ -1,5 +1,6 @@
 #include "cli/RadioJobs.h"
 
+#include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
 #include "config/ConfigurationSession.h"
@@ -12,7 +13,11 @@
 #include "radio/SerialLink.h"
 #include "radio/WriteCommand.h"
 
+#include <QCommandLineOption>
+#include <QFileInfo>
 #include <QThread>
+
+#include <optional>
 
 #include <vector>
 
@@ -29,28 +34,39 @@ public:
     bool IsOpen() const override { return line_->IsOpen(); }
     bool Send(quint8 byte) override { return line_->Send(byte); }
     QByteArray TakeReceived() override { return line_->TakeReceived(); }
+    void DiscardReceived() override { line_->DiscardReceived(); }
+    std::optional<qint64> LastArrivalNs() const override { return line_->LastArrivalNs(); }
+    void MarkStep(const WireStep &step) override { line_->MarkStep(step); }
 
 private:
     std::unique_ptr<RadioLink> line_;
 };
 
-// One port's job from start to end, in the calling thread.
-PortReport RunJob(const PortTarget &target, const LineMaker &lines, Console &console, const RadioJob &job)
+// One port's job from start to end, in the calling thread; with a wire
+// trace, the line and the clock are seen through it.
+PortReport RunJob(const PortTarget &target, const LineMaker &lines, Console &console, const RadioJob &job,
+                  WireTrace *trace)
 {
-    // A wire trace of this port would wrap the line and the clock here.
-    const std::unique_ptr<RadioLink> link = lines.Make(target);
-    SystemClock clock;
-    ProgrammingProtocol protocol(*link, clock);
-    PortSelection ports(*link);
+    const std::unique_ptr<RadioLink> serial = lines.Make(target);
+    SystemClock systemClock;
+    std::optional<TracedLine> traced;
+    if (trace)
+        traced.emplace(*trace, *serial, systemClock);
+    RadioLink &link = traced ? traced->Link() : *serial;
+    Clock &clock = traced ? traced->Timing() : systemClock;
+    ProgrammingProtocol protocol(link, clock);
+    PortSelection ports(link);
     ConsoleDialogs dialogs(console, target.name);
-    RadioWork work{target, console, *link, clock, protocol, ports, dialogs, {}};
+    RadioWork work{target, console, link, clock, protocol, ports, dialogs, {}};
     // Opened first, as the window opens its port when it loads; a port that
     // does not open is still handed to the command, which then reports that
     // no radio answered, as the window does.
-    if (!link->Open())
+    if (!link.Open())
         work.openTrouble = OpenTrouble(target.device);
     PortReport report = job(work);
-    link->Close();
+    link.Close();
+    if (trace)
+        trace->Stop();
     return report;
 }
 
@@ -85,7 +101,7 @@ BlockObserver RadioWork::Progress(const QString &what, int blocks) const
 }
 
 QList<PortReport> RunOnPorts(const QList<PortTarget> &targets, const LineMaker &lines, Console &console,
-                             const RadioJob &job)
+                             const RadioJob &job, const WireTraces &traces)
 {
     // Each thread fills its own element; none is added or removed meanwhile.
     std::vector<PortReport> reports(size_t(targets.size()));
@@ -93,7 +109,8 @@ QList<PortReport> RunOnPorts(const QList<PortTarget> &targets, const LineMaker &
     for (qsizetype i = 0; i < targets.size(); ++i) {
         PortReport &report = reports[size_t(i)];
         const PortTarget &target = targets.at(i);
-        threads.emplace_back(QThread::create([&] { report = RunJob(target, lines, console, job); }));
+        WireTrace *trace = traces.empty() ? nullptr : traces[size_t(i)].get();
+        threads.emplace_back(QThread::create([&, trace] { report = RunJob(target, lines, console, job, trace); }));
         threads.back()->start();
     }
     for (const auto &thread : threads)
@@ -140,4 +157,46 @@ RadioCommandOutcome WriteRadio(RadioWork &work, ConfigurationSession &session)
     WriteCommand write(work.Parts(session));
     write.ObserveBlocks(work.Progress(QStringLiteral("写频"), int(WrittenAddresses().size())));
     return write.Run();
+}
+
+std::optional<Failure> StartTraces(const QString &path, const QList<PortTarget> &targets, const QStringList &files,
+                                   WireTraces &traces)
+{
+    traces.clear();
+    if (path.isEmpty())
+        return std::nullopt;
+    // One file per port: with several ports the port's name goes before the
+    // extension (trace.txt: trace-COM1.txt, trace-ttyUSB5.txt), or its
+    // position when two ports would give the same name.
+    QStringList names;
+    for (const PortTarget &target : targets)
+        names << (target.number > 0 ? target.name : QFileInfo(target.device).fileName());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names.count(names.at(i)) > 1 || names.at(i).isEmpty())
+            names[i] = QString::number(i + 1);
+    const QFileInfo file(path);
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        QString tracePath = path;
+        if (targets.size() > 1) {
+            const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+            tracePath = path.chopped(suffix.size()) + QLatin1Char('-') + names.at(i) + suffix;
+        }
+        if (std::optional<Failure> refused = CheckOutput(tracePath, files))
+            return refused;
+        auto trace = std::make_unique<WireTrace>();
+        QString error;
+        if (!trace->Start(tracePath, &error))
+            return Failure{ExitStatus::FileProblem, QStringLiteral("%1: the trace cannot be written: %2").arg(tracePath, error)};
+        traces.push_back(std::move(trace));
+    }
+    return std::nullopt;
+}
+
+QCommandLineOption TraceOption()
+{
+    return QCommandLineOption(QStringLiteral("trace"),
+                              QStringLiteral("Write every byte sent to and taken from the radio, and every wait, to "
+                                             "this file (replaced), to send with a fault report. With several ports "
+                                             "one file each, the port's name before the extension: trace-COM1.txt."),
+                              QStringLiteral("FILE"));
 }

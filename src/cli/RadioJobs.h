@@ -3,6 +3,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Ports.h"
 #include "radio/RadioCommand.h"
+#include "radio/WireTrace.h"
 
 #include <QList>
 #include <QString>
@@ -10,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class Clock;
 class Console;
@@ -18,6 +21,10 @@ class ConsoleDialogs;
 class PortSelection;
 class ProgrammingProtocol;
 class RadioLink;
+class QCommandLineOption;
+
+// One wire trace per port, in the order of the ports; empty without --trace.
+using WireTraces = std::vector<std::unique_ptr<WireTrace>>;
 
 // Makes the line to one port. It is called in the thread that will use the
 // line, so the line lives and dies there.
@@ -71,10 +78,22 @@ struct PortReport {
 using RadioJob = std::function<PortReport(RadioWork &)>;
 
 // Runs the job on every port at once, each in its own thread with its own
-// event loop, line, clock and pacing. A job that fails ends only itself.
-// The reports come back in the order of the ports.
+// event loop, line, clock and pacing, and its own wire trace when there are
+// traces. A job that fails ends only itself. The reports come back in the
+// order of the ports.
 QList<PortReport> RunOnPorts(const QList<PortTarget> &targets, const LineMaker &lines, Console &console,
-                             const RadioJob &job);
+                             const RadioJob &job, const WireTraces &traces = {});
+
+// The --trace option of the commands that talk to radios.
+QCommandLineOption TraceOption();
+
+// Starts a wire trace for each port when `path` is not empty: the file
+// itself for one port, for several one file each with the port's name before
+// the extension. A file that cannot be written is a failure before any port
+// is opened.
+// A trace is never one of the command's other files (`files`).
+std::optional<Failure> StartTraces(const QString &path, const QList<PortTarget> &targets, const QStringList &files,
+                                   WireTraces &traces);
 
 // The report of a read or write that did not complete: its message (already
 // shown by the command) as the summary, with the cause when the port did not

@@ -33,6 +33,7 @@ void TakeTheLine(const RadioCommandParts &parts)
         // the handshake that follows is what sets it to 10.
         const int settle = parts.protocol.PerByteDelay();
         parts.link.Open();
+        const WireStepScope step(parts.link, {"open"});
         parts.clock.Delay(settle);
     }
     // Whatever came in while the port idled is no answer to this command.
@@ -43,7 +44,10 @@ void ShowProgress(const RadioCommandParts &parts, int maximum, const QString &st
 {
     parts.session.SetProgressRange(0, maximum);
     parts.session.SetStatusText(statusText);
-    parts.clock.Delay(kProgressShowWaitMs);
+    {
+        const WireStepScope step(parts.link, {"progress"});
+        parts.clock.Delay(kProgressShowWaitMs);
+    }
     parts.session.SetProgressVisible(true);
     parts.session.SetProgressValue(0);
 }

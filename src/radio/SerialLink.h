@@ -37,6 +37,8 @@ public:
     // Received bytes the link holds now, not counting what the system still
     // has for the port.
     qint64 HeldBytes() const;
+    // Stamped on the steady clock, as SystemClock measures.
+    std::optional<qint64> LastArrivalNs() const override { return lastArrival_; }
 
     // The device behind COM port `number`: on Windows "COMn"; elsewhere the
     // path in QX914B_COMn when set, else /dev/ttyUSB(n-1). Empty outside 1..4.
@@ -59,4 +61,5 @@ private:
     qint16 portNumber_ = 1;
     QString device_;
     QString lastError_;
+    std::optional<qint64> lastArrival_;
 };

@@ -48,6 +48,7 @@ public:
         sent_ += sent ? 1 : 0;
         return sent;
     }
+    std::optional<qint64> LastArrivalNs() const override { return serial_->LastArrivalNs(); }
     QByteArray TakeReceived() override
     {
         QByteArray taken = serial_->TakeReceived();
@@ -227,8 +228,10 @@ private Q_SLOTS:
         Radios radios;
         const QByteArray erased(kMemorySize, char(0xFF));
         const QStringList ports = {radios.Add(erased), radios.Add(erased, silent), radios.Add(erased)};
-        const CliRun run = RunProgram({"write", "--verify", "--port", ports[0], "--port", ports[1], "--port", ports[2], kFleet},
-                                      radios);
+        const QString trace = radios.Folder() + "/trace.txt";
+        const CliRun run = RunProgram(
+            {"write", "--verify", "--trace", trace, "--port", ports[0], "--port", ports[1], "--port", ports[2], kFleet},
+            radios);
         QCOMPARE(run.Code(), 4);
         QCOMPARE(run.out, (QStringList{ports[0] + ": written and verified", ports[1] + ": 未连接对讲机!",
                                        ports[2] + ": written and verified"}));
@@ -242,6 +245,15 @@ private Q_SLOTS:
         QVERIFY(run.progress.value(ports[0]).contains(ports[0] + " 写频 73/73"));
         QCOMPARE(run.progress.value(ports[0]).last(), ports[0] + " 读频 74/74");
         QVERIFY(!run.progress.contains(ports[1]));
+
+        // One wire trace per port, named after the port's device.
+        const QByteArray taken = FileBytes(radios.Folder() + "/trace-radio1.txt");
+        QVERIFY(taken.contains("  send 57     write 0x03D0"));
+        QVERIFY(taken.contains("  take 06     "));
+        const QByteArray silence = FileBytes(radios.Folder() + "/trace-radio2.txt");
+        QVERIFY(silence.contains("  send 02     "));
+        QVERIFY(!silence.contains("take 06"));
+        QVERIFY(FileBytes(radios.Folder() + "/trace-radio3.txt").contains("  send 57     write 0x03D0"));
     }
 
     // A radio that hangs up halfway: "连接错误,请重试!" and exit status 5;

@@ -62,6 +62,9 @@ struct Window {
                                                QStringLiteral("OFF"), QStringLiteral("OFF"), QStringLiteral("No "),
                                                QStringLiteral("No ")));
         w.Session().ShowChannelRow(1, 1);
+        // The channel counts as kept (as after an Open), so Exit and Open run
+        // without the question about unsaved changes.
+        w.Session().MarkUnmodified();
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));

@@ -34,6 +34,10 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
             if (std::optional<Failure> refused = CheckOutput(path))
                 return Report(context, *refused);
 
+    WireTraces traces;
+    if (std::optional<Failure> failure = StartTraces(parser.value(QStringLiteral("trace")), targets, {output, image}, traces))
+        return Report(context, *failure);
+
     const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, [&](RadioWork &work) {
         ConfigurationSession session(work.dialogs);
         BlocksRead blocks;
@@ -50,7 +54,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
                 return PortReport{failure->status, {}, QStringLiteral("read and saved to %1, image not written").arg(output)};
             }
         return PortReport{ExitStatus::Done, {}, QStringLiteral("read and saved to %1").arg(output)};
-    });
+    }, traces);
     return Summarise(targets, reports, context.console);
 }
 
@@ -59,7 +63,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition ReadDefinition()
 {
     return {QStringLiteral("read"),
-            QStringLiteral("read [--port PORT] -o FILE.zlt [--image FILE.bin]"),
+            QStringLiteral("read [--port PORT] -o FILE.zlt [--image FILE.bin] [--trace FILE]"),
             QStringLiteral("Read a radio and save its configuration as the window's read and Save do."),
             QStringLiteral("Reads the radio's whole configuration with the window's read (the same exchange, the "
                            "same waits, the same all-or-nothing rule) and saves it to FILE.zlt as the window's Save "
@@ -68,7 +72,7 @@ CommandDefinition ReadDefinition()
                            "answer or the connection is lost, nothing is saved.\n\n"
                            "On a terminal the progress shows on standard error (\"COM1 读频 37/74\"); the last line, "
                            "on standard output, tells what became of the port."),
-            {PortOption(false), kOutput, kImage},
+            {PortOption(false), kOutput, kImage, TraceOption()},
             {},
             {},
             &Run};

@@ -23,6 +23,10 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         return Report(context, *failure);
     const RadioConfiguration file = loaded.Configuration();
 
+    WireTraces traces;
+    if (std::optional<Failure> failure = StartTraces(parser.value(QStringLiteral("trace")), targets, {path}, traces))
+        return Report(context, *failure);
+
     const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, [&](RadioWork &work) {
         ConfigurationSession session(work.dialogs);
         BlocksRead blocks;
@@ -36,7 +40,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         report.summary = report.results.isEmpty() ? QStringLiteral("holds the file's configuration")
                                                   : DifferenceCount(report.results.size());
         return report;
-    });
+    }, traces);
     return Summarise(targets, reports, context.console);
 }
 
@@ -45,7 +49,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition VerifyDefinition()
 {
     return {QStringLiteral("verify"),
-            QStringLiteral("verify [--port PORT]... FILE.zlt"),
+            QStringLiteral("verify [--port PORT]... [--trace FILE] FILE.zlt"),
             QStringLiteral("Read radios and list every field that differs from a configuration file."),
             QStringLiteral("Loads FILE.zlt as the window's Open does, reads each radio with the window's read and "
                            "compares what the radio holds with what a write of the file puts there: the channels, "
@@ -54,7 +58,7 @@ CommandDefinition VerifyDefinition()
                            "as \"CH03 接收亚音: file 88.5, radio 100.0\" (CH17..CH32 are the test channels; with "
                            "several ports the port's name comes first). Nothing is written to the radios. Exit "
                            "status 1 when any field differs."),
-            {PortOption(true)},
+            {PortOption(true), TraceOption()},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file the radios should hold.")}},
             {QStringLiteral("port")},
             &Run};

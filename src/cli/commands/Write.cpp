@@ -37,6 +37,10 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     }
     const SessionSnapshot file = loaded.Snapshot();
 
+    WireTraces traces;
+    if (std::optional<Failure> failure = StartTraces(parser.value(QStringLiteral("trace")), targets, {path}, traces))
+        return Report(context, *failure);
+
     const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, [&](RadioWork &work) {
         ConfigurationSession session(work.dialogs);
         session.Restore(file);
@@ -62,7 +66,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
                              ? QStringLiteral("written and verified")
                              : QStringLiteral("written, but reads back with %1").arg(DifferenceCount(report.results.size()));
         return report;
-    });
+    }, traces);
     return Summarise(targets, reports, context.console);
 }
 
@@ -71,7 +75,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition WriteDefinition()
 {
     return {QStringLiteral("write"),
-            QStringLiteral("write [--port PORT]... [--verify] FILE.zlt"),
+            QStringLiteral("write [--port PORT]... [--verify] [--trace FILE] FILE.zlt"),
             QStringLiteral("Write a configuration file to one radio, or to several at once."),
             QStringLiteral("Loads FILE.zlt as the window's Open does (all or nothing, the same rules in the same "
                            "order), makes the write's checks of the scan settings (\"扫描信道设置错误 !\" refuses the "
@@ -81,7 +85,7 @@ CommandDefinition WriteDefinition()
                            "itself. One line per port on standard output tells what became of it; the exit status "
                            "is the worst of them. With --verify each radio is read back after its write and every "
                            "field that differs from the file is listed (exit status 1)."),
-            {PortOption(true), kVerify},
+            {PortOption(true), kVerify, TraceOption()},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file to write.")}},
             {QStringLiteral("port")},
             &Run};

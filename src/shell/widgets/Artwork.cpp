@@ -40,12 +40,17 @@ QPixmap SplashBanner(int width, int height)
     return pixmap;
 }
 
+void PaintRadioPicture(QPainter &painter, const QRectF &square)
+{
+    DrawRadio(painter, square, QColor(30, 60, 120));
+}
+
 QPixmap RadioPicture(int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    DrawRadio(p, QRectF(0, 0, size, size), QColor(30, 60, 120));
+    PaintRadioPicture(p, QRectF(0, 0, size, size));
     return pixmap;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/widgets/HelpWindow.h"
 
 #include "base/Dialogs.h"
+#include "shell/HelpFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kOverviewTopic = QStringLiteral("概述.htm");
+const QString kOverviewTopic = HelpOverviewTopic();
 
 // Whether `path` names a file inside `folder` once both are resolved:
 // symbolic links followed, "." and ".." gone.
@@ -39,15 +40,6 @@ void FollowLink(QTextBrowser *browser, const QString &folder, const QUrl &link)
     browser->setSource(target);
 }
 }  // namespace
-
-QString HelpFolder()
-{
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    for (const QString &candidate : {exeDir + QStringLiteral("/help"), exeDir + QStringLiteral("/../share/qx914b/help")})
-        if (QFileInfo::exists(candidate + QLatin1Char('/') + kOverviewTopic))
-            return QDir::cleanPath(candidate);
-    return exeDir + QStringLiteral("/help");
-}
 
 HelpWindow::HelpWindow(const QString &folder, const QString &topic, QWidget *parent) : QDialog(parent)
 {

@@ -4,10 +4,6 @@
 
 class Dialogs;
 
-// The folder of the help pages: "help" beside the executable, or the
-// installed share/qx914b/help.
-QString HelpFolder();
-
 // The built-in help viewer, opened at a topic of the help pages. Links lead
 // only to pages inside the help folder; Backspace or Alt+Left goes back to
 // the page before.

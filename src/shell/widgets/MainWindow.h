@@ -8,6 +8,7 @@
 #include "radio/PortSelection.h"
 #include "radio/ProgrammingProtocol.h"
 #include "radio/RadioLink.h"
+#include "radio/WireTrace.h"
 
 #include <QMainWindow>
 
@@ -25,13 +26,16 @@ class SettingsFrames;
 
 // Where the main window finds what lies outside it.
 struct MainWindowOptions {
-    QString helpFolder;                 // empty: the folder beside the executable
+    QString helpFolder;                 // empty: the program's own (HelpFolder())
     std::function<void()> exitProgram;  // empty: end the application's event loop
     // The line to the radio and the clock that paces it; null: the serial
     // port and the system clock. Tests lend an emulated radio and a virtual
     // clock; they must outlive the window.
     RadioLink *link = nullptr;
     Clock *clock = nullptr;
+    // A wire trace (--trace FILE) that every exchange with the radio goes
+    // through; null: none. It must outlive the window.
+    WireTrace *trace = nullptr;
 };
 
 // The main window Form1. It owns, for the whole run, the one configuration
@@ -95,6 +99,7 @@ private:
     AlignmentFlags alignment_;
     std::unique_ptr<RadioLink> ownLink_;
     std::unique_ptr<Clock> ownClock_;
+    std::unique_ptr<TracedLine> tracedLine_;
     RadioLink *link_ = nullptr;
     Clock *clock_ = nullptr;
     std::unique_ptr<PortSelection> ports_;

@@ -80,7 +80,7 @@ const QList<CommandDefinition> &Commands()
 QString ProgramHelp()
 {
     QString text = QStringLiteral("Usage: %1 COMMAND [OPTIONS] [ARGUMENTS]\n"
-                                  "       %1 COMMAND --help\n\n")
+                                  "  or:  %1 COMMAND --help\n\n")
                        .arg(ProgramName());
     text += Paragraphs(QStringLiteral(
         "The QX-914B programming software on the command line. It reads radios into configuration files (.zlt), "

@@ -40,6 +40,7 @@ int main(int argc, char *argv[])
             QStringLiteral("help-folder"),
             QStringLiteral("Print the folder the help pages are read from, then end (exit status 1 when no help pages "
                            "are there).")));
+        parser.addOption(QCommandLineOption(
             QStringLiteral("trace"),
             QStringLiteral("Write every byte sent to and taken from the radio, and every wait, to this file "
                            "(replaced at each start), to send with a fault report."),

@@ -11,6 +11,7 @@ const QString kOpenFailed = QStringLiteral("对讲机文件打开失败!");
 const QString kModel = QStringLiteral("QX-914B");
 const QString kConfirmCaption = QStringLiteral("请确认");
 const QString kModifiedQuestion = QStringLiteral("配置已修改，是否保存？");
+} // namespace
 
 QString SaveFailedText(WriteProblem problem, const QString &path)
 {
@@ -23,7 +24,6 @@ QString SaveFailedText(WriteProblem problem, const QString &path)
     }
     return QStringLiteral("文件保存失败!\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
-} // namespace
 
 FileCommands::FileCommands(ConfigurationSession &session, Dialogs &dialogs) : session_(session), dialogs_(dialogs) {}
 
@@ -38,14 +38,20 @@ void FileCommands::Open()
     if (!path)
         return;
     lastPath_ = *path;
-    const DecodeResult read = ReadConfigurationFile(*path);
+    OpenPath(*path);
+}
+
+OpenResult FileCommands::OpenPath(const QString &path)
+{
+    const DecodeResult read = ReadConfigurationFile(path);
     if (!read.file || !ModelLineAccepted(read.file->Item(ConfigurationFile::kModelLine))) {
         session_.SetText(TextSetting::Model, kModel, ChangeBy::Program);
         dialogs_.Message(kCaption, kOpenFailed, MessageIcon::Warning);
-        return;
+        return {false, read.problem, read.line};
     }
     ApplyConfigurationFile(session_, *read.file);
     session_.MarkUnmodified();
+    return {true, ReadProblem::None, 0};
 }
 
 bool FileCommands::Save() { return SaveUnder(QStringLiteral("保存文件")); }
@@ -71,13 +77,18 @@ bool FileCommands::SaveUnder(const QString &title)
         return false;
     // Exactly the chosen name: no extension is added.
     lastPath_ = *path;
-    const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), *path);
+    return SavePath(*path) == WriteProblem::None;
+}
+
+WriteProblem FileCommands::SavePath(const QString &path)
+{
+    const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), path);
     if (problem != WriteProblem::None) {
-        dialogs_.Message(kCaption, SaveFailedText(problem, *path), MessageIcon::Warning);
-        return false;
+        dialogs_.Message(kCaption, SaveFailedText(problem, path), MessageIcon::Warning);
+        return problem;
     }
     // The content is saved; a file system that refuses the mark leaves it without one.
-    SetReadOnlyMark(*path);
+    SetReadOnlyMark(path);
     session_.MarkUnmodified();
-    return true;
+    return WriteProblem::None;
 }

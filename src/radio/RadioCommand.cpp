@@ -7,6 +7,17 @@
 #include "radio/RadioLink.h"
 #include "base/Dialogs.h"
 
+QString OutcomeMessage(RadioCommandOutcome outcome)
+{
+    switch (outcome) {
+    case RadioCommandOutcome::Completed: return {};
+    case RadioCommandOutcome::ScanSettingsRejected: return RadioCommandText::ScanSettingsRejected();
+    case RadioCommandOutcome::NoRadio: return RadioCommandText::NoRadio();
+    case RadioCommandOutcome::ConnectionLost: return RadioCommandText::ConnectionLost();
+    }
+    return {};
+}
+
 namespace RadioCommandSteps {
 
 namespace {
@@ -47,9 +58,9 @@ void HideProgress(const RadioCommandParts &parts)
     parts.session.SetProgressVisible(false);
 }
 
-void ShowMessage(const RadioCommandParts &parts, const QString &text)
+void ShowOutcome(const RadioCommandParts &parts, RadioCommandOutcome outcome)
 {
-    parts.dialogs.Message(RadioCommandText::Caption(), text, MessageIcon::Warning);
+    parts.dialogs.Message(RadioCommandText::Caption(), OutcomeMessage(outcome), MessageIcon::Warning);
 }
 
 }  // namespace RadioCommandSteps

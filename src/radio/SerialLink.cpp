@@ -55,7 +55,7 @@ bool SerialLink::Open()
         lastError_ = QStringLiteral("COM%1 is already open").arg(portNumber_);
         return false;
     }
-    const QString device = DeviceName(portNumber_);
+    const QString device = Device();
     if (device.isEmpty()) {
         lastError_ = QStringLiteral("no device for COM%1").arg(portNumber_);
         return false;
@@ -71,7 +71,8 @@ bool SerialLink::Open()
     // DropOldest bounds what is held instead.
     port_.setReadBufferSize(0);
     if (!port_.open(QIODevice::ReadWrite)) {
-        lastError_ = QStringLiteral("COM%1 (%2): %3").arg(portNumber_).arg(device, port_.errorString());
+        lastError_ = device_.isEmpty() ? QStringLiteral("COM%1 (%2): %3").arg(portNumber_).arg(device, port_.errorString())
+                                       : QStringLiteral("%1: %2").arg(device, port_.errorString());
         port_.clearError();
         return false;
     }

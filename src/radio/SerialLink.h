@@ -44,6 +44,12 @@ public:
     // path in QX914B_COMn when set, else /dev/ttyUSB(n-1). Empty outside 1..4.
     static QString DeviceName(int number);
 
+    // A device to open instead of the port number's: a cable named by its
+    // path. Empty (the default) goes back to DeviceName(PortNumber()).
+    void SetDevice(const QString &device) { device_ = device; }
+    // The device Open uses.
+    QString Device() const { return device_.isEmpty() ? DeviceName(portNumber_) : device_; }
+
     // What the last failed request ran into, for logs and tools.
     QString LastError() const { return lastError_; }
 
@@ -53,6 +59,7 @@ private:
 
     QSerialPort port_;
     qint16 portNumber_ = 1;
+    QString device_;
     QString lastError_;
     std::optional<qint64> lastArrival_;
 };

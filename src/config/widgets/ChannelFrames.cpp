@@ -3,6 +3,7 @@
 #include "config/ChannelEditor.h"
 #include "config/Choices.h"
 #include "config/ConfigurationSession.h"
+#include "config/Labels.h"
 #include "config/widgets/BoxHelpers.h"
 
 #include <QCheckBox>
@@ -122,10 +123,7 @@ ChannelFrames::ChannelFrames(ConfigurationSession &session, ChannelEditor &edito
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    const QStringList titles = {QStringLiteral("信道"),     QStringLiteral("接收频率MHz"), QStringLiteral("发射频率MHz"),
-                                QStringLiteral("接收亚音"), QStringLiteral("发射亚音"),    QStringLiteral("繁忙锁定"),
-                                QStringLiteral("SHIFT")};
-    list_->setHeaderLabels(titles);
+    list_->setHeaderLabels(ChannelColumnTitles());
     const int widths[] = {700, 1200, 1200, 900, 900, 900, 900};
     for (int c = 0; c < 7; ++c)
         list_->setColumnWidth(c, Twips(widths[c]));

@@ -48,8 +48,8 @@ int main(int argc, char *argv[])
     const double nominal = Calls * Wait / 1000.0;
     std::printf("Delay(%d) x %d\n", Wait, Calls);
     std::printf("  wall %.3f s, nominal %.3f s: ratio %.3f\n", wallSeconds, nominal, wallSeconds / nominal);
-    std::printf("  (a Delay(%d) ends after more than %d ticks, so %.1f ms a call is the ideal: ratio %.3f)\n", Wait,
-                Wait, Wait + 1.0, (Wait + 1.0) / Wait);
+    std::printf("  (a Delay(%d) ends once more than %d ms have passed on the monotonic clock: the ideal ratio is 1)\n",
+                Wait, Wait);
     std::printf("  per call: min %.2f ms, median %.2f ms, max %.2f ms\n", each.front(), each[each.size() / 2],
                 each.back());
     std::printf("  CPU time %.3f s: share of wall %.3f\n", cpuSeconds, cpuSeconds / wallSeconds);

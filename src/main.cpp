@@ -2,6 +2,7 @@
 #include "alignment/AlignmentLoginTool.h"
 #include "base/Language.h"
 #include "base/Version.h"
+#include "radio/WireTrace.h"
 #include "shell/HelpFolder.h"
 #include "shell/widgets/MainWindow.h"
 #include "shell/widgets/QtDialogs.h"
@@ -44,6 +45,11 @@ int main(int argc, char *argv[])
             QStringLiteral("Show the program in English (en) or Chinese (zh), and keep the choice for later runs. "
                            "Without it the program shows the language kept last, Chinese at first."),
             QStringLiteral("en|zh")));
+        parser.addOption(QCommandLineOption(
+            QStringLiteral("trace"),
+            QStringLiteral("Write every byte sent to and taken from the radio, and every wait, to this file "
+                           "(replaced at each start), to send with a fault report."),
+            QStringLiteral("file")));
     };
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
@@ -76,6 +82,18 @@ int main(int argc, char *argv[])
     describe(parser);
     parser.process(app);
 
+    WireTrace trace;
+    MainWindowOptions options;
+    if (parser.isSet(QStringLiteral("trace"))) {
+        QString error;
+        if (!trace.Start(parser.value(QStringLiteral("trace")), &error)) {
+            std::fprintf(stderr, "qx914b: cannot write the trace %s: %s\n",
+                         qPrintable(parser.value(QStringLiteral("trace"))), qPrintable(error));
+            return 2;
+        }
+        options.trace = &trace;
+    }
+
     // The language the user chose, never the system's: Chinese unless English
     // was chosen here or in an earlier run.
     Language language = StoredLanguage();
@@ -93,11 +111,12 @@ int main(int argc, char *argv[])
     }
     if (!UseLanguage(language))
         std::fprintf(stderr, "qx914b: the texts of language \"%s\" are missing\n", qPrintable(LanguageCode(language)));
+    UseQtTexts(language);
 
     QtDialogs dialogs;
     std::unique_ptr<MainWindow> mainWindow;
     auto *splash = new SplashWindow([&] {
-        mainWindow = std::make_unique<MainWindow>(dialogs);
+        mainWindow = std::make_unique<MainWindow>(dialogs, options);
         dialogs.SetParent(mainWindow.get());
         mainWindow->Load();
         mainWindow->show();

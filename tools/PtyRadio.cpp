@@ -125,6 +125,12 @@ void PtyRadio::Log(const QString &text)
     std::fflush(log_);
 }
 
+void PtyRadio::SetAnswerDelay(const AnswerDelay &delay)
+{
+    answerDelay_ = delay;
+    jitter_.seed(delay.seed);
+}
+
 void PtyRadio::Start()
 {
     if (thread_.joinable() || master_ < 0)
@@ -172,20 +178,63 @@ termios PtyRadio::LineSettings() const
     return settings;
 }
 
+void PtyRadio::Answer(const QByteArray &answer, Moment received)
+{
+    if (answerDelay_.latencyMs <= 0 && answerDelay_.jitterMs <= 0 && pending_.empty()) {
+        WriteToProgram(answer);
+        Log(QStringLiteral("tx ") + QString::fromLatin1(answer.toHex(' ').toUpper()));
+        return;
+    }
+    int ms = qMax(answerDelay_.latencyMs, 0);
+    if (answerDelay_.jitterMs > 0)
+        ms += static_cast<int>(jitter_() % static_cast<quint32>(answerDelay_.jitterMs + 1));
+    Moment due = received + std::chrono::milliseconds(ms);
+    if (!pending_.empty() && due < pending_.back().due)
+        due = pending_.back().due;  // a cable does not overtake itself
+    pending_.push_back({due, answer});
+}
+
+void PtyRadio::SendDueAnswers()
+{
+    const Moment now = std::chrono::steady_clock::now();
+    while (!pending_.empty() && pending_.front().due <= now) {
+        const QByteArray answer = pending_.front().bytes;
+        pending_.pop_front();
+        WriteToProgram(answer);
+        Log(QStringLiteral("tx ") + QString::fromLatin1(answer.toHex(' ').toUpper()));
+    }
+}
+
 void PtyRadio::Run()
 {
     char buffer[256];
+    Moment lastInput = std::chrono::steady_clock::now();
     while (!stopping_) {
+        // Sleep until a byte comes, the next held-back answer is due, or the
+        // line has been idle long enough for the radio to drop a command.
+        int timeoutMs = IdleMs;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            SendDueAnswers();
+            if (!pending_.empty()) {
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(pending_.front().due
+                                                                               - std::chrono::steady_clock::now());
+                timeoutMs = static_cast<int>(qBound(qint64(0), qint64(left.count()), qint64(IdleMs)));
+            }
+        }
         pollfd fds[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        const int ready = ::poll(fds, 2, IdleMs);
+        const int ready = ::poll(fds, 2, timeoutMs);
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
         if (ready == 0) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            radio_.LineIdle();
+            if (std::chrono::steady_clock::now() - lastInput >= std::chrono::milliseconds(IdleMs)) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                radio_.LineIdle();
+                lastInput = std::chrono::steady_clock::now();
+            }
             continue;
         }
         if (stopping_ || (fds[0].revents & POLLIN) == 0) {
@@ -196,6 +245,7 @@ void PtyRadio::Run()
         const ssize_t count = ::read(master_, buffer, sizeof buffer);
         if (count <= 0)
             continue;
+        lastInput = std::chrono::steady_clock::now();
         const QByteArray received(buffer, count);
         bool hangUp = false;
         {
@@ -205,10 +255,8 @@ void PtyRadio::Run()
             // rest of a chunk.
             for (const char byte : received) {
                 const QByteArray answer = radio_.Receive(static_cast<quint8>(byte));
-                if (!answer.isEmpty()) {
-                    WriteToProgram(answer);
-                    Log(QStringLiteral("tx ") + QString::fromLatin1(answer.toHex(' ').toUpper()));
-                }
+                if (!answer.isEmpty())
+                    Answer(answer, lastInput);
             }
             hangUp = radio_.HungUp();
         }

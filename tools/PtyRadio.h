@@ -5,8 +5,11 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <deque>
 #include <mutex>
+#include <random>
 #include <thread>
 
 #include <termios.h>
@@ -14,10 +17,20 @@
 // The emulated radio on a pseudo-terminal: the program opens the terminal's
 // slave (through a symbolic link at a path of our choice) as its serial port,
 // and a thread of ours answers every byte on the master side the moment it
-// arrives. Optionally every byte in both directions goes to a timestamped
-// wire log.
+// arrives, or a set time later to play a slow cable. Optionally every byte in
+// both directions goes to a timestamped wire log.
 class PtyRadio {
 public:
+    // A slow cable: every answer goes out `latencyMs` after the byte that
+    // asked for it arrived, plus a random 0..`jitterMs` drawn from a
+    // generator seeded with `seed`, so a run can be repeated exactly.
+    // Answers keep their order.
+    struct AnswerDelay {
+        int latencyMs = 0;
+        int jitterMs = 0;
+        quint32 seed = 1;
+    };
+
     explicit PtyRadio(RadioEmulator::Options options = {});
     ~PtyRadio();
     PtyRadio(const PtyRadio &) = delete;
@@ -30,6 +43,9 @@ public:
     bool Open(const QString &linkPath, QString *error);
     // Appends the wire log to this file; false when it cannot be opened.
     bool SetLogFile(const QString &path, QString *error);
+
+    // Sets the slow cable; before Start.
+    void SetAnswerDelay(const AnswerDelay &delay);
 
     // Starts and stops the answering thread.
     void Start();
@@ -73,10 +89,18 @@ public:
     quint64 StreamNoise(quint64 count);
 
 private:
+    using Moment = std::chrono::steady_clock::time_point;
+    struct PendingAnswer {
+        Moment due;
+        QByteArray bytes;
+    };
+
     void Run();
     void HangUp();
     void RemoveOwnLink();
     void WriteToProgram(const QByteArray &bytes);
+    void Answer(const QByteArray &answer, Moment received);
+    void SendDueAnswers();
 
     RadioEmulator radio_;
     std::mutex mutex_;     // guards radio_
@@ -92,4 +116,7 @@ private:
     std::atomic<bool> hungUp_{false};
     std::atomic<quint64> bytesReceived_{0};
     std::atomic<quint64> bytesSent_{0};
+    AnswerDelay answerDelay_;
+    std::mt19937 jitter_{1};
+    std::deque<PendingAnswer> pending_;  // answers held back by the slow cable, in order
 };

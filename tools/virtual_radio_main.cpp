@@ -4,6 +4,7 @@
 //   qx914b-virtual-radio --link /tmp/qx914b-radio [--load image.bin] [--save image.bin]
 //                        [--log wire.log] [--fault KIND [--after-blocks N]]
 //                        [--alignment P,B,S] [--test-fault KIND:CMD[,CMD...][:COUNT]]
+//                        [--latency MS [--jitter MS] [--seed N]]
 //
 // Start the program with QX914B_COM1=/tmp/qx914b-radio and it talks to this
 // radio as COM1. SIGTERM or SIGINT end it: the memory is saved and the link
@@ -75,8 +76,20 @@ int main(int argc, char *argv[])
                        "3 decrease, 4 store; several separated by commas) and optionally how many times, "
                        "e.g. wrong-first-byte:a1:1 or silent:b."),
         QStringLiteral("kind:commands[:count]"));
+    const QCommandLineOption latencyOption(
+        QStringLiteral("latency"),
+        QStringLiteral("Play a slow cable: send every answer this many ms late (default 0)."), QStringLiteral("ms"),
+        QStringLiteral("0"));
+    const QCommandLineOption jitterOption(
+        QStringLiteral("jitter"),
+        QStringLiteral("Add a random 0..MS ms to every answer's lateness (default 0)."), QStringLiteral("ms"),
+        QStringLiteral("0"));
+    const QCommandLineOption seedOption(
+        QStringLiteral("seed"),
+        QStringLiteral("Seed of the jitter's random numbers; the same seed repeats a run (default 1)."),
+        QStringLiteral("n"), QStringLiteral("1"));
     parser.addOptions({linkOption, loadOption, saveOption, logOption, faultOption, afterOption, shortOption,
-                       alignmentOption, testFaultOption});
+                       alignmentOption, testFaultOption, latencyOption, jitterOption, seedOption});
     parser.process(app);
 
     if (!parser.isSet(linkOption))
@@ -115,7 +128,19 @@ int main(int argc, char *argv[])
         options.testFault = *testFault;
     }
 
+    PtyRadio::AnswerDelay answerDelay;
+    answerDelay.latencyMs = parser.value(latencyOption).toInt(&ok);
+    if (!ok || answerDelay.latencyMs < 0 || answerDelay.latencyMs > 60000)
+        return Fail(QStringLiteral("--latency needs a number of ms (0..60000)"));
+    answerDelay.jitterMs = parser.value(jitterOption).toInt(&ok);
+    if (!ok || answerDelay.jitterMs < 0 || answerDelay.jitterMs > 60000)
+        return Fail(QStringLiteral("--jitter needs a number of ms (0..60000)"));
+    answerDelay.seed = parser.value(seedOption).toUInt(&ok);
+    if (!ok)
+        return Fail(QStringLiteral("--seed needs a whole number"));
+
     PtyRadio radio(options);
+    radio.SetAnswerDelay(answerDelay);
     QString error;
     if (parser.isSet(logOption) && !radio.SetLogFile(parser.value(logOption), &error))
         return Fail(error);
@@ -129,9 +154,11 @@ int main(int argc, char *argv[])
     }
     if (!radio.Open(parser.value(linkOption), &error))
         return Fail(error);
-    radio.Log(QStringLiteral("-- radio on %1 (link %2), fault %3 after %4 blocks")
+    radio.Log(QStringLiteral("-- radio on %1 (link %2), fault %3 after %4 blocks, answers %5 ms late + 0..%6 ms")
                   .arg(radio.SlavePath(), radio.LinkPath(), RadioEmulator::FaultName(options.fault))
-                  .arg(options.faultAfterBlocks));
+                  .arg(options.faultAfterBlocks)
+                  .arg(answerDelay.latencyMs)
+                  .arg(answerDelay.jitterMs));
     std::fprintf(stderr, "qx914b-virtual-radio: %s -> %s\n", qPrintable(radio.LinkPath()), qPrintable(radio.SlavePath()));
     radio.Start();
 

@@ -233,33 +233,8 @@
         <translation>Channels</translation>
     </message>
     <message>
-        <source>信道</source>
-        <translation>Ch</translation>
-    </message>
-    <message>
-        <source>接收频率MHz</source>
-        <translation>RX MHz</translation>
-    </message>
-    <message>
-        <source>发射频率MHz</source>
-        <translation>TX MHz</translation>
-    </message>
-    <message>
-        <source>接收亚音</source>
-        <translation>RX tone</translation>
-    </message>
-    <message>
-        <source>发射亚音</source>
-        <translation>TX tone</translation>
-    </message>
-    <message>
         <source>测试信道参数</source>
         <translation>Test Channels</translation>
-    </message>
-    <message>
-        <source>繁忙锁定</source>
-        <comment>list column title</comment>
-        <translation>BCL</translation>
     </message>
 </context>
 <context>
@@ -345,6 +320,105 @@
     <message>
         <source>找不到帮助文件：</source>
         <translation>Help file not found: </translation>
+    </message>
+</context>
+<context>
+    <name>Labels</name>
+    <message>
+        <source>信道</source>
+        <translation>Ch</translation>
+    </message>
+    <message>
+        <source>接收频率MHz</source>
+        <translation>RX MHz</translation>
+    </message>
+    <message>
+        <source>发射频率MHz</source>
+        <translation>TX MHz</translation>
+    </message>
+    <message>
+        <source>接收亚音</source>
+        <translation>RX tone</translation>
+    </message>
+    <message>
+        <source>发射亚音</source>
+        <translation>TX tone</translation>
+    </message>
+    <message>
+        <source>繁忙锁定</source>
+        <translation>BCL</translation>
+    </message>
+    <message>
+        <source>SHIFT</source>
+        <translation>SHIFT</translation>
+    </message>
+    <message>
+        <source>机型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>段宽</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>噪 音 级 数</source>
+        <translation>Squelch level</translation>
+    </message>
+    <message>
+        <source>发射限时TOT</source>
+        <translation>Time-out timer (TOT)</translation>
+    </message>
+    <message>
+        <source>Monitor Key</source>
+        <translation>Monitor key</translation>
+    </message>
+    <message>
+        <source>优先扫描信道</source>
+        <translation>Priority channel</translation>
+    </message>
+    <message>
+        <source>扫描方式</source>
+        <translation>Scan mode</translation>
+    </message>
+    <message>
+        <source>停留时间</source>
+        <translation>Dwell time</translation>
+    </message>
+    <message>
+        <source>回扫时间</source>
+        <translation>Back-scan time</translation>
+    </message>
+    <message>
+        <source>恢复信道</source>
+        <translation>Revert channel</translation>
+    </message>
+    <message>
+        <source>省电功能</source>
+        <translation>Battery save</translation>
+    </message>
+    <message>
+        <source>Beep标志</source>
+        <translation>Beep</translation>
+    </message>
+    <message>
+        <source>信道扫描</source>
+        <translation>Channel scan</translation>
+    </message>
+    <message>
+        <source>优先扫描</source>
+        <translation>Priority scan</translation>
+    </message>
+    <message>
+        <source>FIX</source>
+        <translation>FIX</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>Scan</translation>
     </message>
 </context>
 <context>
@@ -509,6 +583,17 @@
     <message>
         <source>正在写频...</source>
         <translation>Writing...</translation>
+    </message>
+</context>
+<context>
+    <name>RadioJobs</name>
+    <message>
+        <source>读频</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation>writing</translation>
     </message>
 </context>
 <context>
@@ -703,6 +788,25 @@
     <message>
         <source>选扫描信道</source>
         <translation>Scan List</translation>
+    </message>
+</context>
+<context>
+    <name>ShowCommand</name>
+    <message>
+        <source>%1：</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>选扫描信道：</source>
+        <translation>Scan list:</translation>
+    </message>
+    <message>
+        <source>信道参数</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>测试信道参数 (test channels)</source>
+        <translation>Test channels</translation>
     </message>
 </context>
 <context>

@@ -54,21 +54,21 @@ constexpr ReplyCheck Unjudged = ReplyCheck::None;
 constexpr ReplyCheck IsF = ReplyCheck::SecondByteIsF;
 constexpr ReplyCheck IsT = ReplyCheck::FirstByteIsT;
 
-//                 command                    attempt          repetition         closing                check
+//                 command                    attempt          repetition         closing                check  reply  name
 const ScriptRow Scripts[] = {
-    {P::Frequency, A::Enter,    {EnterFrequency,  None,              EnterFrequencyClosing, IsF}},
-    {P::Power,     A::Enter,    {EnterPower,      EnterPower,        None,                  IsT}},
-    {P::Battery,   A::Enter,    {EnterBattery,    EnterBatteryAgain, EnterBatteryClosing,   IsT}},
-    {P::Squelch,   A::Enter,    {EnterSquelch,    EnterSquelchAgain, None,                  IsT}},
-    {P::Power,     A::Increase, {IncreasePower,   None,              None,                  IsT}},
-    {P::Battery,   A::Increase, {IncreaseBattery, None,              None,                  IsT}},
-    {P::Squelch,   A::Increase, {IncreaseSquelch, None,              None,                  IsT}},
-    {P::Power,     A::Decrease, {DecreasePower,   None,              None,                  IsT}},
-    {P::Battery,   A::Decrease, {DecreaseBattery, None,              None,                  IsT}},
-    {P::Squelch,   A::Decrease, {DecreaseSquelch, None,              None,                  IsT}},
-    {P::Power,     A::Store,    {StorePower,      None,              None,                  Unjudged}},
-    {P::Battery,   A::Store,    {StoreBattery,    None,              None,                  Unjudged}},
-    {P::Squelch,   A::Store,    {StoreSquelch,    None,              None,                  Unjudged}},
+    {P::Frequency, A::Enter,    {EnterFrequency,  None,              EnterFrequencyClosing, IsF,      2, "enter frequency"}},
+    {P::Power,     A::Enter,    {EnterPower,      EnterPower,        None,                  IsT,      3, "enter power"}},
+    {P::Battery,   A::Enter,    {EnterBattery,    EnterBatteryAgain, EnterBatteryClosing,   IsT,      3, "enter battery"}},
+    {P::Squelch,   A::Enter,    {EnterSquelch,    EnterSquelchAgain, None,                  IsT,      3, "enter squelch"}},
+    {P::Power,     A::Increase, {IncreasePower,   None,              None,                  IsT,      1, "increase power"}},
+    {P::Battery,   A::Increase, {IncreaseBattery, None,              None,                  IsT,      1, "increase battery"}},
+    {P::Squelch,   A::Increase, {IncreaseSquelch, None,              None,                  IsT,      1, "increase squelch"}},
+    {P::Power,     A::Decrease, {DecreasePower,   None,              None,                  IsT,      1, "decrease power"}},
+    {P::Battery,   A::Decrease, {DecreaseBattery, None,              None,                  IsT,      1, "decrease battery"}},
+    {P::Squelch,   A::Decrease, {DecreaseSquelch, None,              None,                  IsT,      1, "decrease squelch"}},
+    {P::Power,     A::Store,    {StorePower,      None,              None,                  Unjudged, 1, "store power"}},
+    {P::Battery,   A::Store,    {StoreBattery,    None,              None,                  Unjudged, 1, "store battery"}},
+    {P::Squelch,   A::Store,    {StoreSquelch,    None,              None,                  Unjudged, 1, "store squelch"}},
 };
 
 }  // namespace

@@ -52,6 +52,14 @@ struct ExchangeScript {
     std::span<const ExchangeStep> repetition;  // empty: never repeated
     std::span<const ExchangeStep> closing;
     ReplyCheck check = ReplyCheck::None;
+    // The bytes a reply holds at least: what the check and the value read
+    // (two for entering the frequency, three for entering a value, the first
+    // byte otherwise). A take whose reply is shorter, or still coming in,
+    // when its wait ends waits on for the rest within the grace time, so a
+    // late reply is not read as the next command's. A store reply is never
+    // judged but is waited for all the same, for that reason.
+    int replyBytes = 1;
+    const char *name = nullptr;  // the exchange's name in a wire trace: "enter power"
 };
 
 // The script of a command; nothing for a command the alignment window never

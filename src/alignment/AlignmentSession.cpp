@@ -1,5 +1,6 @@
 #include "alignment/AlignmentSession.h"
 
+#include "radio/AnswerTake.h"
 #include "radio/Clock.h"
 #include "radio/ProgrammingProtocol.h"
 #include "radio/RadioLink.h"
@@ -162,7 +163,7 @@ void AlignmentSession::Warn(const QString &text)
 
 // ------------------------------------------------------------ exchanges
 
-void AlignmentSession::RunSteps(std::span<const ExchangeStep> steps)
+void AlignmentSession::RunSteps(std::span<const ExchangeStep> steps, int replyBytes)
 {
     for (const ExchangeStep &step : steps) {
         switch (step.kind) {
@@ -173,7 +174,10 @@ void AlignmentSession::RunSteps(std::span<const ExchangeStep> steps)
             clock_.Delay(step.value);
             break;
         case ExchangeStep::Kind::Take:
-            replyBuffer_ = link_.TakeReceived();
+            // The replies' full length is not known: a late one is complete
+            // once it holds the bytes that are read and the line is quiet.
+            replyBuffer_ = TakeAnswer(link_, clock_, ExpectedAnswer::AtLeastThenQuiet(replyBytes),
+                                      protocol_.LateAnswers());
             break;
         }
     }
@@ -185,10 +189,11 @@ bool AlignmentSession::RunExchange(AlignmentParameter parameter, AlignmentAction
     if (!script || closed_)
         return false;
     ExchangeGuard running(exchanges_);
-    RunSteps(script->attempt);
+    const WireStepScope step(link_, {script->name});
+    RunSteps(script->attempt, script->replyBytes);
     if (!script->repetition.empty() && !ReplyAccepted(script->check, replyBuffer_))
-        RunSteps(script->repetition);
-    RunSteps(script->closing);
+        RunSteps(script->repetition, script->replyBytes);
+    RunSteps(script->closing, script->replyBytes);
     return ReplyAccepted(script->check, replyBuffer_);
 }
 

@@ -95,7 +95,7 @@ private:
     void StepFrequency();
     void StepAdjust(int number, AlignmentParameter parameter);
     bool RunExchange(AlignmentParameter parameter, AlignmentAction action);
-    void RunSteps(std::span<const ExchangeStep> steps);
+    void RunSteps(std::span<const ExchangeStep> steps, int replyBytes);
     bool ChangeValue(int delta, AlignmentAction action);
     void ShowValue();
     void DrawBars();

@@ -125,24 +125,23 @@ bool StoreLanguage(Language language, const QString &path, QString *error)
 bool UseLanguage(Language language)
 {
     QCoreApplication::removeTranslator(&ProgramTranslator());
-    QCoreApplication::removeTranslator(&QtTranslator());
     current = Language::Chinese;
     if (language == Language::English) {
-        // Qt's own texts are English already: the standard buttons read OK
-        // and Cancel.
         if (!ProgramTranslator().load(QString::fromLatin1(EnglishTranslation)))
             return false;
         QCoreApplication::installTranslator(&ProgramTranslator());
-    } else {
-        // The program's texts are Chinese as written; Qt's standard buttons
-        // and dialogs get their Chinese texts (确定/取消), whatever the
-        // system's locale.
-        if (QtTranslator().load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                                QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&QtTranslator());
     }
     current = language;
     return true;
+}
+
+void UseQtTexts(Language language)
+{
+    QCoreApplication::removeTranslator(&QtTranslator());
+    if (language == Language::Chinese
+        && QtTranslator().load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&QtTranslator());
 }
 
 Language CurrentLanguage()

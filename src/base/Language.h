@@ -27,13 +27,19 @@ Language StoredLanguage(const QString &path = ProgramSettingsFilePath());
 // written.
 bool StoreLanguage(Language language, const QString &path = ProgramSettingsFilePath(), QString *error = nullptr);
 
-// Shows every text from now on in `language`: installs the program's English
-// translation, or for Chinese Qt's own Chinese texts (the standard buttons
-// read 确定/取消). Needs the application object; replaces what an earlier
-// call installed. Windows already built keep the texts they were built with.
+// Shows the program's own texts from now on in `language`: installs the
+// program's English translation, or none for Chinese, the language the texts
+// are written in. Needs the application object; replaces what an earlier call
+// installed. Windows already built keep the texts they were built with.
 // False when the language's texts could not be loaded (the program then
 // shows its Chinese texts).
 bool UseLanguage(Language language);
+
+// Qt's own texts in the windows (the standard buttons, the file and print
+// dialogs) in `language`: in Chinese Qt's Chinese translation (确定/取消),
+// whatever the system's locale; in English Qt's own English. Only the window
+// program wants them: the console programs keep Qt's messages as they are.
+void UseQtTexts(Language language);
 
 // The language of the last UseLanguage; Chinese before any.
 Language CurrentLanguage();

@@ -32,6 +32,11 @@ __extension__ typedef __int128 WideInt;
 WideInt Distance(WideInt a, WideInt b) { return a > b ? a - b : b - a; }
 } // namespace
 
+QString ChannelEditor::TransmitOutOfBandWarning()
+{
+    return TxOutOfBand();
+}
+
 ChannelEditor::ChannelEditor(ConfigurationSession &session, Dialogs &dialogs)
     : session_(session), dialogs_(dialogs)
 {

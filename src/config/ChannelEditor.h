@@ -17,6 +17,10 @@ public:
     void Ok(int row);
     void Delete(int row);
 
+    // The warning OK gives for a transmit frequency outside the band, in the
+    // language the program shows: the one warning about the transmit box.
+    static QString TransmitOutOfBandWarning();
+
 private:
     void CheckAgainstBand();
 

@@ -18,6 +18,7 @@ QString Caption() { return FileText::tr("系统信息"); }
 QString OpenFailed() { return FileText::tr("对讲机文件打开失败!"); }
 QString ConfirmCaption() { return FileText::tr("请确认"); }
 QString ModifiedQuestion() { return FileText::tr("配置已修改，是否保存？"); }
+} // namespace
 
 QString SaveFailedText(WriteProblem problem, const QString &path)
 {
@@ -30,7 +31,6 @@ QString SaveFailedText(WriteProblem problem, const QString &path)
     }
     return FileText::tr("文件保存失败!\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
-} // namespace
 
 FileCommands::FileCommands(ConfigurationSession &session, Dialogs &dialogs) : session_(session), dialogs_(dialogs) {}
 
@@ -45,14 +45,20 @@ void FileCommands::Open()
     if (!path)
         return;
     lastPath_ = *path;
-    const DecodeResult read = ReadConfigurationFile(*path);
+    OpenPath(*path);
+}
+
+OpenResult FileCommands::OpenPath(const QString &path)
+{
+    const DecodeResult read = ReadConfigurationFile(path);
     if (!read.file || !ModelLineAccepted(read.file->Item(ConfigurationFile::kModelLine))) {
         session_.SetText(TextSetting::Model, kModel, ChangeBy::Program);
         dialogs_.Message(Caption(), OpenFailed(), MessageIcon::Warning);
-        return;
+        return {false, read.problem, read.line};
     }
     ApplyConfigurationFile(session_, *read.file);
     session_.MarkUnmodified();
+    return {true, ReadProblem::None, 0};
 }
 
 bool FileCommands::Save() { return SaveUnder(FileText::tr("保存文件")); }
@@ -78,13 +84,18 @@ bool FileCommands::SaveUnder(const QString &title)
         return false;
     // Exactly the chosen name: no extension is added.
     lastPath_ = *path;
-    const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), *path);
+    return SavePath(*path) == WriteProblem::None;
+}
+
+WriteProblem FileCommands::SavePath(const QString &path)
+{
+    const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), path);
     if (problem != WriteProblem::None) {
-        dialogs_.Message(Caption(), SaveFailedText(problem, *path), MessageIcon::Warning);
-        return false;
+        dialogs_.Message(Caption(), SaveFailedText(problem, path), MessageIcon::Warning);
+        return problem;
     }
     // The content is saved; a file system that refuses the mark leaves it without one.
-    SetReadOnlyMark(*path);
+    SetReadOnlyMark(path);
     session_.MarkUnmodified();
-    return true;
+    return WriteProblem::None;
 }

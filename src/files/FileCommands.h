@@ -1,10 +1,26 @@
 #pragma once
 
 #include "base/Dialogs.h"
+#include "files/ConfigurationFile.h"
+#include "files/ConfigurationFileIo.h"
 
 #include <QString>
 
 class ConfigurationSession;
+
+// How an Open of a chosen file ended. A refused file has shown
+// "对讲机文件打开失败!" and changed nothing but the model box.
+struct OpenResult {
+    bool opened = false;
+    // Why the file could not be taken as a configuration file; None for a
+    // refused file means its model line is not "QX-914B".
+    ReadProblem problem = ReadProblem::None;
+    int line = 0;  // the line at fault, 0 when the fault is not one line's
+};
+
+// Save's message for a file that could not be written: "文件保存失败!", the
+// path and the reason, on three lines.
+QString SaveFailedText(WriteProblem problem, const QString &path);
 
 // The file commands Open (mm12, Ctrl+O, toolbar "A2"), Save (mm13, Ctrl+S,
 // toolbar "A3") and Save As (mm14, Ctrl+A). There is no current file: every
@@ -31,6 +47,11 @@ public:
     // the answer was 不保存, or the configuration was saved. False for 取消 and
     // for a Save that was cancelled or failed.
     bool MayReplaceConfiguration();
+
+    // What Open and Save do once the dialog has given a path; the command
+    // line, which names its files itself, starts here.
+    OpenResult OpenPath(const QString &path);
+    WriteProblem SavePath(const QString &path);
 
     // The path the next dialog opens with; empty before the first choice.
     const QString &LastPath() const { return lastPath_; }

@@ -6,7 +6,14 @@
 #include <QTimer>
 
 #include <chrono>
+#include <limits>
 #include <thread>
+
+namespace {
+
+constexpr qint64 NsPerMs = 1'000'000;
+
+}  // namespace
 
 void DelayOnTicks(TickSource &ticks, qint32 ms)
 {
@@ -27,9 +34,33 @@ void DelayOnTicks(TickSource &ticks, qint32 ms)
     }
 }
 
+void DelayOnMonotonic(WaitSource &source, qint32 ms)
+{
+    const qint64 start = source.Nanoseconds();
+    source.RunEvents();
+    if (ms < 0)
+        return;
+    const qint64 limit = qint64(ms) * NsPerMs;
+    for (;;) {
+        const qint64 elapsed = source.Nanoseconds() - start;
+        if (elapsed > limit)
+            return;
+        // The wait ends one nanosecond past the limit. The event loop's timer
+        // counts whole milliseconds and may wake late, so it gets the whole
+        // milliseconds that leave at least the tail; an early wake-up (the
+        // timer of an event that ran) just goes round again.
+        const qint64 remaining = limit - elapsed + 1;
+        const qint64 inEvents = (remaining - DelayPlainTailNs) / NsPerMs;
+        if (inEvents >= 1)
+            source.SleepInEvents(static_cast<qint32>(qMin<qint64>(inEvents, std::numeric_limits<qint32>::max())));
+        else
+            source.Sleep(remaining);
+    }
+}
+
 void SystemClock::Delay(qint32 ms)
 {
-    DelayOnTicks(*this, ms);
+    DelayOnMonotonic(*this, ms);
 }
 
 void SystemClock::BlockingPause()
@@ -37,43 +68,52 @@ void SystemClock::BlockingPause()
     QThread::msleep(BlockingPauseMs);
 }
 
-quint32 SystemClock::Ticks()
+qint64 SystemClock::Nanoseconds()
 {
-    // Milliseconds of the monotonic clock, cut to 32 bits like the tick
-    // counter of the operating system.
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<quint32>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
 }
 
-void SystemClock::RunEvents(quint32 sleepMs)
+void SystemClock::WaitOn(qint32 graceMs, const std::function<bool()> &done)
 {
-    if (sleepMs == 0 || QCoreApplication::instance() == nullptr) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (sleepMs != 0)
-            QThread::msleep(sleepMs);
+    const qint64 start = Nanoseconds();
+    const qint64 limit = qint64(qMax(graceMs, 0)) * NsPerMs;
+    for (;;) {
+        if (done())
+            return;
+        const qint64 left = limit - (Nanoseconds() - start);
+        if (left <= 0)
+            return;
+        // Naps of a millisecond in the event loop: the serial port reads what
+        // arrives meanwhile, and the window keeps painting.
+        if (left >= NsPerMs)
+            SleepInEvents(1);
+        else
+            Sleep(left);
+    }
+}
+
+void SystemClock::RunEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void SystemClock::SleepInEvents(qint32 ms)
+{
+    if (QCoreApplication::instance() == nullptr) {
+        Sleep(qint64(ms) * NsPerMs);
         return;
     }
-    // Wake when the counter has advanced `sleepMs` steps, not `sleepMs`
-    // milliseconds from now: a wait that starts part of the way into a step
-    // would otherwise overshoot the step it waits for by that part, which adds
-    // up over the hundreds of waits of a read or write. The whole milliseconds
-    // are slept in the event loop; the rest of the last step, less than a
-    // millisecond, without events.
-    using namespace std::chrono;
-    const auto now = steady_clock::now();
-    const auto due = time_point_cast<milliseconds>(now) + milliseconds(sleepMs);
-    const auto wholeMs = duration_cast<milliseconds>(due - now).count();
-    if (wholeMs > 0) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(static_cast<int>(qMin<qint64>(wholeMs, 0x7fffffff)));
-        loop.exec();
-    } else {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    if (steady_clock::now() < due)
-        std::this_thread::sleep_until(due);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(ms);
+    loop.exec();
+}
+
+void SystemClock::Sleep(qint64 ns)
+{
+    std::this_thread::sleep_for(std::chrono::nanoseconds(ns));
 }

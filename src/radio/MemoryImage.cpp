@@ -78,3 +78,12 @@ std::optional<MemoryBlock> WriteBlockData(const RadioConfiguration &config, quin
     default: return std::nullopt;
     }
 }
+
+QByteArray MemoryImageOf(const BlocksRead &blocks)
+{
+    QByteArray image(kMemorySize, char(0xFF));
+    for (const auto &[address, block] : blocks)
+        for (int i = 0; i < kBlockSize && address + i < kMemorySize; ++i)
+            image[address + i] = char(block[size_t(i)]);
+    return image;
+}

@@ -3,7 +3,10 @@
 #include <QByteArrayView>
 #include <QtGlobal>
 
+#include <QByteArray>
+
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -33,6 +36,16 @@ inline constexpr quint16 kFunctionSettingsAddress = 0x03C0;
 inline constexpr quint16 kReservedAddress = 0x03C8;        // always written as 0xFF
 inline constexpr quint16 kBandAddress = 0x03D0;
 inline constexpr quint16 kRadioDataAddress = 0x03E0;       // 4 blocks read, never written or used
+
+// The radio's whole memory: 1 KiB.
+inline constexpr int kMemorySize = 1024;
+
+// Blocks by address, as a read took them.
+using BlocksRead = std::map<quint16, MemoryBlock>;
+
+// The 1024 bytes of memory with each block at its address and 0xFF wherever
+// no block was read.
+QByteArray MemoryImageOf(const BlocksRead &blocks);
 
 // The 8 data bytes of a read reply as a block. A reply that carries fewer
 // than 8 data bytes counts its missing bytes as 0xFF; bytes past 8 are ignored.

@@ -131,13 +131,14 @@ void ProgrammingProtocol::SendByte(quint8 byte)
     link_.Send(byte);  // a closed port sends nothing; the next take shows it
 }
 
-void ProgrammingProtocol::Take()
+void ProgrammingProtocol::Take(const ExpectedAnswer &expected)
 {
-    replyBuffer_ = link_.TakeReceived();
+    replyBuffer_ = TakeAnswer(link_, clock_, expected, lateAnswers_);
 }
 
 bool ProgrammingProtocol::Handshake()
 {
+    const WireStepScope step(link_, {"handshake"});
     perByteDelay_ = 10;
     SendByte(STX);
     Wait(100);
@@ -145,20 +146,33 @@ bool ProgrammingProtocol::Handshake()
         SendByte(static_cast<quint8>(letter));
         Wait(10);
     }
-    Take();  // the radio's answer to the greeting; only emptied
+    // The answers to the greeting and to the second STX are only emptied;
+    // their length is not known, so a late one is complete once the line has
+    // gone quiet. When the greeting's take has waited a whole grace time
+    // without hearing anything, no radio is on the line: the later takes wait
+    // on only for an answer that has begun.
+    ExpectedAnswer unknown = ExpectedAnswer::UntilQuiet();
+    Take(unknown);
+    bool heard = !replyBuffer_.isEmpty();
     Wait(10);
     SendByte(STX);
     Wait(100);
-    Take();  // the answer to the second STX; only emptied
+    unknown.waitForFirstByte = heard;
+    Take(unknown);
+    heard = heard || !replyBuffer_.isEmpty();
     Wait(10);
     SendByte(ACK);
     Wait(10);
-    Take();
+    ExpectedAnswer last = ExpectedAnswer::Count(1);
+    last.waitForFirstByte = heard;
+    Take(last);
     return AnswerAccepted();
 }
 
 MemoryBlock ProgrammingProtocol::ReadBlock(quint16 address, const ReadWaits &waits)
 {
+    const WireStepScope step(link_, {"read", address});
+    lastReadAddress_ = address;
     Wait(waits.leadIn);
     SendByte(ReadCommand);
     Wait(10);
@@ -168,7 +182,7 @@ MemoryBlock ProgrammingProtocol::ReadBlock(quint16 address, const ReadWaits &wai
     Wait(10);
     SendByte(BlockLength);
     Wait(waits.beforeTake);
-    Take();
+    Take(ExpectedAnswer::Count(12));
     Wait(waits.afterTake);
 
     // The reply is a 4-byte header and the 8 data bytes; its length is never
@@ -180,23 +194,28 @@ MemoryBlock ProgrammingProtocol::ReadBlock(quint16 address, const ReadWaits &wai
 
 bool ProgrammingProtocol::AcknowledgeBlock(const ReadWaits &waits)
 {
+    const WireStepScope step(link_, {"ack", lastReadAddress_});
     Wait(waits.beforeAck);
     SendByte(ACK);
     if (waits.blockingPauseAfterAck)
         clock_.BlockingPause();
     else
         Wait(waits.afterAck);
-    Take();
+    // Also when it is not judged, the answer is waited for: a late one would
+    // otherwise land in front of the next read reply and shift its data.
+    Take(ExpectedAnswer::Count(1));
     return !waits.judged || AnswerAccepted();
 }
 
 void ProgrammingProtocol::TrailingWait(const ReadWaits &waits)
 {
+    const WireStepScope step(link_, {"ack", lastReadAddress_});
     Wait(waits.trailing);
 }
 
 bool ProgrammingProtocol::WriteBlock(quint16 address, const MemoryBlock &data, const WriteWaits &waits)
 {
+    const WireStepScope step(link_, {"write", address});
     Wait(waits.leadIn);
     std::array<quint8, 12> frame{WriteCommand, static_cast<quint8>(address >> 8),
                                  static_cast<quint8>(address & 0xFF), BlockLength};
@@ -207,6 +226,6 @@ bool ProgrammingProtocol::WriteBlock(quint16 address, const MemoryBlock &data, c
         SendByte(frame[i]);
     }
     Wait(waits.beforeTake);
-    Take();
+    Take(ExpectedAnswer::Count(1));
     return !waits.judged || AnswerAccepted();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "radio/AnswerTake.h"
 #include "radio/MemoryImage.h"
 
 #include <QByteArray>
@@ -42,8 +43,11 @@ std::optional<WriteWaits> WriteWaitsFor(quint16 address);
 // into programming mode, block reads with their acknowledgement and block
 // writes. The program leads, the radio only answers, and every step is paced
 // by fixed waits: a byte goes out, a fixed time passes, and whatever has
-// arrived is taken. Nothing is repeated; the caller decides what a rejected
-// answer means.
+// arrived is taken. An answer that a slow cable delivers late is waited for
+// beyond the fixed wait, within a grace time (see TakeAnswer), so that it
+// neither fails the exchange nor lands in the next reply; an answer that is
+// in time is taken at once, as the fixed waits alone would. Nothing is
+// repeated; the caller decides what a rejected answer means.
 class ProgrammingProtocol {
 public:
     ProgrammingProtocol(RadioLink &link, Clock &clock);
@@ -89,13 +93,20 @@ public:
     // The read and write commands also wait this long after opening the port.
     int PerByteDelay() const { return perByteDelay_; }
 
+    // How long a take waits on for a late answer; the alignment window's
+    // takes use the same limits.
+    LateAnswerLimits &LateAnswers() { return lateAnswers_; }
+    const LateAnswerLimits &LateAnswers() const { return lateAnswers_; }
+
 private:
     void Wait(int msAtTen);
     void SendByte(quint8 byte);
-    void Take();
+    void Take(const ExpectedAnswer &expected);
 
     RadioLink &link_;
     Clock &clock_;
     QByteArray replyBuffer_;
     int perByteDelay_ = 0;
+    LateAnswerLimits lateAnswers_;
+    int lastReadAddress_ = -1;  // the block the next acknowledgement answers
 };

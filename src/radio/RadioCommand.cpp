@@ -7,6 +7,17 @@
 #include "radio/RadioLink.h"
 #include "base/Dialogs.h"
 
+QString OutcomeMessage(RadioCommandOutcome outcome)
+{
+    switch (outcome) {
+    case RadioCommandOutcome::Completed: return {};
+    case RadioCommandOutcome::ScanSettingsRejected: return RadioCommandText::ScanSettingsRejected();
+    case RadioCommandOutcome::NoRadio: return RadioCommandText::NoRadio();
+    case RadioCommandOutcome::ConnectionLost: return RadioCommandText::ConnectionLost();
+    }
+    return {};
+}
+
 namespace RadioCommandSteps {
 
 namespace {
@@ -22,6 +33,7 @@ void TakeTheLine(const RadioCommandParts &parts)
         // the handshake that follows is what sets it to 10.
         const int settle = parts.protocol.PerByteDelay();
         parts.link.Open();
+        const WireStepScope step(parts.link, {"open"});
         parts.clock.Delay(settle);
     }
     // Whatever came in while the port idled is no answer to this command.
@@ -32,7 +44,10 @@ void ShowProgress(const RadioCommandParts &parts, int maximum, const QString &st
 {
     parts.session.SetProgressRange(0, maximum);
     parts.session.SetStatusText(statusText);
-    parts.clock.Delay(kProgressShowWaitMs);
+    {
+        const WireStepScope step(parts.link, {"progress"});
+        parts.clock.Delay(kProgressShowWaitMs);
+    }
     parts.session.SetProgressVisible(true);
     parts.session.SetProgressValue(0);
 }
@@ -43,9 +58,9 @@ void HideProgress(const RadioCommandParts &parts)
     parts.session.SetProgressVisible(false);
 }
 
-void ShowMessage(const RadioCommandParts &parts, const QString &text)
+void ShowOutcome(const RadioCommandParts &parts, RadioCommandOutcome outcome)
 {
-    parts.dialogs.Message(RadioCommandText::Caption(), text, MessageIcon::Warning);
+    parts.dialogs.Message(RadioCommandText::Caption(), OutcomeMessage(outcome), MessageIcon::Warning);
 }
 
 }  // namespace RadioCommandSteps

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "radio/MemoryImage.h"
+
 #include <QCoreApplication>
 #include <QString>
+
+#include <functional>
 
 class Clock;
 class ConfigurationSession;
@@ -24,12 +28,19 @@ struct RadioCommandParts {
 };
 
 // How a read or write ended. Every outcome but Completed has shown its message.
+// A value keeps its meaning once given; new ones go at the end.
 enum class RadioCommandOutcome {
     Completed,
     ScanSettingsRejected,  // write only: "扫描信道设置错误 !", nothing sent
     NoRadio,               // the handshake was not accepted: "未连接对讲机!"
     ConnectionLost,        // a judged answer was not accepted: "连接错误,请重试!"
 };
+
+// Told of every block a read or write has moved: the block's address and its
+// eight data bytes (as read, or as sent and accepted), in the order they go
+// over the line. Front ends use it for progress in blocks and to keep the
+// bytes read.
+using BlockObserver = std::function<void(quint16 address, const MemoryBlock &data)>;
 
 // The texts the commands show, in the language the program shows.
 namespace RadioCommandText {
@@ -40,6 +51,11 @@ inline QString ScanSettingsRejected() { return QCoreApplication::translate("Radi
 inline QString Reading() { return QCoreApplication::translate("RadioCommand", "正在读频..."); }
 inline QString Writing() { return QCoreApplication::translate("RadioCommand", "正在写频..."); }
 }  // namespace RadioCommandText
+
+// The one table from an outcome to the message the commands show for it;
+// empty for Completed, which shows nothing. Both front ends take their
+// sentences from here.
+QString OutcomeMessage(RadioCommandOutcome outcome);
 
 // The steps the read and write commands share.
 namespace RadioCommandSteps {
@@ -58,7 +74,8 @@ void ShowProgress(const RadioCommandParts &parts, int maximum, const QString &st
 // Clears the status text and hides the progress bar.
 void HideProgress(const RadioCommandParts &parts);
 
-// A message box with the caption "系统信息" and a warning icon.
-void ShowMessage(const RadioCommandParts &parts, const QString &text);
+// The outcome's message in a message box with the caption "系统信息" and a
+// warning icon.
+void ShowOutcome(const RadioCommandParts &parts, RadioCommandOutcome outcome);
 
 }  // namespace RadioCommandSteps

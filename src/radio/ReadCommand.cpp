@@ -38,7 +38,7 @@ RadioCommandOutcome ReadCommand::Run()
     session.SetView(ChannelView::Normal);
 
     if (!protocol.Handshake()) {
-        ShowMessage(parts_, RadioCommandText::NoRadio());
+        ShowOutcome(parts_, RadioCommandOutcome::NoRadio);
         // Nothing was read; the view goes back too, so that the list and the
         // view agree on which records the rows stand for.
         session.Restore(before);
@@ -102,7 +102,7 @@ bool ReadCommand::ReadSlot(int slot)
     // Slot 0 belongs to no channel: only its bandwidth indication counts.
     const bool hasRecord = slot >= kFirstChannelSlot;
 
-    const SlotFirstBlock first = DecodeSlotFirstBlock(protocol.ReadBlock(firstAddress, firstWaits));
+    const SlotFirstBlock first = DecodeSlotFirstBlock(ReadAndTell(firstAddress, firstWaits));
     if (hasRecord) {
         ChannelRecord record = session.Configuration().Channels()[slot];
         first.ApplyTo(record);
@@ -112,7 +112,7 @@ bool ReadCommand::ReadSlot(int slot)
         return false;
     protocol.TrailingWait(firstWaits);
 
-    const SlotSecondBlock second = DecodeSlotSecondBlock(slot, protocol.ReadBlock(secondAddress, secondWaits), first.state);
+    const SlotSecondBlock second = DecodeSlotSecondBlock(slot, ReadAndTell(secondAddress, secondWaits), first.state);
     if (hasRecord) {
         ChannelRecord record = session.Configuration().Channels()[slot];
         second.ApplyTo(record);
@@ -128,11 +128,19 @@ bool ReadCommand::ReadBlockAndApply(quint16 address, const std::function<void(co
 {
     ProgrammingProtocol &protocol = parts_.protocol;
     const ReadWaits waits = WaitsFor(address);
-    apply(protocol.ReadBlock(address, waits));
+    apply(ReadAndTell(address, waits));
     if (!protocol.AcknowledgeBlock(waits))
         return false;
     protocol.TrailingWait(waits);
     return true;
+}
+
+MemoryBlock ReadCommand::ReadAndTell(quint16 address, const ReadWaits &waits)
+{
+    const MemoryBlock data = parts_.protocol.ReadBlock(address, waits);
+    if (observer_)
+        observer_(address, data);
+    return data;
 }
 
 void ReadCommand::ShowProgressCount()
@@ -243,7 +251,7 @@ void ReadCommand::ShowNormalView()
 
 RadioCommandOutcome ReadCommand::ConnectionLost(const SessionSnapshot &before)
 {
-    RadioCommandSteps::ShowMessage(parts_, RadioCommandText::ConnectionLost());
+    RadioCommandSteps::ShowOutcome(parts_, RadioCommandOutcome::ConnectionLost);
     // Back to exactly what the window held before the read.
     parts_.session.Restore(before);
     RadioCommandSteps::HideProgress(parts_);

@@ -4,7 +4,9 @@
 #include "radio/RadioCommand.h"
 
 #include <functional>
+#include <utility>
 
+struct ReadWaits;
 struct SessionSnapshot;
 
 // The read command: fetches the radio's whole configuration into the session.
@@ -26,7 +28,15 @@ class ReadCommand {
 public:
     explicit ReadCommand(const RadioCommandParts &parts) : parts_(parts) {}
 
+    // The blocks a complete read reads: two for each of the 33 channel slots,
+    // the four settings blocks and the radio's own four.
+    static constexpr int kBlockCount = 2 * (kLastChannelSlot + 1) + 8;
+
     RadioCommandOutcome Run();
+
+    // Tells `observer` of each block read, with its data bytes as taken from
+    // the reply, right after the block is read.
+    void ObserveBlocks(BlockObserver observer) { observer_ = std::move(observer); }
 
 private:
     // Both blocks of slot `slot` with their acknowledgements; false when the
@@ -35,6 +45,7 @@ private:
     // One block after the channel slots: read, `apply` to its data,
     // acknowledge, trailing wait; false when a judged answer is rejected.
     bool ReadBlockAndApply(quint16 address, const std::function<void(const MemoryBlock &)> &apply);
+    MemoryBlock ReadAndTell(quint16 address, const ReadWaits &waits);
     void ShowProgressCount();
     void CompleteNormalChannels();
     void ApplyScanSettings(const MemoryBlock &data);
@@ -45,5 +56,6 @@ private:
     RadioCommandOutcome ConnectionLost(const SessionSnapshot &before);
 
     RadioCommandParts parts_;
+    BlockObserver observer_;
     int progress_ = 0;
 };

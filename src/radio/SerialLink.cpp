@@ -1,5 +1,7 @@
 #include "radio/SerialLink.h"
 
+#include <chrono>
+
 SerialLink::SerialLink()
 {
     // When the device disappears (cable pulled, virtual radio gone) QSerialPort
@@ -7,9 +9,15 @@ SerialLink::SerialLink()
     // port is closed; close it at once.
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
                      [this](QSerialPort::SerialPortError error) { OnError(error); });
-    // Whenever the port has read more (from the event loop while the program
-    // idles, or in a take), keep only the newest bytes.
-    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { DropOldest(); });
+    // The port reads from the event loop while the program waits or idles,
+    // and from TakeReceived: either way, new bytes have just come in from the
+    // line. Only the newest bytes are kept, and their arrival is stamped.
+    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] {
+        DropOldest();
+        lastArrival_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    });
 }
 
 SerialLink::~SerialLink()
@@ -47,7 +55,7 @@ bool SerialLink::Open()
         lastError_ = QStringLiteral("COM%1 is already open").arg(portNumber_);
         return false;
     }
-    const QString device = DeviceName(portNumber_);
+    const QString device = Device();
     if (device.isEmpty()) {
         lastError_ = QStringLiteral("no device for COM%1").arg(portNumber_);
         return false;
@@ -63,7 +71,8 @@ bool SerialLink::Open()
     // DropOldest bounds what is held instead.
     port_.setReadBufferSize(0);
     if (!port_.open(QIODevice::ReadWrite)) {
-        lastError_ = QStringLiteral("COM%1 (%2): %3").arg(portNumber_).arg(device, port_.errorString());
+        lastError_ = device_.isEmpty() ? QStringLiteral("COM%1 (%2): %3").arg(portNumber_).arg(device, port_.errorString())
+                                       : QStringLiteral("%1: %2").arg(device, port_.errorString());
         port_.clearError();
         return false;
     }

@@ -37,10 +37,18 @@ public:
     // Received bytes the link holds now, not counting what the system still
     // has for the port.
     qint64 HeldBytes() const;
+    // Stamped on the steady clock, as SystemClock measures.
+    std::optional<qint64> LastArrivalNs() const override { return lastArrival_; }
 
     // The device behind COM port `number`: on Windows "COMn"; elsewhere the
     // path in QX914B_COMn when set, else /dev/ttyUSB(n-1). Empty outside 1..4.
     static QString DeviceName(int number);
+
+    // A device to open instead of the port number's: a cable named by its
+    // path. Empty (the default) goes back to DeviceName(PortNumber()).
+    void SetDevice(const QString &device) { device_ = device; }
+    // The device Open uses.
+    QString Device() const { return device_.isEmpty() ? DeviceName(portNumber_) : device_; }
 
     // What the last failed request ran into, for logs and tools.
     QString LastError() const { return lastError_; }
@@ -51,5 +59,7 @@ private:
 
     QSerialPort port_;
     qint16 portNumber_ = 1;
+    QString device_;
     QString lastError_;
+    std::optional<qint64> lastArrival_;
 };

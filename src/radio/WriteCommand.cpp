@@ -48,14 +48,14 @@ RadioCommandOutcome WriteCommand::Run()
     ProgrammingProtocol &protocol = parts_.protocol;
 
     if (!ScanSettingsSendable(session.Configuration())) {
-        ShowMessage(parts_, RadioCommandText::ScanSettingsRejected());
+        ShowOutcome(parts_, RadioCommandOutcome::ScanSettingsRejected);
         return RadioCommandOutcome::ScanSettingsRejected;
     }
 
     session.SetMainWindowEnabled(false);
     TakeTheLine(parts_);
     if (!protocol.Handshake()) {
-        ShowMessage(parts_, RadioCommandText::NoRadio());
+        ShowOutcome(parts_, RadioCommandOutcome::NoRadio);
         session.SetMainWindowEnabled(true);
         return RadioCommandOutcome::NoRadio;
     }
@@ -67,12 +67,15 @@ RadioCommandOutcome WriteCommand::Run()
     for (const quint16 address : WrittenAddresses()) {
         const std::optional<MemoryBlock> data = WriteBlockData(sent, address);
         const std::optional<WriteWaits> waits = WriteWaitsFor(address);
-        if (!protocol.WriteBlock(address, data.value_or(MemoryBlock{}), waits.value_or(WriteWaits{}))) {
-            ShowMessage(parts_, RadioCommandText::ConnectionLost());
+        const MemoryBlock bytes = data.value_or(MemoryBlock{});
+        if (!protocol.WriteBlock(address, bytes, waits.value_or(WriteWaits{}))) {
+            ShowOutcome(parts_, RadioCommandOutcome::ConnectionLost);
             HideProgress(parts_);
             session.SetMainWindowEnabled(true);
             return RadioCommandOutcome::ConnectionLost;
         }
+        if (observer_)
+            observer_(address, bytes);
         if (const std::optional<int> count = ProgressAfter(address))
             session.SetProgressValue(*count);
     }

@@ -2,6 +2,8 @@
 
 #include "radio/RadioCommand.h"
 
+#include <utility>
+
 class RadioConfiguration;
 
 // The write command: sends the whole configuration to the radio, all 32
@@ -20,6 +22,10 @@ public:
 
     RadioCommandOutcome Run();
 
+    // Tells `observer` of each block the radio has accepted (or, for a block
+    // whose answer is not judged, that went out), with the data sent.
+    void ObserveBlocks(BlockObserver observer) { observer_ = std::move(observer); }
+
     // The scan rules a configuration must meet before it is sent: channel
     // scan needs at least one scan-list entry, and priority scan a priority
     // channel other than exactly "OFF" (a blank one passes and goes out as
@@ -28,4 +34,5 @@ public:
 
 private:
     RadioCommandParts parts_;
+    BlockObserver observer_;
 };

@@ -114,6 +114,13 @@ const QString StorePower = QStringLiteral("wait 50, 74, wait 10, 61, wait 10, 34
 const QString StoreBattery = QStringLiteral("wait 50, 74, wait 50, 62, wait 50, 34, wait 50, 34, wait 50, take");
 const QString StoreSquelch = QStringLiteral("wait 10, 74, wait 50, 63, wait 50, 34, wait 50, 34, wait 50, take");
 
+// The same exchange with every reply missing: each take that finds nothing
+// waits on the grace time of 40 ms for a late reply.
+QString Unanswered(QString notes)
+{
+    return notes.replace(QStringLiteral("take"), QStringLiteral("take, wait on 40"));
+}
+
 }  // namespace
 
 class AlignmentSequenceTest : public QObject {
@@ -399,17 +406,34 @@ private Q_SLOTS:
         QVERIFY(bench.dialogs.shown.isEmpty());
     }
 
-    // A whole alignment: each value moved and stored in the radio.
+    // A whole alignment: each value moved and stored in the radio. Over a
+    // slow cable every reply is waited for, so none is read as the next
+    // command's (a late store reply would give the next step its value); in
+    // time no take waits beyond its wait.
+    void aWholeAlignmentStoresEachValueInTheRadio_data()
+    {
+        QTest::addColumn<int>("latency");
+        QTest::addColumn<int>("jitter");
+        QTest::newRow("in time") << 0 << 0;
+        QTest::newRow("30 ms and up to 5 more") << 30 << 5;
+        QTest::newRow("45 ms and up to 4 more") << 45 << 4;
+    }
     void aWholeAlignmentStoresEachValueInTheRadio()
     {
+        QFETCH(int, latency);
+        QFETCH(int, jitter);
         Bench bench(StartValues(120, 200, 40));
+        bench.link.answerLatency = SlowCable(latency, jitter);
         bench.ReachStep(1);
         bench.session.KeyDown(Key::Enter);
+        QCOMPARE(bench.session.LabelText(3), QStringLiteral("Data:120"));
         for (int i = 0; i < 3; ++i)
             bench.session.KeyDown(Key::Right);
         bench.session.KeyDown(Key::Enter);
+        QCOMPARE(bench.session.LabelText(3), QStringLiteral("Data:200"));
         bench.session.KeyDown(Key::Left);
         bench.session.KeyDown(Key::Enter);
+        QCOMPARE(bench.session.LabelText(3), QStringLiteral("Data:40"));
         bench.session.KeyDown(Key::Left);
         bench.session.KeyDown(Key::Left);
         bench.session.KeyDown(Key::Enter);
@@ -419,6 +443,8 @@ private Q_SLOTS:
         QCOMPARE(bench.radio.StoredValue(Setting::Squelch), std::optional<int>(38));
         QCOMPARE(bench.session.LabelText(3), QStringLiteral("Data:38"));
         QVERIFY(bench.dialogs.shown.isEmpty());
+        if (latency == 0)
+            QCOMPARE(bench.timeline.What().filter(QStringLiteral("wait on")), QStringList());
     }
 
     // A step box set again by the program, or one cleared, runs nothing; a
@@ -453,7 +479,11 @@ private Q_SLOTS:
         QCOMPARE(bench.dialogs.shown[0].caption, QStringLiteral("系统信息"));
         QCOMPARE(bench.dialogs.shown[0].text, QStringLiteral("连接错误,请退出!"));
         QCOMPARE(bench.dialogs.shown[0].icon, MessageIcon::Warning);
-        QCOMPARE(bench.StepsFrom(0), Exchange(Handshake));  // and no block read after it
+        // Only the greeting's take waits on: after a grace time with nothing
+        // heard, no radio is on the line. No block read follows.
+        QString silentHandshake = Handshake;
+        silentHandshake.replace(QStringLiteral("4d, wait 10, take"), QStringLiteral("4d, wait 10, take, wait on 40"));
+        QCOMPARE(bench.StepsFrom(0), Exchange(silentHandshake));
         QCOMPARE(bench.session.CurrentStep(), 0);
         QVERIFY(!bench.session.Box(2).enabled);
         QVERIFY(!bench.session.LabelEnabled(5));
@@ -486,17 +516,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("closeOnActivate");
         QTest::newRow("frequency: not repeated, window to close")
-            << "silent:f1" << 1 << EnterFrequency << "连接错误，请退出!" << true;
+            << "silent:f1" << 1 << Unanswered(EnterFrequency) << "连接错误，请退出!" << true;
         QTest::newRow("power: wrong first byte twice")
             << "wrong-first-byte:a1" << 2 << EnterPower + ", " + EnterPower << "连接错误，请退出!" << false;
         QTest::newRow("power: wrong first byte once, the repetition answers")
             << "wrong-first-byte:a1:1" << 2 << EnterPower + ", " + EnterPower << QString() << false;
         QTest::newRow("battery: silent")
-            << "silent:b1" << 3 << EnterBattery + ", " + EnterBatteryAgain + ", wait 200" << "连接错误!" << false;
+            << "silent:b1" << 3 << Unanswered(EnterBattery + ", " + EnterBatteryAgain) + ", wait 200" << "连接错误!"
+            << false;
         QTest::newRow("battery: silent once")
-            << "silent:b1:1" << 3 << EnterBattery + ", " + EnterBatteryAgain + ", wait 200" << QString() << false;
+            << "silent:b1:1" << 3 << Unanswered(EnterBattery) + ", " + EnterBatteryAgain + ", wait 200" << QString()
+            << false;
         QTest::newRow("squelch: silent")
-            << "silent:c1" << 4 << EnterSquelch + ", " + EnterSquelchAgain << "连接错误，请退出!" << false;
+            << "silent:c1" << 4 << Unanswered(EnterSquelch + ", " + EnterSquelchAgain) << "连接错误，请退出!" << false;
         QTest::newRow("squelch: a good reply is not repeated")
             << QString() << 4 << EnterSquelch << QString() << false;
     }

@@ -36,6 +36,48 @@ private:
     int stalled_;
 };
 
+// The monotonic clock of the real Delay, moved only by the sleeps. The
+// event loop's timer wakes `timerLate` ns after its due time, or earlier when
+// an event arrives every `eventEvery` ns; a plain sleep lasts `plainLate` ns
+// longer than asked.
+class SteppedMonotonic : public WaitSource {
+public:
+    qint64 now = 0;
+    qint64 timerLate = 0;
+    qint64 plainLate = 0;
+    qint64 eventEvery = 0;  // 0: no events arrive
+    int eventPasses = 0;    // passes over the events, in RunEvents and in the event loop
+    int calls = 0;
+    qint64 longestPlainSleep = 0;
+
+    qint64 Nanoseconds() override { return now; }
+    void RunEvents() override
+    {
+        Count();
+        ++eventPasses;
+    }
+    void SleepInEvents(qint32 ms) override
+    {
+        Count();
+        ++eventPasses;
+        const qint64 due = qint64(ms) * 1'000'000 + timerLate;
+        now += eventEvery > 0 ? qMin(due, eventEvery) : due;
+    }
+    void Sleep(qint64 ns) override
+    {
+        Count();
+        longestPlainSleep = qMax(longestPlainSleep, ns);
+        now += ns + plainLate;
+    }
+
+private:
+    void Count()
+    {
+        if (++calls > 100000)
+            throw std::runtime_error("Delay does not end");
+    }
+};
+
 }  // namespace
 
 class DelayTest : public QObject {
@@ -73,6 +115,94 @@ private Q_SLOTS:
         }
         QCOMPARE(ticks.now - start, quint32(ms) + 1);
         QVERIFY(ticks.passes >= 1);
+    }
+
+    // The real Delay ends just past its due time on the monotonic clock,
+    // whatever the event loop's timer does, sleeping rather than spinning:
+    // the whole milliseconds in the event loop, only the last fraction
+    // plainly.
+    void monotonicDelayEndsJustPastItsWait_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<qint64>("timerLate");
+        QTest::addColumn<qint64>("plainLate");
+        QTest::addColumn<qint64>("eventEvery");
+        QTest::addColumn<qint64>("overshootAtMost");
+        QTest::newRow("10 ms, punctual timer") << 10 << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(1);
+        QTest::newRow("10 ms, timer a millisecond late") << 10 << qint64(0) << qint64(1'000'000) << qint64(0) << qint64(0)
+                                                         << qint64(1);
+        QTest::newRow("10 ms, from an odd start") << 10 << qint64(123'456'789) << qint64(700'000) << qint64(0)
+                                                  << qint64(0) << qint64(1);
+        QTest::newRow("10 ms, plain sleep 60 us late") << 10 << qint64(0) << qint64(400'000) << qint64(60'000)
+                                                       << qint64(0) << qint64(60'001);
+        QTest::newRow("10 ms, an event every 3 ms") << 10 << qint64(0) << qint64(0) << qint64(0) << qint64(3'000'000)
+                                                    << qint64(1);
+        QTest::newRow("100 ms, an event every 0.7 ms") << 100 << qint64(0) << qint64(0) << qint64(0) << qint64(700'000)
+                                                       << qint64(1);
+        QTest::newRow("1 ms") << 1 << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(1);
+        QTest::newRow("0 ms") << 0 << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(1);
+        QTest::newRow("10 ms, late timer beyond the plain tail")
+            << 10 << qint64(0) << qint64(3'000'000) << qint64(0) << qint64(0) << qint64(2'500'000);
+        QTest::newRow("10 ms after days of uptime") << 10 << qint64(400'000) * 1'000'000'000 << qint64(900'000)
+                                                    << qint64(0) << qint64(0) << qint64(1);
+    }
+    void monotonicDelayEndsJustPastItsWait()
+    {
+        QFETCH(int, ms);
+        QFETCH(qint64, start);
+        QFETCH(qint64, timerLate);
+        QFETCH(qint64, plainLate);
+        QFETCH(qint64, eventEvery);
+        QFETCH(qint64, overshootAtMost);
+        SteppedMonotonic clock;
+        clock.now = start;
+        clock.timerLate = timerLate;
+        clock.plainLate = plainLate;
+        clock.eventEvery = eventEvery;
+        try {
+            DelayOnMonotonic(clock, ms);
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+        const qint64 overshoot = clock.now - start - qint64(ms) * 1'000'000;
+        QVERIFY2(overshoot > 0, qPrintable(QString::number(overshoot)));
+        QVERIFY2(overshoot <= overshootAtMost, qPrintable(QString::number(overshoot)));
+        QVERIFY(clock.eventPasses >= 1);
+        // No plain sleep longer than the tail kept from the timer and the
+        // rounding to whole milliseconds.
+        QVERIFY2(clock.longestPlainSleep <= DelayPlainTailNs + 1'000'000, qPrintable(QString::number(clock.longestPlainSleep)));
+        // A few sleeps, not a spin: one per early wake-up, and a handful more.
+        const qint64 wakeUps = eventEvery > 0 ? qint64(ms) * 1'000'000 / eventEvery + 1 : 0;
+        QVERIFY2(clock.calls <= 4 + wakeUps, qPrintable(QString::number(clock.calls)));
+    }
+
+    void monotonicDelayOfANegativeWaitRunsEventsOnce()
+    {
+        SteppedMonotonic clock;
+        DelayOnMonotonic(clock, -5);
+        QCOMPARE(clock.eventPasses, 1);
+        QCOMPARE(clock.now, qint64(0));
+    }
+
+    // A take waiting on for a late answer asks at the start, about every
+    // millisecond, and once more when the grace time is up.
+    void realWaitOnEndsWhenDoneOrAtTheGrace()
+    {
+        SystemClock clock;
+        int asked = 0;
+        clock.WaitOn(40, [&] { return ++asked == 3; });
+        QCOMPARE(asked, 3);
+
+        asked = 0;
+        QElapsedTimer timer;
+        timer.start();
+        clock.WaitOn(15, [&] {
+            ++asked;
+            return false;
+        });
+        QVERIFY(timer.nsecsElapsed() >= 15'000'000);
+        QVERIFY2(asked >= 2, qPrintable(QString::number(asked)));
     }
 
     void realDelayLastsLongerThanItsWait()

@@ -49,7 +49,9 @@ QStringList Sent(const QByteArray &bytes, const QString &between = {})
 }
 
 // A link whose takes return scripted bytes, in order, and which accepts
-// every byte sent; for answers no radio in its right mind gives.
+// every byte sent; for answers no radio in its right mind gives. Each
+// scripted answer is there for the first take after a byte was sent; a take
+// that waits on for more finds nothing.
 class ScriptedLink : public RadioLink {
 public:
     bool SetPortNumber(qint16) override { return true; }
@@ -57,16 +59,24 @@ public:
     bool Open() override { return true; }
     void Close() override {}
     bool IsOpen() const override { return true; }
-    bool Send(quint8) override { return true; }
+    bool Send(quint8) override
+    {
+        sentSinceTake_ = true;
+        return true;
+    }
     QByteArray TakeReceived() override
     {
-        if (takes.empty())
+        if (takes.empty() || !sentSinceTake_)
             return {};
+        sentSinceTake_ = false;
         QByteArray next = takes.front();
         takes.pop_front();
         return next;
     }
     std::deque<QByteArray> takes;
+
+private:
+    bool sentSinceTake_ = false;
 };
 
 }  // namespace
@@ -375,6 +385,147 @@ private Q_SLOTS:
         QVERIFY(line.protocol.WriteBlock(0x0020, data, *WriteWaitsFor(0x0020)));  // not judged
         QVERIFY(line.protocol.ReplyBuffer().isEmpty());
         QVERIFY(!line.protocol.WriteBlock(0x0028, data, *WriteWaitsFor(0x0028)));
+    }
+
+    // An answer that a slow cable delivers after its take's wait is waited
+    // for, up to the grace time of 40 ms, and taken as soon as it is
+    // complete; one in time is taken when the wait ends, as always. The
+    // exchange lasts the given virtual ms; the take waits on only when late.
+    void lateAnswerTakes_data()
+    {
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<int>("latency");
+        QTest::addColumn<int>("lasts");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("waitedOn");
+        // The ACK after a first block: taken 11 ms after our ACK; the answer
+        // comes 2 ms + the latency after it.
+        QTest::newRow("ack, in time") << "ack" << 0 << 22 << true << false;
+        QTest::newRow("ack, 9 ms late: still in time") << "ack" << 9 << 22 << true << false;
+        QTest::newRow("ack, 15 ms late") << "ack" << 15 << 11 + 17 << true << true;
+        QTest::newRow("ack, at the end of the grace") << "ack" << 49 << 11 + 51 << true << true;
+        QTest::newRow("ack, past the grace") << "ack" << 50 << 11 + 51 << false << true;
+        // A read reply of 12 bytes, a byte a millisecond, taken 81 ms after
+        // the request's last byte.
+        QTest::newRow("read reply, in time") << "read" << 0 << 125 << true << false;
+        QTest::newRow("read reply, partly in when its wait ends") << "read" << 75 << 44 + 88 << true << true;
+        QTest::newRow("read reply, last byte at the end of the grace") << "read" << 108 << 44 + 121 << true << true;
+        QTest::newRow("read reply, last byte past the grace") << "read" << 109 << 44 + 121 << false << true;
+        // The answer to a write request, taken 41 ms after its last byte.
+        QTest::newRow("write, in time") << "write" << 0 << 162 << true << false;
+        QTest::newRow("write, 45 ms late") << "write" << 45 << 121 + 47 << true << true;
+        QTest::newRow("write, at the end of the grace") << "write" << 79 << 121 + 81 << true << true;
+        QTest::newRow("write, past the grace") << "write" << 80 << 121 + 81 << false << true;
+    }
+    void lateAnswerTakes()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(int, latency);
+        QFETCH(int, lasts);
+        QFETCH(bool, complete);
+        QFETCH(bool, waitedOn);
+        Line line;
+        for (int i = 0; i < 16; ++i)
+            line.radio.Image()[0x0010 + i] = char(0xA0 + i);
+        QVERIFY(line.protocol.Handshake());
+        const ReadWaits firstBlock = *ReadWaitsFor(0x0010);
+        const ReadWaits secondBlock = *ReadWaitsFor(0x0018);
+        if (exchange != QLatin1String("write")) {
+            line.protocol.ReadBlock(0x0010, firstBlock);
+            if (exchange == QLatin1String("read"))
+                QVERIFY(line.protocol.AcknowledgeBlock(firstBlock));
+        }
+        // The cable holds back the answer to the last byte of this exchange.
+        const quint8 lateAfter = exchange == QLatin1String("ack") ? 0x06 : 0x08;
+        int count = 0;
+        line.link.answerLatency = [&](quint8 sent, const QByteArray &) {
+            ++count;
+            const bool last = exchange == QLatin1String("write") ? count == 12 : sent == lateAfter;
+            return last ? latency : 0;
+        };
+        const qsizetype start = line.timeline.events.size();
+        const quint32 before = line.clock.Now();
+
+        MemoryBlock data{};
+        if (exchange == QLatin1String("ack")) {
+            QVERIFY(line.protocol.AcknowledgeBlock(firstBlock));  // not judged
+            QCOMPARE(line.protocol.ReplyBuffer(), complete ? QByteArray("\x06", 1) : QByteArray());
+        } else if (exchange == QLatin1String("read")) {
+            data = line.protocol.ReadBlock(0x0018, secondBlock);
+            QCOMPARE(line.protocol.ReplyBuffer().size(), complete ? 12 : 11);
+        } else {
+            QCOMPARE(line.protocol.WriteBlock(0x0018, MemoryBlock{1, 2, 3, 4, 5, 6, 7, 8}, *WriteWaitsFor(0x0018)),
+                     complete);
+        }
+        QCOMPARE(int(line.clock.Now() - before), lasts);
+        QCOMPARE(line.timeline.WhatFrom(start).contains(QStringLiteral("wait on 40")), waitedOn);
+
+        // Within the grace nothing is left over: the next read reply holds
+        // its own data at its own offsets.
+        if (complete) {
+            line.link.answerLatency = nullptr;
+            if (exchange == QLatin1String("ack"))
+                data = line.protocol.ReadBlock(0x0018, secondBlock);
+            const MemoryBlock expected = exchange == QLatin1String("write")
+                                             ? MemoryBlock{1, 2, 3, 4, 5, 6, 7, 8}
+                                             : MemoryBlock{0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF};
+            if (exchange == QLatin1String("write"))
+                data = line.protocol.ReadBlock(0x0018, secondBlock);
+            QCOMPARE(data, expected);
+            QCOMPARE(line.protocol.ReplyBuffer().size(), 12);
+        }
+    }
+
+    // The takes of the handshake on a slow cable: the answers to the greeting
+    // and to the second STX have no known length, so a late one is complete
+    // once the line has been quiet for 5 ms; the final answer is one byte.
+    // With no radio at all the handshake lasts one grace time longer than
+    // its waits, not three.
+    void handshakeOnASlowCable_data()
+    {
+        QTest::addColumn<int>("latency");  // -1: no radio
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("lasts");
+        QTest::addColumn<int>("takesWaitedOn");
+        QTest::newRow("in time") << 0 << true << 312 << 0;
+        QTest::newRow("greeting answer a little late, still quiet in time") << 4 << true << 312 << 0;
+        // The greeting's ACK comes 17 ms after "M" and is taken 5 ms later;
+        // the final ACK 17 ms after ours.
+        QTest::newRow("15 ms late") << 15 << true << 312 + 11 + 6 << 2;
+        QTest::newRow("40 ms late") << 40 << true << 312 + 36 + 31 << 2;
+        QTest::newRow("no radio") << -1 << false << 312 + 40 << 1;
+    }
+    void handshakeOnASlowCable()
+    {
+        QFETCH(int, latency);
+        QFETCH(bool, accepted);
+        QFETCH(int, lasts);
+        QFETCH(int, takesWaitedOn);
+        RadioEmulator::Options options;
+        if (latency < 0)
+            options.fault = RadioEmulator::Fault::Silent;
+        Line line(options);
+        line.link.answerLatency = [&](quint8, const QByteArray &) { return qMax(latency, 0); };
+        const quint32 before = line.clock.Now();
+
+        QCOMPARE(line.protocol.Handshake(), accepted);
+
+        QCOMPARE(int(line.clock.Now() - before), lasts);
+        QCOMPARE(line.timeline.What().filter(QStringLiteral("wait on")).size(), takesWaitedOn);
+        // The same ten bytes go out whatever the cable does.
+        QStringList expected = Sent(QByteArray("\x02PROGRAM\x02\x06", 10));
+        QCOMPARE(line.StepsFrom(0).filter(QRegularExpression(QStringLiteral("^send"))), expected);
+    }
+
+    // The grace time is the protocol's to set; 0 takes what is there when
+    // the wait ends, and nothing waits on.
+    void graceTimeIsAdjustable()
+    {
+        Line line;
+        line.protocol.LateAnswers().graceMs = 0;
+        line.link.answerLatency = [](quint8, const QByteArray &) { return 15; };
+        QVERIFY(!line.protocol.Handshake());
+        QCOMPARE(line.timeline.What().filter(QStringLiteral("wait on 0")).size(), 2);
     }
 };
 

@@ -478,6 +478,76 @@ private Q_SLOTS:
         QVERIFY(read.session.Controls().mainWindowEnabled);
     }
 
+    // A slow cable: the radio's answer to the ACK after a block comes after
+    // that take's wait. It is waited for, so it never lands in front of the
+    // next read reply, whose data would then be taken from the wrong offsets
+    // in a read that reports success; a judged one is accepted.
+    void lateAckAnswerNeverShiftsTheNextReply_data()
+    {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("latency");
+        QTest::addColumn<int>("lateTakes");
+        QTest::newRow("slot 1 first block, 15 ms") << 0x0010 << 15 << 1;
+        QTest::newRow("slot 5 first block, 30 ms") << 0x0050 << 30 << 1;
+        QTest::newRow("slot 17 first block, 45 ms") << 0x0110 << 45 << 1;
+        QTest::newRow("slot 20 second block, after the blocking pause") << 0x0148 << 30 << 1;
+        QTest::newRow("slot 32 first block, 49 ms") << 0x0200 << 49 << 1;
+        QTest::newRow("scan list, 30 ms") << 0x03B8 << 30 << 1;
+        QTest::newRow("in time: 9 ms") << 0x0010 << 9 << 0;
+    }
+    void lateAckAnswerNeverShiftsTheNextReply()
+    {
+        QFETCH(int, address);
+        QFETCH(int, latency);
+        QFETCH(int, lateTakes);
+        SampleRead read;
+        const RadioConfiguration before = read.session.Configuration();
+        QByteArray sent;
+        int lastRead = -1;
+        read.link.answerLatency = [&](quint8 byte, const QByteArray &) {
+            sent += char(byte);
+            if (byte == 0x08 && sent.size() >= 4 && quint8(sent[sent.size() - 4]) == ProgrammingProtocol::ReadCommand)
+                lastRead = (quint8(sent[sent.size() - 3]) << 8) | quint8(sent[sent.size() - 2]);
+            return byte == ProgrammingProtocol::ACK && lastRead == address ? latency : 0;
+        };
+
+        QCOMPARE(read.Read(), Outcome::Completed);
+
+        const RadioConfiguration expected = SampleRadio::AfterRead(before);
+        for (int index = 1; index <= ChannelTable::kCount; ++index)
+            QCOMPARE(read.session.Configuration().Channels()[index], expected.Channels()[index]);
+        QVERIFY(read.session.Configuration() == expected);
+        QCOMPARE(read.timeline.What().filter(QStringLiteral("wait on")).size(), lateTakes);
+    }
+
+    // A whole read over a cable that holds back every answer: the same
+    // configuration as over a quick one. In time, no take waits beyond its
+    // wait.
+    void fullReadOnASlowCable_data()
+    {
+        QTest::addColumn<int>("latency");
+        QTest::addColumn<int>("jitter");
+        QTest::newRow("in time") << 0 << 0;
+        QTest::newRow("16 ms, a common adapter's latency timer") << 16 << 0;
+        QTest::newRow("30 ms and up to 5 more") << 30 << 5;
+        QTest::newRow("40 ms and up to 9 more") << 40 << 9;
+    }
+    void fullReadOnASlowCable()
+    {
+        QFETCH(int, latency);
+        QFETCH(int, jitter);
+        SampleRead read;
+        const RadioConfiguration before = read.session.Configuration();
+        read.link.answerLatency = SlowCable(latency, jitter);
+
+        QCOMPARE(read.Read(), Outcome::Completed);
+
+        QVERIFY(read.dialogs.shown.isEmpty());
+        QVERIFY(read.session.Configuration() == SampleRadio::AfterRead(before));
+        if (latency == 0)
+            QCOMPARE(read.timeline.What().filter(QStringLiteral("wait on")), QStringList());
+    }
+
     // A read right after a read repeats the whole exchange, handshake
     // included, on the port that stayed open, and sees the radio's changes.
     // A port found closed is opened and given the per-byte wait of the run

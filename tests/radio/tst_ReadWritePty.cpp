@@ -55,6 +55,7 @@ public:
         taken_ += quint64(taken.size());
         return taken;
     }
+    std::optional<qint64> LastArrivalNs() const override { return serial_.LastArrivalNs(); }
 
 private:
     SerialLink &serial_;

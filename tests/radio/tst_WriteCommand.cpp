@@ -140,6 +140,33 @@ private Q_SLOTS:
         QCOMPARE(write.timeline.What().last(), QStringLiteral("window on"));
     }
 
+    // A cable that holds back every answer: the radio ends up with the same
+    // memory and the write succeeds. In time, no take waits beyond its wait.
+    void fullWriteOnASlowCable_data()
+    {
+        QTest::addColumn<int>("latency");
+        QTest::addColumn<int>("jitter");
+        QTest::newRow("in time") << 0 << 0;
+        QTest::newRow("16 ms, a common adapter's latency timer") << 16 << 0;
+        QTest::newRow("30 ms and up to 5 more") << 30 << 5;
+        QTest::newRow("45 ms and up to 4 more") << 45 << 4;
+    }
+    void fullWriteOnASlowCable()
+    {
+        QFETCH(int, latency);
+        QFETCH(int, jitter);
+        WriteFixture write;
+        write.Configure();
+        write.link.answerLatency = SlowCable(latency, jitter);
+
+        QCOMPARE(write.Write(), Outcome::Completed);
+
+        QVERIFY(write.dialogs.shown.isEmpty());
+        QX_COMPARE_IMAGE(write.radio.Image(), ConfiguredImage());
+        if (latency == 0)
+            QCOMPARE(write.timeline.What().filter(QStringLiteral("wait on")), QStringList());
+    }
+
     // Each kind of block with its waits and the progress count after it; the
     // bar reaches 34 with the function settings, before the last two blocks.
     void frameWaitsAndProgress_data()

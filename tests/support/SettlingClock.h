@@ -33,6 +33,8 @@ public:
         taken_ += quint64(taken.size());
         return taken;
     }
+    std::optional<qint64> LastArrivalNs() const override { return link_.LastArrivalNs(); }
+    void MarkStep(const WireStep &step) override { link_.MarkStep(step); }
     quint64 sent_ = 0;
     quint64 taken_ = 0;
     QByteArray sentBytes;
@@ -47,11 +49,37 @@ private:
 // what the real clock is for; here they would only make the test depend on
 // how busy the machine is. It runs no events, so the serial port reads only
 // when the link takes.
+//
+// With `thenRealWaits` each wait settles first and then lasts its real time,
+// running events as the real clock does: every answer is in the terminal
+// when the wait begins, whatever the machine's load, so a take never finds an
+// answer late.
 class SettlingClock : public Clock {
 public:
-    SettlingClock(PtyRadio &radio, CountingLink &link) : radio_(radio), link_(link) {}
-    void Delay(qint32) override { Settle(); }
-    void BlockingPause() override { Settle(); }
+    SettlingClock(PtyRadio &radio, CountingLink &link, bool thenRealWaits = false)
+        : radio_(radio), link_(link), realWaits_(thenRealWaits)
+    {
+    }
+    void Delay(qint32 ms) override
+    {
+        Settle();
+        if (realWaits_)
+            real_.Delay(ms);
+    }
+    void BlockingPause() override
+    {
+        Settle();
+        if (realWaits_)
+            real_.BlockingPause();
+    }
+    qint64 Nanoseconds() override { return real_.Nanoseconds(); }
+    // A take waits on only when the radio has not answered at all (every
+    // answer lies ready after a settled wait): real time passes then.
+    void WaitOn(qint32 graceMs, const std::function<bool()> &done) override
+    {
+        Settle();
+        real_.WaitOn(graceMs, done);
+    }
 
 private:
     void Settle()
@@ -68,4 +96,6 @@ private:
     }
     PtyRadio &radio_;
     CountingLink &link_;
+    bool realWaits_;
+    SystemClock real_;
 };

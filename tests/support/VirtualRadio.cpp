@@ -2,6 +2,9 @@
 
 #include "RadioEmulator.h"
 
+#include <memory>
+#include <random>
+
 QStringList Timeline::What() const
 {
     QStringList what;
@@ -26,6 +29,16 @@ void VirtualClock::BlockingPause()
 {
     timeline_.Add(now_, QStringLiteral("pause"));
     now_ += 20;
+}
+
+void VirtualClock::WaitOn(qint32 graceMs, const std::function<bool()> &done)
+{
+    timeline_.Add(now_, QStringLiteral("wait on %1").arg(graceMs));
+    waitingOn_ = true;
+    const quint32 start = now_;
+    while (!done() && now_ - start < quint32(qMax(graceMs, 0)))
+        now_ += 1;
+    waitingOn_ = false;
 }
 
 EmulatedLink::EmulatedLink(VirtualClock &clock, Timeline &timeline, RadioEmulator &radio)
@@ -77,7 +90,10 @@ bool EmulatedLink::Send(quint8 byte)
     }
     // The byte reaches the radio after 1 ms; its answer follows byte by byte,
     // after whatever the radio is still sending.
-    quint32 at = qint32(lineFreeAt_ - (now + 1)) > 0 ? lineFreeAt_ : now + 1;
+    const quint32 latency = answerLatency ? quint32(qMax(0, answerLatency(byte, answer))) : 0;
+    if (answer.isEmpty())
+        return true;
+    quint32 at = qint32(lineFreeAt_ - (now + 1 + latency)) > 0 ? lineFreeAt_ : now + 1 + latency;
     for (const char b : answer) {
         at += 1;
         arriving_.append({at, b});
@@ -98,10 +114,24 @@ QByteArray EmulatedLink::TakeReceived()
     QByteArray taken;
     if (open_) {
         const quint32 now = clock_.Now();
-        while (!arriving_.isEmpty() && qint32(now - arriving_.first().at) >= 0)
+        while (!arriving_.isEmpty() && qint32(now - arriving_.first().at) >= 0) {
+            lastArrival_ = qint64(arriving_.first().at) * 1'000'000;
             taken += arriving_.takeFirst().byte;
+        }
     }
+    if (taken.isEmpty() && clock_.WaitingOn())
+        return taken;
     timeline_.Add(clock_.Now(), taken.isEmpty() ? QStringLiteral("take")
                                                 : QStringLiteral("take ") + QString::fromLatin1(taken.toHex(' ').toUpper()));
     return taken;
+}
+
+std::function<int(quint8, const QByteArray &)> SlowCable(int latency, int jitter, quint32 seed)
+{
+    auto random = std::make_shared<std::mt19937>(seed);
+    return [=](quint8, const QByteArray &answer) {
+        if (answer.isEmpty() || jitter <= 0)
+            return latency;
+        return latency + int((*random)() % quint32(jitter + 1));
+    };
 }

@@ -4,6 +4,9 @@
 #include "radio/RadioLink.h"
 
 #include <QList>
+
+#include <functional>
+#include <optional>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -30,8 +33,9 @@ struct Timeline {
 };
 
 // A clock on which time moves only when the program waits: Delay advances it
-// by the real Delay's rule (to the first tick past the wait) at once, and the
-// blocking pause by 20 ms. Every wait goes to the timeline.
+// to the first whole millisecond past the wait at once, and the blocking
+// pause by 20 ms. A take waiting on for a late answer ("wait on N") moves it
+// a millisecond at a time. Every wait goes to the timeline.
 class VirtualClock : public Clock, public TickSource {
 public:
     explicit VirtualClock(Timeline &timeline, quint32 start = 0) : timeline_(timeline), now_(start) {}
@@ -43,23 +47,30 @@ public:
 
     void Delay(qint32 ms) override;
     void BlockingPause() override;
+    qint64 Nanoseconds() override { return qint64(now_) * 1'000'000; }
+    void WaitOn(qint32 graceMs, const std::function<bool()> &done) override;
     quint32 Ticks() override { return now_; }
     void RunEvents(quint32 sleepMs) override { now_ += sleepMs; }
 
     quint32 Now() const { return now_; }
+    // Whether a take is waiting on for a late answer just now.
+    bool WaitingOn() const { return waitingOn_; }
 
 private:
     Timeline &timeline_;
     quint32 now_;
     bool acting_ = false;
+    bool waitingOn_ = false;
 };
 
 // A port with the emulated radio on the other end, on a virtual clock. A byte
 // takes 1 ms on the line each way (9600 bit/s); the radio answers as soon as
-// a byte has reached it, and its answer becomes takeable byte by byte as it
-// arrives. Ports that exist are given; Open fails for the others. Opening,
-// closing and port changes go to the timeline too ("open COM1", "close",
-// "port 2", "port 2 refused", "open COM3 failed").
+// a byte has reached it (or `answerLatency` later: a slow cable), and its
+// answer becomes takeable byte by byte as it arrives. Ports that exist are
+// given; Open fails for the others. Opening, closing and port changes go to
+// the timeline too ("open COM1", "close", "port 2", "port 2 refused",
+// "open COM3 failed"); so does every take but the empty ones of a take that
+// waits on for a late answer.
 class EmulatedLink : public RadioLink {
 public:
     EmulatedLink(VirtualClock &clock, Timeline &timeline, RadioEmulator &radio);
@@ -74,8 +85,13 @@ public:
     // Drops the bytes that have arrived, as a take would, without an event:
     // it is no step on the line.
     void DiscardReceived() override;
+    std::optional<qint64> LastArrivalNs() const override { return lastArrival_; }
 
     QSet<int> existingPorts{1};
+    // How many ms the cable holds back the radio's answer to a byte before
+    // its first byte is on the way; asked for every byte sent, also those
+    // with no answer. Null: none. Answers keep their order.
+    std::function<int(quint8 sent, const QByteArray &answer)> answerLatency;
 
 private:
     struct Arriving {
@@ -90,4 +106,9 @@ private:
     bool open_ = false;
     quint32 lineFreeAt_ = 0;  // when the radio's previous answer has finished
     QList<Arriving> arriving_;
+    std::optional<qint64> lastArrival_;
 };
+
+// A slow cable for EmulatedLink::answerLatency: every answer `latency` ms
+// late plus a random 0..`jitter` ms, the same for the same seed.
+std::function<int(quint8, const QByteArray &)> SlowCable(int latency, int jitter = 0, quint32 seed = 1);

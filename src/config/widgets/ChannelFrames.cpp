@@ -3,6 +3,7 @@
 #include "config/ChannelEditor.h"
 #include "config/Choices.h"
 #include "config/ConfigurationSession.h"
+#include "config/Labels.h"
 #include "config/widgets/BoxHelpers.h"
 
 #include <QCheckBox>
@@ -122,11 +123,7 @@ ChannelFrames::ChannelFrames(ConfigurationSession &session, ChannelEditor &edito
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The column titles have less room than the editor's captions of the same name.
-    const QStringList titles = {tr("信道"),     tr("接收频率MHz"), tr("发射频率MHz"),
-                                tr("接收亚音"), tr("发射亚音"),    tr("繁忙锁定", "list column title"),
-                                tr("SHIFT")};
-    list_->setHeaderLabels(titles);
+    list_->setHeaderLabels(ChannelColumnTitles());
     const int widths[] = {700, 1200, 1200, 900, 900, 900, 900};
     for (int c = 0; c < 7; ++c)
         list_->setColumnWidth(c, Twips(widths[c]));

@@ -76,6 +76,11 @@ MainWindow::MainWindow(Dialogs &dialogs, MainWindowOptions options, QWidget *par
         ownClock_ = std::make_unique<SystemClock>();
     link_ = options_.link ? options_.link : ownLink_.get();
     clock_ = options_.clock ? options_.clock : ownClock_.get();
+    if (options_.trace) {
+        tracedLine_ = std::make_unique<TracedLine>(*options_.trace, *link_, *clock_);
+        link_ = &tracedLine_->Link();
+        clock_ = &tracedLine_->Timing();
+    }
     ports_ = std::make_unique<PortSelection>(*link_);
     protocol_ = std::make_unique<ProgrammingProtocol>(*link_, *clock_);
     BuildMenus();

@@ -8,6 +8,7 @@
 #include "radio/PortSelection.h"
 #include "radio/ProgrammingProtocol.h"
 #include "radio/RadioLink.h"
+#include "radio/WireTrace.h"
 
 #include <QMainWindow>
 
@@ -32,6 +33,9 @@ struct MainWindowOptions {
     // clock; they must outlive the window.
     RadioLink *link = nullptr;
     Clock *clock = nullptr;
+    // A wire trace (--trace FILE) that every exchange with the radio goes
+    // through; null: none. It must outlive the window.
+    WireTrace *trace = nullptr;
 };
 
 // The main window Form1. It owns, for the whole run, the one configuration
@@ -95,6 +99,7 @@ private:
     AlignmentFlags alignment_;
     std::unique_ptr<RadioLink> ownLink_;
     std::unique_ptr<Clock> ownClock_;
+    std::unique_ptr<TracedLine> tracedLine_;
     RadioLink *link_ = nullptr;
     Clock *clock_ = nullptr;
     std::unique_ptr<PortSelection> ports_;

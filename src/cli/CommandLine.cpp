@@ -1,0 +1,233 @@
+#include "cli/CommandLine.h"
+
+#include "base/Version.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+
+#include <algorithm>
+
+namespace {
+
+const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end."));
+constexpr int kHelpWidth = 79;
+constexpr int kOptionColumn = 30;
+
+// Text wrapped at the help's width, every line after the first indented.
+QString Wrapped(const QString &text, int indent, int firstColumn)
+{
+    QString out;
+    int column = firstColumn;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (column > indent && column + 1 + word.size() > kHelpWidth) {
+            out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+        } else if (column > indent) {
+            out += QLatin1Char(' ');
+            ++column;
+        }
+        out += word;
+        column += int(word.size());
+    }
+    return out;
+}
+
+// "  -o, --output <FILE.zlt>     Description..." lines.
+QString Entry(const QString &left, const QString &description)
+{
+    QString line = QStringLiteral("  ") + left;
+    if (line.size() + 2 > kOptionColumn)
+        line += QLatin1Char('\n') + QString(kOptionColumn, QLatin1Char(' '));
+    else
+        line = line.leftJustified(kOptionColumn, QLatin1Char(' '));
+    return line + Wrapped(description, kOptionColumn, kOptionColumn) + QLatin1Char('\n');
+}
+
+QString OptionNames(const QCommandLineOption &option)
+{
+    QStringList names;
+    for (const QString &name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += QStringLiteral(" <%1>").arg(option.valueName());
+    return text;
+}
+
+QString Paragraphs(const QString &text)
+{
+    QString out;
+    for (const QString &paragraph : text.split(QStringLiteral("\n\n")))
+        out += Wrapped(QString(paragraph).replace(QLatin1Char('\n'), QLatin1Char(' ')), 0, 0) + QStringLiteral("\n\n");
+    return out;
+}
+
+ExitStatus UsageError(CliContext &context, const QString &about, const QString &message)
+{
+    context.console.Err(message);
+    context.console.Err(QStringLiteral("Try '%1 %2--help'.").arg(ProgramName(), about.isEmpty() ? QString() : about + QLatin1Char(' ')));
+    return ExitStatus::Usage;
+}
+
+}  // namespace
+
+const QList<CommandDefinition> &Commands()
+{
+    static const QList<CommandDefinition> commands = {PortsDefinition(), ReadDefinition(),      WriteDefinition(),     VerifyDefinition(), ShowDefinition(),
+                                                DiffDefinition(),  ExportCsvDefinition(), ImportCsvDefinition(), ReportDefinition()};
+    return commands;
+}
+
+QString ProgramHelp()
+{
+    QString text = QStringLiteral("Usage: %1 COMMAND [OPTIONS] [ARGUMENTS]\n"
+                                  "  or:  %1 COMMAND --help\n\n")
+                       .arg(ProgramName());
+    text += Paragraphs(QStringLiteral(
+        "The QX-914B programming software on the command line. It reads radios into configuration files (.zlt), "
+        "writes files to radios (several radios at once, each on its own cable), checks radios and files against "
+        "each other, shows and prints files, and moves the channels to and from spreadsheets. It runs the window "
+        "program's own read, write, file and report code, with the same messages.\n\n"
+        "Results go to standard output; messages, and on a terminal a progress line for each port, go to standard "
+        "error. The texts of the radio and of the files (tones, captions, messages) are the window's own: in "
+        "Chinese, or in English once the window is set to English (qx914b --language en). The values of the "
+        "settings are the radio's own texts in both."));
+    text += QStringLiteral("Commands:\n");
+    for (const CommandDefinition &command : Commands())
+        text += Entry(command.name, command.summary);
+    text += QStringLiteral("\nOptions:\n");
+    text += Entry(QStringLiteral("-h, --help"), QStringLiteral("Show this help and end; COMMAND --help shows a command's."));
+    text += Entry(QStringLiteral("-v, --version"), QStringLiteral("Show the version and end."));
+    text += QStringLiteral("\nPorts:\n");
+    text += Entry(QStringLiteral("COM1 .. COM4"),
+                  QStringLiteral("The window's ports: the device in the environment variable QX914B_COMn when it is "
+                                 "set, else /dev/ttyUSB0 .. /dev/ttyUSB3 (on Windows the COM port itself)."));
+    text += Entry(QStringLiteral("/dev/..."), QStringLiteral("Any serial device by its path."));
+    text += Entry(QStringLiteral("(none given)"),
+                  QStringLiteral("The port remembered in Zelto.dat in the settings folder, as the window uses it; "
+                                 "COM1 when none is remembered. 'ports' shows which one that is."));
+    text += QStringLiteral("\nExamples:\n");
+    text += QStringLiteral(
+        "  %1 read --port COM1 -o dealer.zlt\n"
+        "  %1 write --port COM1 --port COM2 --port COM3 --port COM4 --verify dealer.zlt\n"
+        "  %1 verify --port /dev/ttyUSB5 dealer.zlt\n"
+        "  %1 export-csv dealer.zlt -o channels.csv\n"
+        "  %1 import-csv channels.csv --base dealer.zlt -o new.zlt\n\n")
+                .arg(ProgramName());
+    text += ExitStatusHelp();
+    return text;
+}
+
+QString CommandHelp(const CommandDefinition &command)
+{
+    QString text = QStringLiteral("Usage: %1 %2\n\n").arg(ProgramName(), command.synopsis);
+    text += Paragraphs(command.description);
+    text += QStringLiteral("Options:\n");
+    for (const QCommandLineOption &option : command.options)
+        text += Entry(OptionNames(option), option.description());
+    text += Entry(OptionNames(kHelp), kHelp.description());
+    if (!command.arguments.isEmpty()) {
+        text += QStringLiteral("\nArguments:\n");
+        for (const ArgumentHelp &argument : command.arguments)
+            text += Entry(argument.name, argument.description);
+    }
+    text += QLatin1Char('\n') + ExitStatusHelp();
+    return text;
+}
+
+ExitStatus Report(CliContext &context, const Failure &failure)
+{
+    if (failure.status == ExitStatus::Usage)
+        return UsageError(context, context.command, QStringLiteral("%1: %2").arg(context.command, failure.message));
+    context.console.Err(failure.message);
+    return failure.status;
+}
+
+ExitStatus RunCli(const QStringList &arguments, CliContext &context)
+{
+    if (arguments.isEmpty())
+        return UsageError(context, {}, QStringLiteral("no command given"));
+    const QString &first = arguments.first();
+    if (first == QLatin1String("-h") || first == QLatin1String("--help")) {
+        context.console.Out(ProgramHelp().chopped(1));
+        return ExitStatus::Done;
+    }
+    if (first == QLatin1String("-v") || first == QLatin1String("--version")) {
+        context.console.Out(QStringLiteral("%1 %2").arg(ProgramName(), QStringLiteral(QX914B_VERSION)));
+        return ExitStatus::Done;
+    }
+    const auto command = std::find_if(Commands().begin(), Commands().end(),
+                                      [&](const CommandDefinition &definition) { return definition.name == first; });
+    if (command == Commands().end())
+        return UsageError(context, {}, first.startsWith(QLatin1Char('-'))
+                                           ? QStringLiteral("unknown option '%1'; the command comes first").arg(first)
+                                           : QStringLiteral("unknown command '%1'").arg(first));
+
+    QCommandLineParser parser;
+    parser.addOptions(command->options);
+    parser.addOption(kHelp);
+    if (!parser.parse(QStringList{ProgramName()} + arguments.mid(1)))
+        return UsageError(context, command->name, QStringLiteral("%1: %2").arg(command->name, parser.errorText()));
+    if (parser.isSet(kHelp)) {
+        context.console.Out(CommandHelp(*command).chopped(1));
+        return ExitStatus::Done;
+    }
+    const QStringList found = parser.optionNames();
+    for (const QCommandLineOption &option : command->options) {
+        if (command->repeatable.contains(option.names().constLast()))
+            continue;
+        const auto times = std::count_if(found.begin(), found.end(),
+                                         [&](const QString &name) { return option.names().contains(name); });
+        if (times > 1)
+            return UsageError(context, command->name,
+                              QStringLiteral("%1: --%2 is given more than once").arg(command->name, option.names().constLast()));
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > command->arguments.size())
+        return UsageError(context, command->name,
+                          QStringLiteral("%1: unexpected argument '%2'").arg(command->name, positional.at(command->arguments.size())));
+    if (positional.size() < command->arguments.size())
+        return UsageError(context, command->name,
+                          QStringLiteral("%1: %2 is missing").arg(command->name, command->arguments.at(positional.size()).name));
+    for (const QString &argument : positional)
+        if (argument.isEmpty())
+            return UsageError(context, command->name, QStringLiteral("%1: an argument is empty").arg(command->name));
+    context.command = command->name;
+    return command->run(parser, context);
+}
+
+QCommandLineOption PortOption(bool several)
+{
+    return QCommandLineOption(
+        {QStringLiteral("p"), QStringLiteral("port")},
+        several ? QStringLiteral("The port of a radio: COM1..COM4 or a device path. Give it once for each radio; "
+                                 "all of them are programmed at the same time. Without it, the remembered port.")
+                : QStringLiteral("The port of the radio: COM1..COM4 or a device path. Without it, the remembered port."),
+        QStringLiteral("PORT"));
+}
+
+std::optional<Failure> PortsOf(const QCommandLineParser &parser, bool several, QList<PortTarget> &targets)
+{
+    targets.clear();
+    const QStringList values = parser.values(QStringLiteral("port"));
+    for (const QString &value : values) {
+        const std::optional<PortTarget> target = ParsePort(value);
+        if (!target)
+            return Failure{ExitStatus::Usage,
+                           QStringLiteral("'%1' is not a port: give COM1..COM4 or a device path").arg(value)};
+        for (const PortTarget &earlier : targets)
+            if (SameDevice(earlier, *target))
+                return Failure{ExitStatus::Usage,
+                               QStringLiteral("%1 and %2 are the same device").arg(earlier.name, target->name)};
+        targets << *target;
+    }
+    if (!several && targets.size() > 1)
+        return Failure{ExitStatus::Usage, QStringLiteral("--port is given more than once")};
+    if (targets.isEmpty())
+        targets << DefaultPort();
+    return std::nullopt;
+}
+
+QCommandLineOption OutputOption(const QString &valueName, const QString &description)
+{
+    return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, description, valueName);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "cli/CommandLine.h"
+
+// One entry function per command, each in its own file, with the definition that
+// describes it to main and to the help.
+CommandDefinition PortsDefinition();
+CommandDefinition ReadDefinition();
+CommandDefinition WriteDefinition();
+CommandDefinition VerifyDefinition();
+CommandDefinition ShowDefinition();
+CommandDefinition DiffDefinition();
+CommandDefinition ExportCsvDefinition();
+CommandDefinition ImportCsvDefinition();
+CommandDefinition ReportDefinition();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "cli/ExitStatus.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class ConfigurationSession;
+class Console;
+
+// Loads a configuration file into the session as the window's Open does:
+// all or nothing, the same rules in the same order. A file that cannot be
+// opened gives Open's message with the reason in the program's words:
+// "fleet.zlt: 对讲机文件打开失败! (fewer than 255 lines: line 200 is missing)".
+std::optional<Failure> OpenConfiguration(ConfigurationSession &session, const QString &path);
+
+// Saves the session's configuration as the window's Save does: the same
+// bytes, the read-only mark, never over a file that carries the mark. A
+// failure gives Save's message.
+std::optional<Failure> SaveConfiguration(ConfigurationSession &session, const QString &path);
+
+// Refuses, before anything is read or sent, an output that the save would
+// refuse afterwards (a file with the read-only mark, a folder, a folder that
+// is missing or not writable) or that is one of the command's inputs.
+std::optional<Failure> CheckOutput(const QString &output, const QStringList &inputs = {});
+
+// Whether two paths name the same file, existing or not.
+bool SameFile(const QString &a, const QString &b);
+
+// Writes bytes to a new or replaced file, complete or not at all (never over
+// a file with the read-only mark).
+std::optional<Failure> WriteWholeFile(const QString &path, const QByteArray &bytes);
+
+// Reads a whole input file of at most `limit` bytes.
+std::optional<Failure> ReadWholeFile(const QString &path, qint64 limit, QByteArray &bytes);

@@ -1,0 +1,82 @@
+#include "cli/Console.h"
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+void Write(std::FILE *file, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file);
+    std::fflush(file);
+}
+}  // namespace
+
+StandardConsole::StandardConsole(std::FILE *out, std::FILE *err)
+    : out_(out), err_(err), terminal_(isatty(fileno(err)) != 0)
+{
+}
+
+void StandardConsole::Out(const QString &line)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    // The progress lines stay below whatever is printed.
+    EraseBoard();
+    Write(out_, line + QLatin1Char('\n'));
+    DrawBoard();
+}
+
+void StandardConsole::Err(const QString &line)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    EraseBoard();
+    Write(err_, ProgramName() + QStringLiteral(": ") + line + QLatin1Char('\n'));
+    DrawBoard();
+}
+
+void StandardConsole::Progress(const QString &port, const QString &text)
+{
+    if (!terminal_)
+        return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!ports_.contains(port))
+        ports_ << port;
+    if (board_.value(port) == text)
+        return;
+    board_.insert(port, text);
+    EraseBoard();
+    DrawBoard();
+}
+
+void StandardConsole::EndProgress()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    EraseBoard();
+    ports_.clear();
+    board_.clear();
+}
+
+// Moves back to the first progress line and clears from there down.
+void StandardConsole::EraseBoard()
+{
+    if (!terminal_ || drawn_ == 0)
+        return;
+    Write(err_, QStringLiteral("\x1b[%1A\r\x1b[J").arg(drawn_));
+    drawn_ = 0;
+}
+
+void StandardConsole::DrawBoard()
+{
+    if (!terminal_)
+        return;
+    QString text;
+    for (const QString &port : ports_)
+        text += board_.value(port) + QLatin1Char('\n');
+    Write(err_, text);
+    drawn_ = int(ports_.size());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// A port a command talks to: one of COM1..COM4, mapped to its device as the
+// window maps it (QX914B_COMn when set, else /dev/ttyUSB(n-1); on Windows
+// COMn), or a device named by its path.
+struct PortTarget {
+    QString name;    // "COM1", or the path as given
+    QString device;  // what is opened
+    int number = 0;  // 1..4 for COMn, 0 for a path
+
+    // "COM1 (/dev/ttyUSB0)" for a COM port, the path for a path.
+    QString Label() const;
+};
+
+// "COM1".."COM4" (any letter case) or a device path; nothing for anything else.
+std::optional<PortTarget> ParsePort(const QString &argument);
+
+// The COM port n (1..4).
+PortTarget ComPort(int number);
+
+// The port number remembered in the settings folder's Zelto.dat, read
+// without creating the file; nothing when there is no file or it holds
+// fewer than two bytes.
+std::optional<qint16> RememberedPortNumber();
+
+// The port the window would use: the remembered number when it is 1..4,
+// else COM1.
+PortTarget DefaultPort();
+
+// Whether two targets name the same device (after following links).
+bool SameDevice(const PortTarget &a, const PortTarget &b);
+
+// Why a device cannot be opened, in a few words for the user: "no such
+// device", "permission denied: add your user to the dialout group and log
+// in again", or the serial port's own error. Empty when it opens.
+QString OpenTrouble(const QString &device);

@@ -1,0 +1,203 @@
+#include "cli/RadioJobs.h"
+
+#include "cli/ConfigurationFiles.h"
+#include "cli/Console.h"
+#include "cli/ConsoleDialogs.h"
+#include "config/ConfigurationSession.h"
+#include "radio/Clock.h"
+#include "radio/MemoryImage.h"
+#include "radio/PortSelection.h"
+#include "radio/ProgrammingProtocol.h"
+#include "radio/RadioLink.h"
+#include "radio/ReadCommand.h"
+#include "radio/SerialLink.h"
+#include "radio/WriteCommand.h"
+
+#include <QCommandLineOption>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+
+#include <optional>
+
+#include <vector>
+
+namespace {
+
+class Pinned : public RadioLink {
+public:
+    explicit Pinned(std::unique_ptr<RadioLink> line) : line_(std::move(line)) {}
+
+    bool SetPortNumber(qint16) override { return false; }
+    qint16 PortNumber() const override { return line_->PortNumber(); }
+    bool Open() override { return line_->Open(); }
+    void Close() override { line_->Close(); }
+    bool IsOpen() const override { return line_->IsOpen(); }
+    bool Send(quint8 byte) override { return line_->Send(byte); }
+    QByteArray TakeReceived() override { return line_->TakeReceived(); }
+    void DiscardReceived() override { line_->DiscardReceived(); }
+    std::optional<qint64> LastArrivalNs() const override { return line_->LastArrivalNs(); }
+    void MarkStep(const WireStep &step) override { line_->MarkStep(step); }
+
+private:
+    std::unique_ptr<RadioLink> line_;
+};
+
+// One port's job from start to end, in the calling thread; with a wire
+// trace, the line and the clock are seen through it.
+PortReport RunJob(const PortTarget &target, const LineMaker &lines, Console &console, const RadioJob &job,
+                  WireTrace *trace)
+{
+    const std::unique_ptr<RadioLink> serial = lines.Make(target);
+    SystemClock systemClock;
+    std::optional<TracedLine> traced;
+    if (trace)
+        traced.emplace(*trace, *serial, systemClock);
+    RadioLink &link = traced ? traced->Link() : *serial;
+    Clock &clock = traced ? traced->Timing() : systemClock;
+    ProgrammingProtocol protocol(link, clock);
+    PortSelection ports(link);
+    ConsoleDialogs dialogs(console, target.name);
+    RadioWork work{target, console, link, clock, protocol, ports, dialogs, {}};
+    // Opened first, as the window opens its port when it loads; a port that
+    // does not open is still handed to the command, which then reports that
+    // no radio answered, as the window does.
+    if (!link.Open())
+        work.openTrouble = OpenTrouble(target.device);
+    PortReport report = job(work);
+    link.Close();
+    if (trace)
+        trace->Stop();
+    return report;
+}
+
+}  // namespace
+
+std::unique_ptr<RadioLink> PinnedLine(std::unique_ptr<RadioLink> line)
+{
+    return std::make_unique<Pinned>(std::move(line));
+}
+
+std::unique_ptr<RadioLink> SerialLineMaker::Make(const PortTarget &target) const
+{
+    auto serial = std::make_unique<SerialLink>();
+    if (target.number > 0)
+        serial->SetPortNumber(qint16(target.number));
+    serial->SetDevice(target.device);
+    return PinnedLine(std::move(serial));
+}
+
+RadioCommandParts RadioWork::Parts(ConfigurationSession &session) const
+{
+    return {session, protocol, link, clock, ports, dialogs};
+}
+
+BlockObserver RadioWork::Progress(const QString &what, int blocks) const
+{
+    Console *out = &console;
+    const QString name = target.name;
+    return [out, name, what, blocks, done = 0](quint16, const MemoryBlock &) mutable {
+        out->Progress(name, QStringLiteral("%1 %2 %3/%4").arg(name, what).arg(++done).arg(blocks));
+    };
+}
+
+QList<PortReport> RunOnPorts(const QList<PortTarget> &targets, const LineMaker &lines, Console &console,
+                             const RadioJob &job, const WireTraces &traces)
+{
+    // Each thread fills its own element; none is added or removed meanwhile.
+    std::vector<PortReport> reports(size_t(targets.size()));
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        PortReport &report = reports[size_t(i)];
+        const PortTarget &target = targets.at(i);
+        WireTrace *trace = traces.empty() ? nullptr : traces[size_t(i)].get();
+        threads.emplace_back(QThread::create([&, trace] { report = RunJob(target, lines, console, job, trace); }));
+        threads.back()->start();
+    }
+    for (const auto &thread : threads)
+        thread->wait();
+    console.EndProgress();
+    return QList<PortReport>(reports.begin(), reports.end());
+}
+
+PortReport ReportOf(const RadioWork &work, RadioCommandOutcome outcome)
+{
+    PortReport report{ExitStatusOf(outcome), {}, OutcomeMessage(outcome)};
+    if (outcome == RadioCommandOutcome::NoRadio && !work.openTrouble.isEmpty())
+        report.summary += QStringLiteral(" (the port did not open: %1)").arg(work.openTrouble);
+    return report;
+}
+
+ExitStatus Summarise(const QList<PortTarget> &targets, const QList<PortReport> &reports, Console &console)
+{
+    ExitStatus worst = ExitStatus::Done;
+    const bool several = targets.size() > 1;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        for (const QString &line : reports.at(i).results)
+            console.Out(several ? targets.at(i).name + QLatin1Char(' ') + line : line);
+        worst = Worst(worst, reports.at(i).status);
+    }
+    for (qsizetype i = 0; i < targets.size(); ++i)
+        console.Out(targets.at(i).Label() + QStringLiteral(": ") + reports.at(i).summary);
+    return worst;
+}
+
+RadioCommandOutcome ReadRadio(RadioWork &work, ConfigurationSession &session, BlocksRead &blocks)
+{
+    ReadCommand read(work.Parts(session));
+    BlockObserver progress = work.Progress(QCoreApplication::translate("RadioJobs", "读频"), ReadCommand::kBlockCount);
+    read.ObserveBlocks([&](quint16 address, const MemoryBlock &data) {
+        blocks[address] = data;
+        progress(address, data);
+    });
+    return read.Run();
+}
+
+RadioCommandOutcome WriteRadio(RadioWork &work, ConfigurationSession &session)
+{
+    WriteCommand write(work.Parts(session));
+    write.ObserveBlocks(work.Progress(QCoreApplication::translate("RadioJobs", "写频"), int(WrittenAddresses().size())));
+    return write.Run();
+}
+
+std::optional<Failure> StartTraces(const QString &path, const QList<PortTarget> &targets, const QStringList &files,
+                                   WireTraces &traces)
+{
+    traces.clear();
+    if (path.isEmpty())
+        return std::nullopt;
+    // One file per port: with several ports the port's name goes before the
+    // extension (trace.txt: trace-COM1.txt, trace-ttyUSB5.txt), or its
+    // position when two ports would give the same name.
+    QStringList names;
+    for (const PortTarget &target : targets)
+        names << (target.number > 0 ? target.name : QFileInfo(target.device).fileName());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names.count(names.at(i)) > 1 || names.at(i).isEmpty())
+            names[i] = QString::number(i + 1);
+    const QFileInfo file(path);
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        QString tracePath = path;
+        if (targets.size() > 1) {
+            const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+            tracePath = path.chopped(suffix.size()) + QLatin1Char('-') + names.at(i) + suffix;
+        }
+        if (std::optional<Failure> refused = CheckOutput(tracePath, files))
+            return refused;
+        auto trace = std::make_unique<WireTrace>();
+        QString error;
+        if (!trace->Start(tracePath, &error))
+            return Failure{ExitStatus::FileProblem, QStringLiteral("%1: the trace cannot be written: %2").arg(tracePath, error)};
+        traces.push_back(std::move(trace));
+    }
+    return std::nullopt;
+}
+
+QCommandLineOption TraceOption()
+{
+    return QCommandLineOption(QStringLiteral("trace"),
+                              QStringLiteral("Write every byte sent to and taken from the radio, and every wait, to "
+                                             "this file (replaced), to send with a fault report. With several ports "
+                                             "one file each, the port's name before the extension: trace-COM1.txt."),
+                              QStringLiteral("FILE"));
+}

@@ -1,0 +1,77 @@
+// qx914b-cli import-csv: a channel table put into a configuration file
+// through the channel editor, saved as a new file.
+
+#include "cli/Commands.h"
+#include "cli/ConfigurationFiles.h"
+#include "cli/Console.h"
+#include "cli/ConsoleDialogs.h"
+#include "config/ConfigurationSession.h"
+#include "files/ChannelCsv.h"
+#include "files/ChannelCsvImport.h"
+
+namespace {
+
+const QCommandLineOption kBase(QStringLiteral("base"),
+                               QStringLiteral("The configuration file whose settings the new file keeps and whose "
+                                              "channels and scan list the table replaces. Required."),
+                               QStringLiteral("FILE.zlt"));
+const QCommandLineOption kOutput = OutputOption(
+    QStringLiteral("OUT.zlt"), QStringLiteral("Where to save the new configuration, as the window's Save does. Required."));
+
+ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
+{
+    const QString table = parser.positionalArguments().at(0);
+    if (!parser.isSet(kBase))
+        return Report(context, {ExitStatus::Usage, QStringLiteral("--base FILE.zlt is missing")});
+    if (!parser.isSet(kOutput))
+        return Report(context, {ExitStatus::Usage, QStringLiteral("-o OUT.zlt is missing")});
+    const QString base = parser.value(kBase);
+    const QString output = parser.value(kOutput);
+    if (std::optional<Failure> refused = CheckOutput(output, {table, base}))
+        return Report(context, *refused);
+
+    QByteArray bytes;
+    if (std::optional<Failure> failure = ReadWholeFile(table, kMaxCsvBytes, bytes))
+        return Report(context, *failure);
+    const ChannelCsvParse parsed = ParseChannelCsv(bytes);
+    if (!parsed.table)
+        return Report(context, {ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(table, CsvFaultText(parsed.fault))});
+
+    ConsoleDialogs dialogs(context.console, base);
+    ConfigurationSession session(dialogs);
+    if (std::optional<Failure> failure = OpenConfiguration(session, base))
+        return Report(context, *failure);
+    if (const std::optional<CsvFault> fault = ImportChannelCsv(session, *parsed.table))
+        return Report(context, {ExitStatus::FileProblem,
+                                QStringLiteral("%1: %2; nothing was written").arg(table, CsvFaultText(*fault))});
+    if (std::optional<Failure> failure = SaveConfiguration(session, output))
+        return Report(context, *failure);
+    return ExitStatus::Done;
+}
+
+}  // namespace
+
+CommandDefinition ImportCsvDefinition()
+{
+    return {QStringLiteral("import-csv"),
+            QStringLiteral("import-csv CHANNELS.csv --base FILE.zlt -o OUT.zlt"),
+            QStringLiteral("Replace the channels of a configuration file from a CSV table and save a new file."),
+            QStringLiteral("Takes FILE.zlt as the window's Open does and replaces its channels and scan-list entries "
+                           "from CHANNELS.csv, a table as export-csv writes it (UTF-8, with or without a byte-order "
+                           "mark). Each row that differs from what the window shows for its channel goes through the "
+                           "channel editor's OK: its band checks, its snapping to the 5 kHz and 6.25 kHz grids and "
+                           "its tone corrections. A changed scan cell ticks or clears the channel's scan-list box "
+                           "as a click would. Rows that show the same keep their channel exactly as stored, so a "
+                           "table exported and imported onto the same file gives that file byte for byte.\n\n"
+                           "A malformed table (wrong heading, a missing or extra cell, a quote left open, more or "
+                           "fewer than 32 rows) or any row that OK would warn about (a frequency outside the band, a "
+                           "transmit frequency without a receive frequency), a bad number, a tone not in the tone "
+                           "list, or a scan-list change the window does not allow refuses the whole import with the "
+                           "row, the column and the reason (exit status 3); nothing is written. OUT.zlt is saved as "
+                           "the window's Save does (read-only afterwards) and is never a file that already carries "
+                           "the read-only mark."),
+            {kBase, kOutput},
+            {{QStringLiteral("CHANNELS.csv"), QStringLiteral("The channel table to take.")}},
+            {},
+            &Run};
+}

@@ -1,0 +1,65 @@
+// qx914b-cli verify: reads radios and lists every field that differs from a
+// configuration file.
+
+#include "cli/Commands.h"
+#include "cli/ConfigurationFiles.h"
+#include "cli/Console.h"
+#include "cli/ConsoleDialogs.h"
+#include "cli/RadioJobs.h"
+#include "config/ConfigurationSession.h"
+#include "radio/RadioDifferences.h"
+
+namespace {
+
+ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
+{
+    const QString path = parser.positionalArguments().at(0);
+    QList<PortTarget> targets;
+    if (std::optional<Failure> failure = PortsOf(parser, true, targets))
+        return Report(context, *failure);
+    ConsoleDialogs dialogs(context.console, path);
+    ConfigurationSession loaded(dialogs);
+    if (std::optional<Failure> failure = OpenConfiguration(loaded, path))
+        return Report(context, *failure);
+    const RadioConfiguration file = loaded.Configuration();
+
+    WireTraces traces;
+    if (std::optional<Failure> failure = StartTraces(parser.value(QStringLiteral("trace")), targets, {path}, traces))
+        return Report(context, *failure);
+
+    const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, [&](RadioWork &work) {
+        ConfigurationSession session(work.dialogs);
+        BlocksRead blocks;
+        const RadioCommandOutcome read = ReadRadio(work, session, blocks);
+        if (read != RadioCommandOutcome::Completed)
+            return ReportOf(work, read);
+        PortReport report;
+        for (const Difference &difference : RadioDifferences(file, blocks))
+            report.results << DifferenceLine(difference, QStringLiteral("file"), QStringLiteral("radio"));
+        report.status = report.results.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
+        report.summary = report.results.isEmpty() ? QStringLiteral("holds the file's configuration")
+                                                  : DifferenceCount(report.results.size());
+        return report;
+    }, traces);
+    return Summarise(targets, reports, context.console);
+}
+
+}  // namespace
+
+CommandDefinition VerifyDefinition()
+{
+    return {QStringLiteral("verify"),
+            QStringLiteral("verify [--port PORT]... [--trace FILE] FILE.zlt"),
+            QStringLiteral("Read radios and list every field that differs from a configuration file."),
+            QStringLiteral("Loads FILE.zlt as the window's Open does, reads each radio with the window's read and "
+                           "compares what the radio holds with what a write of the file puts there: the channels, "
+                           "the bandwidth, the scan settings and scan list, the function settings and the band. "
+                           "Every field that differs is listed on standard output in the words of the window, such "
+                           "as \"CH03 接收亚音: file 88.5, radio 100.0\" (CH17..CH32 are the test channels; with "
+                           "several ports the port's name comes first). Nothing is written to the radios. Exit "
+                           "status 1 when any field differs."),
+            {PortOption(true), TraceOption()},
+            {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file the radios should hold.")}},
+            {QStringLiteral("port")},
+            &Run};
+}

@@ -1,0 +1,92 @@
+// qx914b-cli write: the window's Open of a file, the write's pre-checks, then
+// the window's write to one radio or to several at once; --verify reads each
+// radio back and compares.
+
+#include "cli/Commands.h"
+#include "cli/ConfigurationFiles.h"
+#include "cli/Console.h"
+#include "cli/ConsoleDialogs.h"
+#include "cli/RadioJobs.h"
+#include "config/ConfigurationSession.h"
+#include "radio/RadioDifferences.h"
+#include "radio/WriteCommand.h"
+
+namespace {
+
+const QCommandLineOption kVerify(QStringLiteral("verify"),
+                                 QStringLiteral("Read each radio back after the write and list every field that "
+                                                "differs from the file, as the verify command does."));
+
+ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
+{
+    const QString path = parser.positionalArguments().at(0);
+    const bool verify = parser.isSet(kVerify);
+    QList<PortTarget> targets;
+    if (std::optional<Failure> failure = PortsOf(parser, true, targets))
+        return Report(context, *failure);
+
+    ConsoleDialogs dialogs(context.console, path);
+    ConfigurationSession loaded(dialogs);
+    if (std::optional<Failure> failure = OpenConfiguration(loaded, path))
+        return Report(context, *failure);
+    // The write's own pre-checks, once for all radios and before any port
+    // is opened: a file whose scan settings cannot be sent reaches none.
+    if (!WriteCommand::ScanSettingsSendable(loaded.Configuration())) {
+        constexpr RadioCommandOutcome rejected = RadioCommandOutcome::ScanSettingsRejected;
+        return Report(context, {ExitStatusOf(rejected), QStringLiteral("%1: %2").arg(path, OutcomeMessage(rejected))});
+    }
+    const SessionSnapshot file = loaded.Snapshot();
+
+    WireTraces traces;
+    if (std::optional<Failure> failure = StartTraces(parser.value(QStringLiteral("trace")), targets, {path}, traces))
+        return Report(context, *failure);
+
+    const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, [&](RadioWork &work) {
+        ConfigurationSession session(work.dialogs);
+        session.Restore(file);
+        const RadioCommandOutcome written = WriteRadio(work, session);
+        if (written != RadioCommandOutcome::Completed)
+            return ReportOf(work, written);
+        if (!verify)
+            return PortReport{ExitStatus::Done, {}, QStringLiteral("written")};
+
+        ConfigurationSession readBack(work.dialogs);
+        BlocksRead blocks;
+        const RadioCommandOutcome read = ReadRadio(work, readBack, blocks);
+        if (read != RadioCommandOutcome::Completed) {
+            PortReport report = ReportOf(work, read);
+            report.summary = QStringLiteral("written, but not read back: ") + report.summary;
+            return report;
+        }
+        PortReport report;
+        for (const Difference &difference : RadioDifferences(file.configuration, blocks))
+            report.results << DifferenceLine(difference, QStringLiteral("file"), QStringLiteral("radio"));
+        report.status = report.results.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
+        report.summary = report.results.isEmpty()
+                             ? QStringLiteral("written and verified")
+                             : QStringLiteral("written, but reads back with %1").arg(DifferenceCount(report.results.size()));
+        return report;
+    }, traces);
+    return Summarise(targets, reports, context.console);
+}
+
+}  // namespace
+
+CommandDefinition WriteDefinition()
+{
+    return {QStringLiteral("write"),
+            QStringLiteral("write [--port PORT]... [--verify] [--trace FILE] FILE.zlt"),
+            QStringLiteral("Write a configuration file to one radio, or to several at once."),
+            QStringLiteral("Loads FILE.zlt as the window's Open does (all or nothing, the same rules in the same "
+                           "order), makes the write's checks of the scan settings (\"扫描信道设置错误 !\" refuses the "
+                           "file before any port is opened), then runs the window's write on each port.\n\n"
+                           "Give --port once for each radio: all of them are programmed at the same time, each on "
+                           "its own cable with its own exchange and pacing, and a radio that fails stops only "
+                           "itself. One line per port on standard output tells what became of it; the exit status "
+                           "is the worst of them. With --verify each radio is read back after its write and every "
+                           "field that differs from the file is listed (exit status 1)."),
+            {PortOption(true), kVerify, TraceOption()},
+            {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file to write.")}},
+            {QStringLiteral("port")},
+            &Run};
+}

@@ -1,0 +1,45 @@
+// qx914b-cli: the QX-914B programming software on the command line. main
+// only makes the application, the console and the serial lines, and hands
+// the arguments to the commands; see CommandLine.cpp for the dispatch and
+// the help.
+
+#include "base/Language.h"
+#include "base/Version.h"
+#include "cli/CommandLine.h"
+#include "cli/Console.h"
+#include "cli/RadioJobs.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstring>
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    // The report is painted with fonts, which need QtGui's application; it
+    // runs on the offscreen platform, so no display is needed. Everything
+    // else, help and version included, runs without QtGui at all.
+    bool paints = argc > 1 && std::strcmp(argv[1], "report") == 0;
+    for (int i = 2; i < argc; ++i)
+        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0)
+            paints = false;
+    std::unique_ptr<QCoreApplication> app;
+    if (paints) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(ProgramName());
+    QCoreApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
+    // The window's texts in the language chosen for the window (qx914b
+    // --language); Qt's own messages stay as they are.
+    UseLanguage(StoredLanguage());
+
+    StandardConsole console;
+    SerialLineMaker lines;
+    CliContext context(console, lines);
+    return ExitCode(RunCli(QCoreApplication::arguments().mid(1), context));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class RadioConfiguration;
+
+// The 32 channels as a table for spreadsheets: UTF-8 with a byte-order mark
+// (so spreadsheets take the Chinese headings right), CR LF line ends, the
+// heading row
+//   信道,接收频率MHz,发射频率MHz,接收亚音,发射亚音,繁忙锁定,SHIFT,扫描
+// and one row per channel CH01..CH32 (CH17..CH32 are the test channels). The
+// cells hold what the channel list shows, without its padding: frequencies in
+// the form "000.00000", tones and flags as stored; the scan column holds
+// "Yes" or "No" for CH01..CH15 and nothing after.
+
+inline constexpr int kCsvColumnCount = 8;
+inline constexpr int kCsvChannelRows = 32;
+// A channel table is a few kilobytes; anything far larger is not one.
+inline constexpr qsizetype kMaxCsvBytes = 64 * 1024;
+
+// Columns, counted from 1 as a spreadsheet counts them.
+enum CsvColumn : int {
+    kCsvChannel = 1,
+    kCsvRxFrequency,
+    kCsvTxFrequency,
+    kCsvRxTone,
+    kCsvTxTone,
+    kCsvBusyLock,
+    kCsvShift,
+    kCsvScan,
+};
+
+using CsvRow = std::array<QString, kCsvColumnCount>;
+
+// The heading row.
+const CsvRow &ChannelCsvHeader();
+
+// The row of channel 1..32 as the table holds it.
+CsvRow ChannelCsvRow(const RadioConfiguration &config, int channel);
+
+// The whole table's bytes.
+QByteArray ExportChannelCsv(const RadioConfiguration &config);
+
+// Where a table is at fault and why, in the program's words. Rows are
+// counted as a spreadsheet shows them (the heading is row 1, CH01 row 2);
+// row 0 means the whole file, column 0 the whole row.
+struct CsvFault {
+    int row = 0;
+    int column = 0;
+    QString reason;
+
+    bool operator==(const CsvFault &other) const = default;
+};
+
+// "row 5 (CH04), column 4 (接收亚音): <reason>", shortened where the fault is
+// not one cell's.
+QString CsvFaultText(const CsvFault &fault);
+
+// The 32 channel rows of a table, cells trimmed of surrounding blanks.
+struct ChannelCsvTable {
+    std::array<CsvRow, kCsvChannelRows> rows;
+};
+
+struct ChannelCsvParse {
+    std::optional<ChannelCsvTable> table;
+    CsvFault fault;  // when there is no table
+};
+
+// Takes a table's bytes apart: UTF-8 (a byte-order mark is taken and not
+// needed), cells separated by commas, a cell in double quotes may hold commas,
+// line ends and doubled quotes. The heading row must be exactly the one
+// above, followed by exactly 32 rows of 8 cells naming CH01..CH32 in order;
+// blank lines after the last row are ignored. The cells' contents are not
+// judged here (see CheckChannelCells). Any bytes are taken without crashing,
+// hanging or growing without bound.
+ChannelCsvParse ParseChannelCsv(QByteArrayView bytes);
+
+// Whether the channel cells of channel 1..32 (row `channel` as
+// ParseChannelCsv gives it) hold what the channel editor's boxes can take:
+// each frequency blank or a number of megahertz (digits with at most one
+// point, at most five decimals, at most 9 characters); each tone blank or one
+// of the tone list ("OFF", the CTCSS tones, the DCS codes; a whole number
+// such as 67 is taken as 67.0); busy lock and SHIFT "Yes", "No" or blank.
+// Nothing when they do; else the first cell at fault.
+std::optional<CsvFault> CheckChannelCells(int channel, const CsvRow &cells);
+
+// Whether the scan cell of channel 1..32 is "Yes" or "No" for CH01..CH15
+// and blank for the others, which have no scan-list box.
+std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells);

@@ -1,0 +1,114 @@
+#include "files/ChannelCsvImport.h"
+
+#include "base/Dialogs.h"
+#include "config/ChannelEditor.h"
+#include "config/Choices.h"
+#include "config/ConfigText.h"
+#include "config/ConfigurationSession.h"
+#include "config/Labels.h"
+
+namespace {
+
+const QString kYes = QStringLiteral("Yes");
+
+// The editor's warnings, kept instead of shown: each one refuses the row.
+class WarningsKept : public Dialogs {
+public:
+    void Message(const QString &, const QString &text, MessageIcon) override { warnings << text; }
+    bool Confirm(const QString &, const QString &) override { return false; }
+    std::optional<QString> OpenFileName(const FileDialogRequest &) override { return std::nullopt; }
+    std::optional<QString> SaveFileName(const FileDialogRequest &) override { return std::nullopt; }
+    bool ChoosePrinter(QPrinter &) override { return false; }
+
+    QStringList warnings;
+};
+
+bool SameChannelCells(const CsvRow &a, const CsvRow &b)
+{
+    return std::equal(a.begin() + kCsvRxFrequency - 1, a.begin() + kCsvShift, b.begin() + kCsvRxFrequency - 1);
+}
+
+QString Cell(const CsvRow &row, int column)
+{
+    return row[size_t(column - 1)];
+}
+
+// The column OK's warning is about: the transmit band warning names the
+// transmit frequency, the others the receive frequency. Told apart by the
+// warning itself, in whatever language it came.
+int ColumnOfWarning(const QString &warning)
+{
+    return warning == ChannelEditor::TransmitOutOfBandWarning() ? kCsvTxFrequency : kCsvRxFrequency;
+}
+
+std::optional<CsvFault> EditChannel(ConfigurationSession &session, int channel, const CsvRow &cells)
+{
+    const int row = channel + 1;
+    const bool test = channel > ChannelTable::kNormalCount;
+    const int listRow = test ? channel - ChannelTable::kNormalCount : channel;
+    const ChannelRecord before = session.Configuration().Channels()[channel];
+
+    session.SetView(test ? ChannelView::Test : ChannelView::Normal);
+    WarningsKept warnings;
+    ChannelEditor editor(session, warnings);
+    editor.LoadRow(listRow);
+    EditorBoxes boxes = session.Controls().editor;
+    boxes.rxFrequency = Cell(cells, kCsvRxFrequency);
+    boxes.txFrequency = Cell(cells, kCsvTxFrequency);
+    boxes.rxTone = Cell(cells, kCsvRxTone);
+    boxes.txTone = Cell(cells, kCsvTxTone);
+    boxes.busyLock = Cell(cells, kCsvBusyLock) == kYes;
+    boxes.shift = Cell(cells, kCsvShift) == kYes;
+    session.SetEditorBoxes(boxes);
+    editor.Ok(listRow);
+    if (!warnings.warnings.isEmpty()) {
+        const QString &warning = warnings.warnings.first();
+        return CsvFault{row, ColumnOfWarning(warning), warning};
+    }
+
+    ChannelRecord after = session.Configuration().Channels()[channel];
+    const std::pair<int, QString> tones[] = {{kCsvRxTone, after.RxTone()}, {kCsvTxTone, after.TxTone()}};
+    for (const auto &[column, tone] : tones)
+        if (!tone.trimmed().isEmpty() && !ToneChoices().contains(tone.trimmed()))
+            return CsvFault{row, column, QStringLiteral("the editor makes it \"%1\", which is not in the tone list")
+                                             .arg(tone.trimmed())};
+    // The same channel in another spelling (146.525 for 146.52500) keeps the
+    // text it had.
+    if (ChannelRowTexts(after) == ChannelRowTexts(before))
+        session.StoreRecord(channel, before);
+    return std::nullopt;
+}
+
+std::optional<CsvFault> SetScanEntry(ConfigurationSession &session, int channel, bool on)
+{
+    const int row = channel + 1;
+    if (!session.Controls().scanControlsEnabled)
+        return CsvFault{row, kCsvScan, QStringLiteral("channel scan (%1) is off in the base file, so the scan "
+                                                      "list cannot change")
+                                           .arg(SettingLabel(FlagSetting::ChannelScan))};
+    session.SetScanListEntry(channel - 1, on, ChangeBy::User);
+    if (session.Configuration().ScanListEntry(channel - 1) != on)
+        return CsvFault{row, kCsvScan, QStringLiteral("a channel without a receive frequency cannot be scanned")};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CsvFault> ImportChannelCsv(ConfigurationSession &session, const ChannelCsvTable &table)
+{
+    std::optional<CsvFault> fault;
+    for (int channel = 1; channel <= kCsvChannelRows && !fault; ++channel) {
+        const CsvRow &cells = table.rows[size_t(channel - 1)];
+        const CsvRow shown = ChannelCsvRow(session.Configuration(), channel);
+        const bool channelChanged = !SameChannelCells(cells, shown);
+        const bool scanChanged = Cell(cells, kCsvScan) != Cell(shown, kCsvScan);
+        if (!channelChanged && !scanChanged)
+            continue;
+        if (channelChanged && !(fault = CheckChannelCells(channel, cells)))
+            fault = EditChannel(session, channel, cells);
+        if (!fault && scanChanged && !(fault = CheckScanCell(channel, cells)))
+            fault = SetScanEntry(session, channel, Cell(cells, kCsvScan) == kYes);
+    }
+    session.SetView(ChannelView::Normal);
+    return fault;
+}

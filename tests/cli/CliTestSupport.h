@@ -1,0 +1,96 @@
+#pragma once
+
+// What the command-line program's tests share: a console that keeps what
+// the program says, and running the program's commands in the test.
+
+#include "cli/CommandLine.h"
+#include "cli/Console.h"
+#include "cli/RadioJobs.h"
+#include "radio/RadioLink.h"
+
+#include <QFile>
+#include <QHash>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+// Keeps every line, in order, and each port's progress lines.
+class KeptConsole : public Console {
+public:
+    void Out(const QString &line) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        out << line.split(QLatin1Char('\n'));
+    }
+    void Err(const QString &line) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        err << line;
+    }
+    void Progress(const QString &port, const QString &text) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        progress[port] << text;
+    }
+    void EndProgress() override {}
+
+    QStringList out;
+    QStringList err;
+    QHash<QString, QStringList> progress;
+
+private:
+    std::mutex mutex_;
+};
+
+// For commands on files only: asking for a line to a radio is a fault.
+class NoLines : public LineMaker {
+public:
+    std::unique_ptr<RadioLink> Make(const PortTarget &target) const override
+    {
+        ++made;
+        qWarning("a line to %s was made", qPrintable(target.name));
+        return nullptr;
+    }
+    mutable std::atomic<int> made{0};
+};
+
+// The program run on `arguments` with the given lines to radios.
+struct CliRun {
+    ExitStatus status = ExitStatus::Done;
+    QStringList out;
+    QStringList err;
+    QHash<QString, QStringList> progress;
+
+    int Code() const { return ExitCode(status); }
+};
+
+inline CliRun RunProgram(const QStringList &arguments, const LineMaker &lines)
+{
+    KeptConsole console;
+    CliContext context(console, lines);
+    CliRun run;
+    run.status = RunCli(arguments, context);
+    run.out = console.out;
+    run.err = console.err;
+    run.progress = console.progress;
+    return run;
+}
+
+inline QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool WriteFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QString Fixture(const QString &name)
+{
+    return QStringLiteral(QX_TEST_DATA "/") + name;
+}

@@ -1,0 +1,278 @@
+// The channel table: what export writes, what the reader refuses and where,
+// what the import through the channel editor makes of changed rows, and the
+// round trip onto the same file.
+
+#include "CliTestSupport.h"
+#include "cli/ConfigurationFiles.h"
+#include "config/Choices.h"
+#include "config/ConfigurationSession.h"
+#include "files/ChannelCsv.h"
+#include "files/ChannelCsvImport.h"
+#include "files/ConfigurationFileIo.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
+const QString kHeader = QStringLiteral("信道,接收频率MHz,发射频率MHz,接收亚音,发射亚音,繁忙锁定,SHIFT,扫描");
+
+// A session holding a fixture file, opened as the window opens it.
+struct Opened {
+    explicit Opened(const QString &name)
+    {
+        const std::optional<Failure> failure = OpenConfiguration(session, Fixture(name));
+        if (failure)
+            qWarning("%s", qPrintable(failure->message));
+        ok = !failure;
+    }
+    ScriptedDialogs dialogs;
+    ConfigurationSession session{dialogs};
+    bool ok = false;
+};
+
+// The table's lines without the byte-order mark and line ends.
+QStringList Lines(const QByteArray &csv)
+{
+    QString text = QString::fromUtf8(csv.startsWith(kBom) ? csv.mid(kBom.size()) : csv);
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray Table(const QStringList &lines)
+{
+    return kBom + (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// The export of a fixture with one cell changed: channel 1..32, column 1..8.
+QByteArray WithCell(const QByteArray &csv, int channel, int column, const QString &value)
+{
+    QStringList lines = Lines(csv);
+    QStringList cells = lines[channel].split(QLatin1Char(','));
+    cells[column - 1] = value;
+    lines[channel] = cells.join(QLatin1Char(','));
+    return Table(lines);
+}
+
+using Edit = std::function<QByteArray(const QByteArray &)>;
+
+}  // namespace
+
+class ChannelCsvTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The exported table: mark, heading, 32 rows in the list's forms, scan
+    // cells for CH01..CH15 only, CR LF after every line.
+    void exportTable()
+    {
+        Opened fleet(QStringLiteral("cli/fleet.zlt"));
+        QVERIFY(fleet.ok);
+        const QByteArray csv = ExportChannelCsv(fleet.session.Configuration());
+        QVERIFY(csv.startsWith(kBom + kHeader.toUtf8() + "\r\n"));
+        QVERIFY(csv.endsWith("\r\n"));
+        QCOMPARE(csv.count("\r\n"), 33);
+        const QStringList lines = Lines(csv);
+        QCOMPARE(lines.at(1), QStringLiteral("CH01,400.12500,401.25000,OFF,67.0,Yes,No,Yes"));
+        QCOMPARE(lines.at(4), QStringLiteral("CH04,,,,,,,No"));
+        QCOMPARE(lines.at(5), QStringLiteral("CH05,412.50000,,100.0,,No,No,Yes"));
+        QCOMPARE(lines.at(15), QStringLiteral("CH15,,,,,,,No"));
+        QCOMPARE(lines.at(16), QStringLiteral("CH16,419.99375,419.99375,250.3,OFF,No,Yes,"));
+        // A test channel keeps its whole-number tone as stored.
+        QCOMPARE(lines.at(17), QStringLiteral("CH17,400.12500,400.12500,67,88.5,Yes,No,"));
+        QCOMPARE(lines.at(32), QStringLiteral("CH32,,,,,,,"));
+    }
+
+    void parseFaults_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("reason");
+        const auto line = [](int index, const QString &text) {
+            return Edit([=](const QByteArray &csv) {
+                QStringList lines = Lines(csv);
+                lines[index] = text;
+                return Table(lines);
+            });
+        };
+        QTest::newRow("wrong heading") << line(0, QString(kHeader).replace("SHIFT", "Shift")) << 1 << 0
+                                       << "the heading row is";
+        QTest::newRow("missing cell") << line(3, "CH03,409.01250,406.01250,D023N,D754I,Yes,Yes") << 4 << 8
+                                      << "missing cell";
+        QTest::newRow("extra cell") << line(3, "CH03,409.01250,406.01250,D023N,D754I,Yes,Yes,Yes,x") << 4 << 9
+                                    << "extra cell";
+        QTest::newRow("quote left open") << line(2, "CH02,\"401.50000,401.50000,88.5,88.5,No,No,Yes") << 3 << 2
+                                         << "a quote is left open";
+        QTest::newRow("quote inside a cell") << line(2, "CH02,401.5\"0000,401.50000,88.5,88.5,No,No,Yes") << 3 << 2
+                                             << "a quote inside a cell";
+        QTest::newRow("channels out of order") << line(2, "CH03,,,,,,,No") << 3 << 1 << "where CH02 is expected";
+        QTest::newRow("31 rows") << Edit([](const QByteArray &csv) {
+            QStringList lines = Lines(csv);
+            lines.removeLast();
+            return Table(lines);
+        }) << 33 << 0 << "ends after 31 channel rows";
+        QTest::newRow("33 rows") << Edit([](const QByteArray &csv) {
+            return Table(Lines(csv) << QStringLiteral("CH33,,,,,,,"));
+        }) << 34 << 0 << "more than 32 channel rows";
+        QTest::newRow("not UTF-8") << Edit([](const QByteArray &csv) {
+            QByteArray bytes = csv;
+            return bytes.replace(QStringLiteral("信道").toUtf8(), QByteArray("\xD0\xC5\xB5\xC0"));
+        }) << 0 << 0 << "not UTF-8";
+        QTest::newRow("empty") << Edit([](const QByteArray &) { return QByteArray(); }) << 1 << 0 << "empty";
+    }
+    // A malformed table names the row and the column at fault.
+    void parseFaults()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, reason);
+        Opened fleet(QStringLiteral("cli/fleet.zlt"));
+        const ChannelCsvParse parsed = ParseChannelCsv(edit(ExportChannelCsv(fleet.session.Configuration())));
+        QVERIFY(!parsed.table);
+        QCOMPARE(parsed.fault.row, row);
+        QCOMPARE(parsed.fault.column, column);
+        QVERIFY2(parsed.fault.reason.contains(reason), qPrintable(parsed.fault.reason));
+    }
+
+    // A table saved by a spreadsheet: no mark, LF line ends, quoted cells,
+    // blank lines after the last row.
+    void readsSpreadsheetForms()
+    {
+        Opened fleet(QStringLiteral("cli/fleet.zlt"));
+        QStringList lines = Lines(ExportChannelCsv(fleet.session.Configuration()));
+        lines[1] = QStringLiteral("\"CH01\",\"400.12500\", 401.25000 ,OFF,67.0,Yes,No,Yes");
+        const QByteArray bytes = (lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n,,\n")).toUtf8();
+        const ChannelCsvParse parsed = ParseChannelCsv(bytes);
+        QVERIFY2(parsed.table, qPrintable(CsvFaultText(parsed.fault)));
+        QCOMPARE(parsed.table->rows[0][2], QStringLiteral("401.25000"));
+        QVERIFY(!ImportChannelCsv(fleet.session, *parsed.table));
+    }
+
+    void importFaults_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("faultColumn");
+        QTest::addColumn<QString>("reason");
+        const QString fleet = QStringLiteral("cli/fleet.zlt");
+        QTest::newRow("two points") << fleet << 1 << 2 << "400.1.25" << 2 << "not a frequency";
+        QTest::newRow("six decimals") << fleet << 1 << 3 << "401.123456" << 3 << "more than five decimals";
+        QTest::newRow("letters") << fleet << 2 << 2 << "4O1.5" << 2 << "not a frequency";
+        QTest::newRow("tone not in the list") << fleet << 2 << 4 << "88.0" << 4 << "not in the tone list";
+        QTest::newRow("unknown DCS code") << fleet << 2 << 5 << "D024N" << 5 << "not in the tone list";
+        QTest::newRow("receive out of band") << fleet << 1 << 2 << "450" << 2 << "请注意，接受频率值不在频段内？";
+        QTest::newRow("far below every band") << fleet << 1 << 2 << "50" << 2 << "请注意，接受频率值不在频段内？";
+        QTest::newRow("transmit out of band") << fleet << 1 << 3 << "421" << 3 << "请注意，发射频率值不在频段内？";
+        QTest::newRow("transmit without receive") << fleet << 4 << 3 << "401" << 2 << "请注意，接受频率值不能为零？";
+        QTest::newRow("flag not Yes or No") << fleet << 1 << 6 << "yes" << 6 << "not Yes, No or blank";
+        QTest::newRow("scan an empty channel") << fleet << 4 << 8 << "Yes" << 8 << "without a receive frequency";
+        QTest::newRow("scan CH16") << fleet << 16 << 8 << "No" << 8 << "only CH01 to CH15";
+        QTest::newRow("scan cell blank") << fleet << 6 << 8 << "" << 8 << "not Yes or No";
+        QTest::newRow("scan with channel scan off") << "example.zlt" << 1 << 8 << "Yes" << 8 << "信道扫描";
+    }
+    // A row OK would warn about, or a cell the editor cannot hold, refuses
+    // the import at that row and column; later rows are not looked at.
+    void importFaults()
+    {
+        QFETCH(QString, base);
+        QFETCH(int, channel);
+        QFETCH(int, column);
+        QFETCH(QString, value);
+        QFETCH(int, faultColumn);
+        QFETCH(QString, reason);
+        Opened opened(base);
+        QVERIFY(opened.ok);
+        const QByteArray csv = WithCell(ExportChannelCsv(opened.session.Configuration()), channel, column, value);
+        const ChannelCsvParse parsed = ParseChannelCsv(csv);
+        QVERIFY(parsed.table);
+        const std::optional<CsvFault> fault = ImportChannelCsv(opened.session, *parsed.table);
+        QVERIFY(fault);
+        QCOMPARE(fault->row, channel + 1);
+        QCOMPARE(fault->column, faultColumn);
+        QVERIFY2(fault->reason.contains(reason), qPrintable(fault->reason));
+    }
+
+    void importEdits_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QStringList>("cells");  // the seven cells after the channel's name
+        QTest::addColumn<QStringList>("stored");  // RxFrequency, TxFrequency, RxTone, TxTone, BusyLock, Shift
+        QTest::addColumn<bool>("scanned");
+        QTest::newRow("snapped to the grids") << 4 << QStringList{"400.01125", "400.01125", "", "", "No", "No", "No"}
+                                              << QStringList{"400.01", "400.0125", "OFF", "OFF", "No ", "No "} << false;
+        QTest::newRow("whole-number tone") << 6 << QStringList{"401", "", "67", "", "Yes", "", "No"}
+                                           << QStringList{"401", "", "67.0", "", "Yes", "No "} << false;
+        QTest::newRow("test channel") << 18 << QStringList{"402.5", "402.5", "D023I", "OFF", "No", "Yes", ""}
+                                      << QStringList{"402.5", "402.5", "D023I", "OFF", "No ", "Yes"} << false;
+        QTest::newRow("same value, other spelling") << 2 << QStringList{"401.5", "401.50", "88.5", "88.5", "No", "No", "Yes"}
+                                                    << QStringList{"401.5", "401.5", "88.5", "88.5", "No ", "No "} << true;
+        QTest::newRow("scan entry cleared") << 5 << QStringList{"412.50000", "", "100.0", "", "No", "No", "No"}
+                                            << QStringList{"412.5", "", "100.0", "", "No ", "No "} << false;
+        QTest::newRow("channel emptied keeps its scan entry")
+            << 1 << QStringList{"", "", "", "", "", "", "Yes"} << QStringList{"", "", "", "", "", ""} << true;
+    }
+    // Changed rows go through OK with its corrections; the rest stays as
+    // stored, and a test channel's row changes the test channel alone.
+    void importEdits()
+    {
+        QFETCH(int, channel);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, stored);
+        QFETCH(bool, scanned);
+        Opened fleet(QStringLiteral("cli/fleet.zlt"));
+        const RadioConfiguration before = fleet.session.Configuration();
+        QStringList lines = Lines(ExportChannelCsv(before));
+        lines[channel] = (QStringList{ChannelName(channel)} + cells).join(QLatin1Char(','));
+        const ChannelCsvParse parsed = ParseChannelCsv(Table(lines));
+        QVERIFY(parsed.table);
+        const std::optional<CsvFault> fault = ImportChannelCsv(fleet.session, *parsed.table);
+        QVERIFY2(!fault, fault ? qPrintable(CsvFaultText(*fault)) : "");
+
+        const RadioConfiguration &after = fleet.session.Configuration();
+        const ChannelRecord &record = after.Channels()[channel];
+        const QStringList fields = {record.RxFrequency(), record.TxFrequency(), record.RxTone(),
+                                    record.TxTone(),      record.BusyLock(),    record.Shift()};
+        for (int i = 0; i < fields.size(); ++i)
+            QCOMPARE(fields.at(i).trimmed(), stored.at(i).trimmed());
+        if (channel <= 15)
+            QCOMPARE(after.ScanListEntry(channel - 1), scanned);
+        for (int other = 1; other <= 32; ++other)
+            if (other != channel)
+                QCOMPARE(after.Channels()[other], before.Channels()[other]);
+        QCOMPARE(after.Band(), before.Band());
+        QCOMPARE(fleet.session.Controls().view, ChannelView::Normal);
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::newRow("the file example") << "example.zlt";
+        QTest::newRow("a fleet's file") << "cli/fleet.zlt";
+    }
+    // Export, then import onto the same file, then save: the file's own bytes.
+    void roundTrip()
+    {
+        QFETCH(QString, base);
+        Opened opened(base);
+        QVERIFY(opened.ok);
+        const ChannelCsvParse parsed = ParseChannelCsv(ExportChannelCsv(opened.session.Configuration()));
+        QVERIFY(parsed.table);
+        QVERIFY(!ImportChannelCsv(opened.session, *parsed.table));
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("saved.zlt"));
+        QCOMPARE(WriteConfigurationFile(opened.session.Configuration(), saved), WriteProblem::None);
+        QCOMPARE(FileBytes(saved), FileBytes(Fixture(base)));
+    }
+};
+
+QTEST_MAIN(ChannelCsvTest)
+#include "tst_ChannelCsv.moc"

@@ -1,0 +1,407 @@
+// The command-line program on files: show, diff, export-csv, import-csv and
+// report on the fixtures; bad files, bad tables and read-only outputs (exit
+// 3, nothing written); wrong usage (exit 2, nothing opened); the help texts;
+// and the program itself answering --help and --version without a display.
+
+#include "CliTestSupport.h"
+#include "PtyRadio.h"
+#include "base/SettingsFolder.h"
+#include "base/Version.h"
+#include "cli/Commands.h"
+#include "files/ConfigurationFileIo.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString kFleet = Fixture(QStringLiteral("cli/fleet.zlt"));
+const QString kExample = Fixture(QStringLiteral("example.zlt"));
+
+// The fleet file with its lines changed: line number (1..255) to new text.
+QByteArray FleetWith(const QMap<int, QByteArray> &lines)
+{
+    QList<QByteArray> all = FileBytes(kFleet).split('\n');
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        all[it.key() - 1] = it.value() + "\r";
+    return all.join('\n');
+}
+
+// The lines of a run's output that match.
+QStringList Matching(const QStringList &lines, const QString &pattern)
+{
+    return lines.filter(QRegularExpression(pattern));
+}
+
+using Arguments = std::function<QStringList(const QString &folder)>;
+
+}  // namespace
+
+class CliCommandsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The page: settings under the window's labels, the channels as the list
+    // shows them, test channels in their own part.
+    void showPage()
+    {
+        NoLines lines;
+        const CliRun run = RunProgram({"show", kFleet}, lines);
+        QCOMPARE(run.Code(), 0);
+        QVERIFY(run.err.isEmpty());
+        QCOMPARE(Matching(run.out, "^频段： +400-420MHz$").size(), 1);
+        QCOMPARE(Matching(run.out, "^噪 音 级 数： +3级$").size(), 1);
+        QCOMPARE(Matching(run.out, "^优先扫描： +True$").size(), 1);
+        QCOMPARE(Matching(run.out, "^选扫描信道： +CH01 CH02 CH03 CH05$").size(), 1);
+        const QStringList ch03 = Matching(run.out, "^CH03 ").value(0).split(' ', Qt::SkipEmptyParts);
+        QCOMPARE(ch03, (QStringList{"CH03", "409.01250", "406.01250", "D023N", "D754I", "Yes", "Yes", "Yes"}));
+        const qsizetype test = run.out.indexOf(QStringLiteral("测试信道参数 (test channels)"));
+        QVERIFY(test > run.out.indexOf(Matching(run.out, "^CH16 ").value(0)));
+        QVERIFY(run.out.indexOf(Matching(run.out, "^CH17 ").value(0)) > test);
+        QCOMPARE(lines.made.load(), 0);
+    }
+
+    void showJson()
+    {
+        NoLines lines;
+        const CliRun run = RunProgram({"show", "--json", kFleet}, lines);
+        QCOMPARE(run.Code(), 0);
+        QJsonParseError error{};
+        const QJsonObject root = QJsonDocument::fromJson(run.out.join('\n').toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonObject settings = root.value("settings").toObject();
+        QCOMPARE(settings.value("Band").toString(), QStringLiteral("400-420MHz"));
+        QCOMPARE(settings.value("ScanMode").toString(), QStringLiteral("时间控制方式"));
+        QCOMPARE(settings.value("ChannelScan").toBool(), true);
+        QCOMPARE(settings.value("ScanList").toArray().toVariantList(), (QVariantList{"CH01", "CH02", "CH03", "CH05"}));
+        const QJsonArray channels = root.value("channels").toArray();
+        QCOMPARE(channels.size(), 32);
+        const QJsonObject ch01 = channels.at(0).toObject();
+        QCOMPARE(ch01.value("RxFrequency").toString(), QStringLiteral("400.12500"));
+        QCOMPARE(ch01.value("TxTone").toString(), QStringLiteral("67.0"));
+        QCOMPARE(ch01.value("Scan").toBool(), true);
+        const QJsonObject ch17 = channels.at(16).toObject();
+        QCOMPARE(ch17.value("Channel").toString(), QStringLiteral("CH17"));
+        QCOMPARE(ch17.value("Test").toBool(), true);
+        QCOMPARE(ch17.value("RxTone").toString(), QStringLiteral("67"));
+        QVERIFY(!ch17.contains("Scan"));
+    }
+
+    // diff: nothing for the same file, else a line per field and exit 1.
+    void diff()
+    {
+        NoLines lines;
+        QCOMPARE(RunProgram({"diff", kFleet, kFleet}, lines).Code(), 0);
+        QTemporaryDir folder;
+        const QString changed = folder.filePath("changed.zlt");
+        // Line 42: CH02's receive tone (channel 2's block starts at line 39).
+        QVERIFY(WriteFileBytes(changed, FleetWith({{42, "\"100.0\""}})));
+        const CliRun run = RunProgram({"diff", kFleet, changed}, lines);
+        QCOMPARE(run.Code(), 1);
+        QCOMPARE(run.out, QStringList{QStringLiteral("CH02 接收亚音: %1 88.5, %2 100.0").arg(kFleet, changed)});
+    }
+
+    // export-csv, then import-csv onto the same file: the same bytes, saved
+    // with the read-only mark; an edited table goes through the editor.
+    void exportThenImport()
+    {
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString csv = folder.filePath("channels.csv");
+        const QString out = folder.filePath("out.zlt");
+        QCOMPARE(RunProgram({"export-csv", kFleet, "-o", csv}, lines).Code(), 0);
+        QVERIFY(FileBytes(csv).startsWith("\xEF\xBB\xBF\xE4\xBF\xA1\xE9\x81\x93,"));
+        const CliRun run = RunProgram({"import-csv", csv, "--base", kFleet, "-o", out}, lines);
+        QCOMPARE(run.Code(), 0);
+        QVERIFY(run.err.isEmpty());
+        QCOMPARE(FileBytes(out), FileBytes(kFleet));
+        QVERIFY(HasReadOnlyMark(out));
+
+        QByteArray edited = FileBytes(csv);
+        edited.replace("CH04,,,,,,,No", "CH04,400.01125,400.01125,67,D023N,Yes,No,Yes");
+        QVERIFY(WriteFileBytes(csv, edited));
+        const QString second = folder.filePath("second.zlt");
+        QCOMPARE(RunProgram({"import-csv", csv, "--base", kFleet, "-o", second}, lines).Code(), 0);
+        const CliRun difference = RunProgram({"diff", kFleet, second}, lines);
+        QCOMPARE(difference.out, (QStringList{QStringLiteral("CH04 扫描: %1 No, %2 Yes").arg(kFleet, second),
+                                              QStringLiteral("CH04 接收频率MHz: %1 (blank), %2 400.01000").arg(kFleet, second),
+                                              QStringLiteral("CH04 发射频率MHz: %1 (blank), %2 400.01250").arg(kFleet, second),
+                                              QStringLiteral("CH04 接收亚音: %1 (blank), %2 67.0").arg(kFleet, second),
+                                              QStringLiteral("CH04 发射亚音: %1 (blank), %2 D023N").arg(kFleet, second),
+                                              QStringLiteral("CH04 繁忙锁定: %1 (blank), %2 Yes").arg(kFleet, second),
+                                              QStringLiteral("CH04 SHIFT: %1 (blank), %2 No").arg(kFleet, second)}));
+        QCOMPARE(lines.made.load(), 0);
+    }
+
+    void badInput_data()
+    {
+        QTest::addColumn<Arguments>("arguments");  // run in a folder that holds bad files
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        const auto exportOf = [](const char *file) {
+            return Arguments([=](const QString &f) { return QStringList{"export-csv", f + "/" + file, "-o", f + "/out.csv"}; });
+        };
+        const auto importOf = [](const char *table) {
+            return Arguments([=](const QString &f) {
+                return QStringList{"import-csv", f + "/" + table, "--base", kFleet, "-o", f + "/out.zlt"};
+            });
+        };
+        QTest::newRow("missing file") << exportOf("none.zlt") << 3 << "对讲机文件打开失败! (no such file)";
+        QTest::newRow("short file") << exportOf("short.zlt") << 3
+                                    << "对讲机文件打开失败! (fewer than 255 lines: line 201 is missing)";
+        QTest::newRow("damaged file") << exportOf("damaged.zlt") << 3 << "对讲机文件打开失败! (line 3 opens a quote";
+        QTest::newRow("over-long file") << exportOf("long.zlt") << 3 << "对讲机文件打开失败! (more than 255 lines)";
+        QTest::newRow("not GBK") << exportOf("latin.zlt") << 3 << "对讲机文件打开失败! (line 2 is not GBK text)";
+        QTest::newRow("another model") << exportOf("model.zlt") << 3
+                                       << "对讲机文件打开失败! (its first line is not the model QX-914B)";
+        QTest::newRow("a folder") << exportOf("") << 3 << "对讲机文件打开失败! (a folder, not a file)";
+        QTest::newRow("write refuses a bad file first") << Arguments([](const QString &f) {
+            return QStringList{"write", "--port", "COM1", f + "/short.zlt"};
+        }) << 3 << "对讲机文件打开失败!";
+        QTest::newRow("write refuses unsendable scan settings") << Arguments([](const QString &f) {
+            return QStringList{"write", "--port", "COM1", f + "/noscan.zlt"};
+        }) << 3 << "noscan.zlt: 扫描信道设置错误 !";
+        QTest::newRow("table: wrong heading") << importOf("heading.csv") << 3 << "row 1: the heading row is";
+        QTest::newRow("table: missing cell") << importOf("missing.csv") << 3
+                                             << "row 3 (CH02), column 8 (扫描): missing cell";
+        QTest::newRow("table: extra cell") << importOf("extra.csv") << 3 << "row 3 (CH02), column 9: extra cell";
+        QTest::newRow("table: bad number") << importOf("number.csv") << 3
+                                           << "row 3 (CH02), column 2 (接收频率MHz): \"401,5\"";
+        QTest::newRow("table: tone not in the list") << importOf("tone.csv") << 3
+                                                     << "row 3 (CH02), column 4 (接收亚音): \"88.0\" is not in the tone list";
+        QTest::newRow("table: out of band") << importOf("band.csv") << 3
+                                            << "row 3 (CH02), column 2 (接收频率MHz): 请注意，接受频率值不在频段内？; nothing was written";
+        QTest::newRow("table: 31 rows") << importOf("short.csv") << 3 << "row 33 (CH32): the table ends after 31 channel rows";
+        QTest::newRow("table: 33 rows") << importOf("long.csv") << 3 << "row 34: more than 32 channel rows";
+        QTest::newRow("table: quote left open") << importOf("quote.csv") << 3
+                                                << "row 3 (CH02), column 2 (接收频率MHz): a quote is left open";
+        QTest::newRow("table: missing") << importOf("none.csv") << 3 << "none.csv: no such file";
+        QTest::newRow("read-only output, export") << Arguments([](const QString &f) {
+            return QStringList{"export-csv", kFleet, "-o", f + "/readonly.zlt"};
+        }) << 3 << "文件保存失败! " ;
+        QTest::newRow("read-only output, import") << Arguments([](const QString &f) {
+            return QStringList{"import-csv", f + "/good.csv", "--base", kFleet, "-o", f + "/readonly.zlt"};
+        }) << 3 << "该文件为只读文件，不能覆盖。";
+        QTest::newRow("output in a missing folder") << Arguments([](const QString &f) {
+            return QStringList{"read", "--port", "COM1", "-o", f + "/missing/read.zlt"};
+        }) << 3 << "不能在此位置写入文件。";
+        QTest::newRow("read-only output, read") << Arguments([](const QString &f) {
+            return QStringList{"read", "--port", "COM1", "-o", f + "/readonly.zlt"};
+        }) << 3 << "该文件为只读文件，不能覆盖。";
+    }
+    // Bad files and tables end with exit 3 and Open's message or the place
+    // at fault; no output is written and no port is opened.
+    void badInput()
+    {
+        QFETCH(Arguments, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString f = folder.path();
+        const QByteArray fleet = FileBytes(kFleet);
+        const QList<QByteArray> fleetLines = fleet.split('\n');
+        QVERIFY(WriteFileBytes(f + "/short.zlt", fleetLines.mid(0, 200).join('\n') + "\n"));
+        QVERIFY(WriteFileBytes(f + "/damaged.zlt", FleetWith({{3, "\"Wide\r"}})));
+        QVERIFY(WriteFileBytes(f + "/long.zlt", fleet + "\"\"\r\n"));
+        QVERIFY(WriteFileBytes(f + "/latin.zlt", FleetWith({{2, "\"400-420MHz\xFF\""}})));
+        QVERIFY(WriteFileBytes(f + "/model.zlt", FleetWith({{1, "\"qx-914b\""}})));
+        // Channel scan on with no scan-list entry cannot be sent.
+        QMap<int, QByteArray> noScan;
+        for (int line = 7; line <= 21; ++line)
+            noScan[line] = "0";
+        QVERIFY(WriteFileBytes(f + "/noscan.zlt", FleetWith(noScan)));
+
+        NoLines lines;
+        QVERIFY(RunProgram({"export-csv", kFleet, "-o", f + "/good.csv"}, lines).Code() == 0);
+        const QByteArray good = FileBytes(f + "/good.csv");
+        const auto table = [&](const char *name, const QByteArray &from, const QByteArray &to) {
+            QVERIFY(WriteFileBytes(f + "/" + name, QByteArray(good).replace(from, to)));
+        };
+        const QByteArray ch02 = "CH02,401.50000,401.50000,88.5,88.5,No,No,Yes";
+        table("heading.csv", "SHIFT", "Shift");
+        table("missing.csv", ch02, "CH02,401.50000,401.50000,88.5,88.5,No,No");
+        table("extra.csv", ch02, ch02 + ",");
+        table("number.csv", ch02, "CH02,\"401,5\",401.50000,88.5,88.5,No,No,Yes");
+        table("tone.csv", ch02, "CH02,401.50000,401.50000,88.0,88.5,No,No,Yes");
+        table("band.csv", ch02, "CH02,451.50000,401.50000,88.5,88.5,No,No,Yes");
+        table("short.csv", "CH32,,,,,,,\r\n", "");
+        table("long.csv", "CH32,,,,,,,\r\n", "CH32,,,,,,,\r\nCH33,,,,,,,\r\n");
+        table("quote.csv", ch02, "CH02,\"401.50000,401.50000,88.5,88.5,No,No,Yes");
+        QVERIFY(WriteFileBytes(f + "/readonly.zlt", "kept"));
+        QVERIFY(SetReadOnlyMark(f + "/readonly.zlt"));
+        const QStringList before = QDir(f).entryList(QDir::Files);
+
+        const CliRun run = RunProgram(arguments(f), lines);
+        QCOMPARE(run.Code(), code);
+        QVERIFY2(run.err.join('\n').contains(message), qPrintable(run.err.join('\n')));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(QDir(f).entryList(QDir::Files), before);
+        QCOMPARE(FileBytes(f + "/readonly.zlt"), QByteArray("kept"));
+        QCOMPARE(lines.made.load(), 0);
+    }
+
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString out = QDir::temp().filePath("qx914b-cli-usage-test.zlt");
+        QTest::newRow("nothing") << QStringList{} << "no command given";
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << "unknown command 'frobnicate'";
+        QTest::newRow("option before the command") << QStringList{"--port", "COM1", "read"} << "the command comes first";
+        QTest::newRow("missing argument") << QStringList{"show"} << "show: FILE.zlt is missing";
+        QTest::newRow("leftover argument") << QStringList{"show", kFleet, "extra.zlt"} << "unexpected argument 'extra.zlt'";
+        QTest::newRow("unknown option") << QStringList{"show", "--colour", kFleet} << "Unknown option 'colour'";
+        QTest::newRow("repeated option") << QStringList{"export-csv", kFleet, "-o", out, "--output", out}
+                                         << "--output is given more than once";
+        QTest::newRow("repeated flag") << QStringList{"show", "--json", "--json", kFleet} << "--json is given more than once";
+        QTest::newRow("missing output") << QStringList{"read", "--port", "COM1"} << "-o FILE.zlt is missing";
+        QTest::newRow("one radio for read") << QStringList{"read", "--port", "COM1", "--port", "COM2", "-o", out}
+                                            << "--port is given more than once";
+        QTest::newRow("no such port") << QStringList{"write", "--port", "COM5", kFleet} << "'COM5' is not a port";
+        QTest::newRow("a port twice") << QStringList{"write", "--port", "COM2", "--port", "com2", kFleet}
+                                      << "COM2 and COM2 are the same device";
+        QTest::newRow("output is an input") << QStringList{"import-csv", kFleet, "--base", kFleet, "-o", kFleet}
+                                            << "the output is also an input";
+        QTest::newRow("missing base") << QStringList{"import-csv", "t.csv", "-o", out} << "--base FILE.zlt is missing";
+    }
+    // Wrong usage ends with exit 2 and a pointer to the help before any
+    // file or port is opened.
+    void usage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        NoLines lines;
+        const CliRun run = RunProgram(arguments, lines);
+        QCOMPARE(run.Code(), 2);
+        QVERIFY2(run.err.join('\n').contains(message), qPrintable(run.err.join('\n')));
+        QVERIFY(run.err.last().startsWith("Try 'qx914b-cli "));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(lines.made.load(), 0);
+        QVERIFY(!QFile::exists(QDir::temp().filePath("qx914b-cli-usage-test.zlt")));
+    }
+
+    // ports: each COM port's device, whether it exists and opens (and why
+    // not), and the remembered one. Nothing is sent to a port that opens.
+    void ports()
+    {
+        QTemporaryDir folder;
+        PtyRadio radio;
+        QString error;
+        QVERIFY2(radio.Open(folder.filePath("radio"), &error), qPrintable(error));
+        radio.Start();
+        const QString plain = folder.filePath("plain");
+        QVERIFY(WriteFileBytes(plain, "not a port"));
+        qputenv("QX914B_COM1", QFile::encodeName(folder.filePath("radio")));
+        qputenv("QX914B_COM2", QFile::encodeName(folder.filePath("missing")));
+        qputenv("QX914B_COM3", QFile::encodeName(plain));
+        qputenv("QX914B_COM4", QFile::encodeName(folder.filePath("missing4")));
+        QVERIFY(WriteFileBytes(SettingsFilePath("Zelto.dat"), QByteArray("\x03\x00", 2)));
+        NoLines lines;
+        const CliRun run = RunProgram({"ports"}, lines);
+        for (const char *name : {"QX914B_COM1", "QX914B_COM2", "QX914B_COM3", "QX914B_COM4"})
+            qunsetenv(name);
+        QFile::remove(SettingsFilePath("Zelto.dat"));
+        QCOMPARE(run.Code(), 0);
+        const auto cells = [&](const QString &port) { return Matching(run.out, "^" + port + " ").value(0).split(' ', Qt::SkipEmptyParts); };
+        QCOMPARE(cells("COM1"), (QStringList{"COM1", folder.filePath("radio"), "yes", "yes"}));
+        QCOMPARE(cells("COM2"), (QStringList{"COM2", folder.filePath("missing"), "no", "no"}));
+        QCOMPARE(cells("COM3"), (QStringList{"COM3", plain, "yes", "no", "yes"}));
+        QCOMPARE(cells("COM4"), (QStringList{"COM4", folder.filePath("missing4"), "no", "no"}));
+        QCOMPARE(Matching(run.out, "^COM3 \\(" + QRegularExpression::escape(plain) + "\\) cannot be opened: \\S").size(), 1);
+        QCOMPARE(radio.BytesReceived(), quint64(0));
+    }
+
+    // The program's help names every command, every option of its own and
+    // every exit status; each command's help has its usage, options,
+    // arguments and the exit statuses.
+    void helpTexts()
+    {
+        NoLines lines;
+        const QString help = RunProgram({"--help"}, lines).out.join('\n');
+        QVERIFY(help.startsWith("Usage: qx914b-cli COMMAND"));
+        for (const CommandDefinition &command : Commands()) {
+            QVERIFY2(help.contains(QRegularExpression("\n  " + command.name + " +\\S")), qPrintable(command.name));
+            const CliRun run = RunProgram({command.name, "--help"}, lines);
+            QCOMPARE(run.Code(), 0);
+            const QString text = run.out.join('\n');
+            QVERIFY(text.startsWith("Usage: qx914b-cli " + command.synopsis + "\n"));
+            QVERIFY(text.contains("\nOptions:\n"));
+            QVERIFY(text.contains("  -h, --help"));
+            for (const QCommandLineOption &option : command.options)
+                QVERIFY2(text.contains("--" + option.names().constLast()), qPrintable(command.name));
+            for (const ArgumentHelp &argument : command.arguments)
+                QVERIFY(text.contains("\n  " + argument.name + " "));
+            QVERIFY(text.contains("\nExit status:\n"));
+        }
+        for (int code = 0; code <= 5; ++code)
+            QVERIFY(help.contains(QStringLiteral("\n  %1  ").arg(code)));
+        QVERIFY(help.contains("\nExamples:\n"));
+        QCOMPARE(lines.made.load(), 0);
+    }
+
+    // The program itself, where no display is: help, version and a usage
+    // error's exit status.
+    void programWithoutDisplay()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        const auto run = [&](const QStringList &arguments) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(QX_CLI), arguments);
+            process.waitForFinished(60000);
+            return std::make_tuple(process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                                   QString::fromUtf8(process.readAllStandardError()));
+        };
+        const auto [helpCode, help, helpErr] = run({"--help"});
+        QCOMPARE(helpCode, 0);
+        QVERIFY(help.contains("import-csv"));
+        const auto [versionCode, version, versionErr] = run({"--version"});
+        QCOMPARE(versionCode, 0);
+        QCOMPARE(version, QStringLiteral("qx914b-cli " QX914B_VERSION "\n"));
+        const auto [reportCode, report, reportErr] = run({"report", "--help"});
+        QCOMPARE(reportCode, 0);
+        QVERIFY(report.startsWith("Usage: qx914b-cli report"));
+        const auto [usageCode, usage, usageErr] = run({"show"});
+        QCOMPARE(usageCode, 2);
+        QVERIFY(usage.isEmpty());
+        QVERIFY(usageErr.startsWith("qx914b-cli: show: FILE.zlt is missing\n"));
+    }
+
+    // The report as a PDF, from the program itself without a display: the
+    // printed page's texts, the normal channels only.
+    void reportPdf()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("report.pdf");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QX_CLI), {"report", kFleet, "-o", pdf});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(FileBytes(pdf).startsWith("%PDF"));
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char *expected : {"机型选择：", "频段：400-420MHz", "扫描方式 ：时间控制方式", "优先扫描信道：CH03",
+                                     "参与扫描的信道：", "信道参数：", "CH16", "419.99375"})
+            QVERIFY2(page.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!page.contains("CH17"));
+    }
+};
+
+QTEST_MAIN(CliCommandsTest)
+#include "tst_CliCommands.moc"

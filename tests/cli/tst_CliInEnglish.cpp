@@ -1,0 +1,149 @@
+// The command-line program once English is chosen: the window's words it
+// prints (labels, field names, headings, messages) are English, the values
+// and the files' own texts are not, and an import still tells the receive
+// from the transmit frequency by the editor's warning.
+
+#include "CliTestSupport.h"
+#include "base/Language.h"
+#include "cli/ConfigurationFiles.h"
+#include "config/ConfigurationSession.h"
+#include "files/ChannelCsv.h"
+#include "files/ChannelCsvImport.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kFleet = Fixture(QStringLiteral("cli/fleet.zlt"));
+
+// The English texts for as long as it lives.
+struct InEnglish {
+    InEnglish()
+    {
+        if (!UseLanguage(Language::English))
+            qFatal("no English texts");
+    }
+    ~InEnglish() { UseLanguage(Language::Chinese); }
+};
+
+// The fleet file with one line changed (1..255).
+QByteArray FleetWithLine(int line, const QByteArray &text)
+{
+    QList<QByteArray> all = FileBytes(kFleet).split('\n');
+    all[line - 1] = text + "\r";
+    return all.join('\n');
+}
+
+} // namespace
+
+class CliInEnglishTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // show: English labels before the radio's own values.
+    void showPage_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("band") << "^Band: +400-420MHz$";
+        QTest::newRow("squelch level") << "^Squelch level: +3级$";
+        QTest::newRow("priority scan") << "^Priority scan: +True$";
+        QTest::newRow("scan mode") << "^Scan mode: +时间控制方式$";
+        QTest::newRow("scan list") << "^Scan list: +CH01 CH02 CH03 CH05$";
+        QTest::newRow("channel heading") << "^Ch +RX MHz +TX MHz +RX tone +TX tone +BCL +SHIFT +Scan$";
+        QTest::newRow("channel row") << "^CH03 +409.01250 +406.01250 +D023N +D754I +Yes +Yes +Yes$";
+        QTest::newRow("test channels") << "^Test channels$";
+    }
+    void showPage()
+    {
+        QFETCH(QString, line);
+        InEnglish english;
+        NoLines lines;
+        const CliRun run = RunProgram({"show", kFleet}, lines);
+        QCOMPARE(run.Code(), 0);
+        QCOMPARE(run.out.filter(QRegularExpression(line)).size(), 1);
+    }
+
+    // diff names the fields in English; the values stay as the files hold them.
+    void diffFields_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("receive tone") << 42 << QByteArray("\"100.0\"") << "CH02 RX tone";
+        QTest::newRow("squelch level") << 4 << QByteArray("\"7\xBC\xB6\"") << "Squelch level";  // "7级" in GBK
+        QTest::newRow("scan list") << 10 << QByteArray("1") << "CH04 Scan";
+    }
+    void diffFields()
+    {
+        QFETCH(int, line);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, field);
+        InEnglish english;
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString changed = folder.filePath("changed.zlt");
+        QVERIFY(WriteFileBytes(changed, FleetWithLine(line, text)));
+        const CliRun run = RunProgram({"diff", kFleet, changed}, lines);
+        QCOMPARE(run.Code(), 1);
+        QCOMPARE(run.out.size(), 1);
+        QVERIFY2(run.out.first().startsWith(field + QStringLiteral(": ") + kFleet), qPrintable(run.out.first()));
+    }
+
+    // The channel table is a file: the same bytes whichever language
+    // exported it, and a table from the Chinese program imports in English.
+    void channelTableIsTheSameFile()
+    {
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString chinese = folder.filePath("chinese.csv");
+        QCOMPARE(RunProgram({"export-csv", kFleet, "-o", chinese}, lines).Code(), 0);
+        InEnglish english;
+        const QString inEnglish = folder.filePath("english.csv");
+        QCOMPARE(RunProgram({"export-csv", kFleet, "-o", inEnglish}, lines).Code(), 0);
+        QCOMPARE(FileBytes(inEnglish), FileBytes(chinese));
+        const QString out = folder.filePath("out.zlt");
+        const CliRun run = RunProgram({"import-csv", chinese, "--base", kFleet, "-o", out}, lines);
+        QCOMPARE(run.Code(), 0);
+        QCOMPARE(FileBytes(out), FileBytes(kFleet));
+    }
+
+    // A row the editor warns about refuses the import at the frequency the
+    // warning is about, with the warning in English.
+    void importFaultNamesTheColumn_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("faultColumn");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("receive out of band") << 2 << "450" << 2 << "Note: the receive frequency is outside the band.";
+        QTest::newRow("transmit out of band") << 3 << "421" << 3 << "Note: the transmit frequency is outside the band.";
+    }
+    void importFaultNamesTheColumn()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, value);
+        QFETCH(int, faultColumn);
+        QFETCH(QString, reason);
+        InEnglish english;
+        ScriptedDialogs dialogs;
+        ConfigurationSession session(dialogs);
+        QVERIFY(!OpenConfiguration(session, kFleet));
+        const QByteArray csv = ExportChannelCsv(session.Configuration());
+        QList<QByteArray> rows = csv.split('\n');
+        QList<QByteArray> cells = rows[1].split(',');  // CH01
+        cells[column - 1] = value.toUtf8();
+        rows[1] = cells.join(',');
+        const ChannelCsvParse parsed = ParseChannelCsv(rows.join('\n'));
+        QVERIFY(parsed.table);
+        const std::optional<CsvFault> fault = ImportChannelCsv(session, *parsed.table);
+        QVERIFY(fault);
+        QCOMPARE(fault->row, 2);
+        QCOMPARE(fault->column, faultColumn);
+        QCOMPARE(fault->reason, reason);
+    }
+};
+
+QTEST_GUILESS_MAIN(CliInEnglishTest)
+#include "tst_CliInEnglish.moc"

@@ -1,0 +1,107 @@
+// The window program's --trace option: listed by --help without a display,
+// refused at once when the file cannot be written, and, given to the main
+// window, every exchange with the radio goes through the trace.
+
+#include "RadioEmulator.h"
+#include "radio/WireTrace.h"
+#include "shell/widgets/MainWindow.h"
+#include "support/ScriptedDialogs.h"
+#include "support/VirtualRadio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString Program()
+{
+    return QStringLiteral(QX_BINARY_DIR "/qx914b");
+}
+
+}  // namespace
+
+class TraceOptionTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void helpListsTheOptionWithoutADisplay()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(environment);
+        program.start(Program(), {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
+        QVERIFY2(help.contains(QStringLiteral("--trace <file>")), qPrintable(help));
+    }
+
+    // A trace that cannot be written ends the program before any window,
+    // with the reason on standard error.
+    void unwritableTraceEndsTheProgram()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("missing/trace.txt"));
+        QProcess program;
+        program.start(Program(), {QStringLiteral("--trace"), path});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 2);
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(error.contains(QStringLiteral("cannot write the trace ") + path), qPrintable(error));
+    }
+
+    // A read from the main window goes through the trace from the handshake
+    // to the last block; opening the port is not part of the exchange.
+    void mainWindowReadIsTraced()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("trace.txt"));
+        WireTrace trace;
+        QVERIFY(trace.Start(path));
+        ScriptedDialogs dialogs;
+        Timeline timeline;
+        VirtualClock clock(timeline);
+        RadioEmulator radio;
+        EmulatedLink link(clock, timeline, radio);
+        MainWindowOptions options;
+        options.link = &link;
+        options.clock = &clock;
+        options.trace = &trace;
+        MainWindow window(dialogs, options);
+        window.Load();
+
+        window.findChild<QAction *>(QStringLiteral("edi1"))->trigger();
+        QVERIFY(dialogs.shown.isEmpty());
+        trace.Stop();
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.first().contains(QRegularExpression(QStringLiteral("send 02 +handshake$"))));
+        QVERIFY(lines.last().contains(QRegularExpression(QStringLiteral("take 06 +ack 0x03F8$"))));
+        // Every byte sent in the read is in the trace, in order.
+        QStringList sent;
+        for (const Timeline::Event &event : timeline.events)
+            if (event.what.startsWith(QLatin1String("send ")))
+                sent << event.what;
+        QStringList traced;
+        for (const QString &line : lines) {
+            const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(send [0-9A-F]{2}) ")).match(line);
+            if (match.hasMatch())
+                traced << match.captured(1);
+        }
+        QCOMPARE(traced, sent);
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("  -$"))), QStringList());  // every line has its step
+    }
+};
+
+QTEST_MAIN(TraceOptionTest)
+#include "tst_TraceOption.moc"

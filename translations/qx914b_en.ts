@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>不能在此位置写入文件。</source>
-        <translation>No file can be written at this place.</translation>
+        <translation>The file cannot be written at this location.</translation>
     </message>
     <message>
         <source>文件保存失败!

@@ -4,10 +4,12 @@
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
 #include "config/ConfigurationSession.h"
+#include "config/Differences.h"
 #include "radio/Clock.h"
 #include "radio/MemoryImage.h"
 #include "radio/PortSelection.h"
 #include "radio/ProgrammingProtocol.h"
+#include "radio/RadioDifferences.h"
 #include "radio/RadioLink.h"
 #include "radio/ReadCommand.h"
 #include "radio/SerialLink.h"
@@ -151,6 +153,17 @@ RadioCommandOutcome ReadRadio(RadioWork &work, ConfigurationSession &session, Bl
         progress(address, data);
     });
     return read.Run();
+}
+
+RadioCommandOutcome CompareRadio(RadioWork &work, const RadioConfiguration &file, QStringList &differences)
+{
+    ConfigurationSession session(work.dialogs);
+    BlocksRead blocks;
+    const RadioCommandOutcome read = ReadRadio(work, session, blocks);
+    if (read == RadioCommandOutcome::Completed)
+        for (const Difference &difference : RadioDifferences(file, blocks))
+            differences << DifferenceLine(difference, QStringLiteral("file"), QStringLiteral("radio"));
+    return read;
 }
 
 RadioCommandOutcome WriteRadio(RadioWork &work, ConfigurationSession &session)

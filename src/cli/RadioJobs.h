@@ -107,5 +107,10 @@ ExitStatus Summarise(const QList<PortTarget> &targets, const QList<PortReport> &
 // The window's read into `session` on the job's port, keeping the bytes of
 // every block read and showing the progress in blocks.
 RadioCommandOutcome ReadRadio(RadioWork &work, ConfigurationSession &session, BlocksRead &blocks);
+// Reads the radio on the job's port and lists in `differences` every field in
+// which it differs from what a write of `file` puts there, in the window's
+// words ("CH03 接收亚音: file 88.5, radio 100.0"). The list is only filled when
+// the read completes.
+RadioCommandOutcome CompareRadio(RadioWork &work, const RadioConfiguration &file, QStringList &differences);
 // The window's write of `session` on the job's port, showing the progress.
 RadioCommandOutcome WriteRadio(RadioWork &work, ConfigurationSession &session);

@@ -14,6 +14,7 @@
 #include "radio/ReadCommand.h"
 #include "radio/SerialLink.h"
 #include "radio/WriteCommand.h"
+#include "support/WireLog.h"
 #include "support/RadioCommandFixture.h"
 #include "support/SampleRadio.h"
 
@@ -105,17 +106,7 @@ public:
     quint64 BytesHeard(int n) const { return radios_[size_t(n - 1)]->BytesReceived(); }
 
     // The blocks the radio stored, in order, as "03B0: 0F 05 32 96 FF 03 04 FF".
-    QStringList WrittenBlocks(int n) const
-    {
-        static const QRegularExpression write(QStringLiteral("-- write ([0-9A-F]{4}: [0-9A-F ]+)$"));
-        QStringList blocks;
-        for (const QByteArray &line : FileBytes(logs_.at(n - 1)).split('\n')) {
-            const QRegularExpressionMatch match = write.match(QString::fromLatin1(line).trimmed());
-            if (match.hasMatch())
-                blocks << match.captured(1);
-        }
-        return blocks;
-    }
+    QStringList WrittenBlocks(int n) const { return WrittenBlocksInLog(logs_.at(n - 1)); }
 
     QString Folder() const { return folder_.path(); }
 

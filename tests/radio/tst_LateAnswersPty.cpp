@@ -11,6 +11,7 @@
 #include "support/RadioCommandFixture.h"
 #include "support/SampleRadio.h"
 #include "support/SettlingClock.h"
+#include "support/WireLog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,23 +71,6 @@ struct InProcessRadio {
     bool opened = false;
 };
 
-// The blocks the virtual radio program stored, from its wire log, as
-// "03B0: 0F 05 32 96 FF 03 04 FF".
-QStringList WrittenBlocks(const QString &logPath)
-{
-    QFile log(logPath);
-    QStringList blocks;
-    if (!log.open(QIODevice::ReadOnly))
-        return blocks;
-    static const QRegularExpression write(QStringLiteral("-- write ([0-9A-F]{4}: [0-9A-F ]+)$"));
-    for (const QByteArray &line : log.readAll().split('\n')) {
-        const QRegularExpressionMatch match = write.match(QString::fromLatin1(line).trimmed());
-        if (match.hasMatch())
-            blocks << match.captured(1);
-    }
-    return blocks;
-}
-
 }  // namespace
 
 class LateAnswersPtyTest : public QObject {
@@ -145,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(radio.waitForFinished(10000));
         QCOMPARE(radio.exitCode(), 0);
 
-        QCOMPARE(WrittenBlocks(log), quick.Frames(ProgrammingProtocol::WriteCommand));
+        QCOMPARE(WrittenBlocksInLog(log), quick.Frames(ProgrammingProtocol::WriteCommand));
         QFile saved(save);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll().toHex(' '), quick.radio.Image().toHex(' '));

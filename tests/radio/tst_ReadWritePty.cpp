@@ -10,6 +10,7 @@
 #include "radio/WriteCommand.h"
 #include "support/RadioCommandFixture.h"
 #include "support/SampleRadio.h"
+#include "support/WireLog.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -94,22 +95,7 @@ struct PtyCommands {
     QByteArray Image() { return radio.WithRadio([](RadioEmulator &emulator) { return emulator.Image(); }); }
 
     // The blocks the radio stored, in order, as "03B0: 0F 05 32 96 FF 03 04 FF".
-    QStringList WrittenBlocks()
-    {
-        // Every write is logged before it is answered, and the command took
-        // every answer: the log is complete.
-        QFile log(folder.filePath(QStringLiteral("wire.log")));
-        QStringList blocks;
-        if (!log.open(QIODevice::ReadOnly))
-            return blocks;
-        static const QRegularExpression write(QStringLiteral("-- write ([0-9A-F]{4}: [0-9A-F ]+)$"));
-        for (const QByteArray &line : log.readAll().split('\n')) {
-            const QRegularExpressionMatch match = write.match(QString::fromLatin1(line).trimmed());
-            if (match.hasMatch())
-                blocks << match.captured(1);
-        }
-        return blocks;
-    }
+    QStringList WrittenBlocks() const { return WrittenBlocksInLog(folder.filePath(QStringLiteral("wire.log"))); }
 
     QTemporaryDir folder;
     PtyRadio radio;

@@ -9,39 +9,7 @@
 # Every wait is for a window, bounded by a deadline; none is a fixed time.
 set -euo pipefail
 
-program=$(realpath "$1")
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed" >&2
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
-  exit 1
-}
-
-# A virtual X server on a display of its own choosing, ready once it names it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-deadline=$((SECONDS + 30))
-until [ -s "$work/display" ]; do
-  ((SECONDS < deadline)) || fail "timed out waiting for the X server"
-  sleep 0.05
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
+source "$(dirname "$0")/xvfb_session.sh"
 
 # A settings folder of its own and no serial port at all.
 export XDG_CONFIG_HOME="$work/config"

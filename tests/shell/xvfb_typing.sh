@@ -9,44 +9,7 @@
 # Every wait is for a window or a file, bounded by a deadline; none is a fixed time.
 set -euo pipefail
 
-program=$(realpath "$1")
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed" >&2
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "windows:" >&2
-  for id in $(xdotool search --onlyvisible --class qx914b 2>/dev/null); do
-    echo "  [$(xdotool getwindowname "$id")]" >&2
-  done
-  [ -f "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
-  exit 1
-}
-
-# Polls a condition until it holds or 30 s have passed.
-wait_until() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + 30))
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.05
-  done
-}
+source "$(dirname "$0")/xvfb_session.sh"
 
 # The id of the visible window with exactly this title, once it is there.
 window_named() {
@@ -84,11 +47,6 @@ visit() {
 }
 
 # A virtual X server on a display of its own choosing, ready once it names it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-wait_until "the X server" test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
 # The program with a settings folder of its own and no serial port at all.
 mkdir -p "$work/config"
 cd "$work"

@@ -3,9 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ConfigurationFiles.h"
-#include "cli/Console.h"
-#include "cli/ConsoleDialogs.h"
-#include "config/ConfigurationSession.h"
+#include "cli/FileConversion.h"
 #include "files/ChannelCsv.h"
 
 namespace {
@@ -15,19 +13,9 @@ const QCommandLineOption kOutput = OutputOption(QStringLiteral("CHANNELS.csv"),
 
 ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 {
-    const QString path = parser.positionalArguments().at(0);
-    if (!parser.isSet(kOutput))
-        return Report(context, {ExitStatus::Usage, QStringLiteral("-o CHANNELS.csv is missing")});
-    const QString output = parser.value(kOutput);
-    if (std::optional<Failure> refused = CheckOutput(output, {path}))
-        return Report(context, *refused);
-    ConsoleDialogs dialogs(context.console, path);
-    ConfigurationSession session(dialogs);
-    if (std::optional<Failure> failure = OpenConfiguration(session, path))
-        return Report(context, *failure);
-    if (std::optional<Failure> failure = WriteWholeFile(output, ExportChannelCsv(session.Configuration())))
-        return Report(context, *failure);
-    return ExitStatus::Done;
+    return ConvertConfiguration(parser, context, kOutput, [](const RadioConfiguration &configuration, const QString &output) {
+        return WriteWholeFile(output, ExportChannelCsv(configuration));
+    });
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 // a PDF, without a dialog.
 
 #include "cli/Commands.h"
-#include "cli/ConfigurationFiles.h"
-#include "cli/ConsoleDialogs.h"
+#include "cli/FileConversion.h"
 #include "cli/ReportPdf.h"
-#include "config/ConfigurationSession.h"
 
 namespace {
 
@@ -14,19 +12,7 @@ const QCommandLineOption kOutput = OutputOption(QStringLiteral("REPORT.pdf"),
 
 ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 {
-    const QString path = parser.positionalArguments().at(0);
-    if (!parser.isSet(kOutput))
-        return Report(context, {ExitStatus::Usage, QStringLiteral("-o REPORT.pdf is missing")});
-    const QString output = parser.value(kOutput);
-    if (std::optional<Failure> refused = CheckOutput(output, {path}))
-        return Report(context, *refused);
-    ConsoleDialogs dialogs(context.console, path);
-    ConfigurationSession session(dialogs);
-    if (std::optional<Failure> failure = OpenConfiguration(session, path))
-        return Report(context, *failure);
-    if (std::optional<Failure> failure = WriteReportPdf(session.Configuration(), output))
-        return Report(context, *failure);
-    return ExitStatus::Done;
+    return ConvertConfiguration(parser, context, kOutput, &WriteReportPdf);
 }
 
 }  // namespace

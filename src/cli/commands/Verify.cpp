@@ -7,7 +7,7 @@
 #include "cli/ConsoleDialogs.h"
 #include "cli/RadioJobs.h"
 #include "config/ConfigurationSession.h"
-#include "radio/RadioDifferences.h"
+#include "config/Differences.h"
 
 namespace {
 
@@ -28,14 +28,10 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         return Report(context, *failure);
 
     const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, [&](RadioWork &work) {
-        ConfigurationSession session(work.dialogs);
-        BlocksRead blocks;
-        const RadioCommandOutcome read = ReadRadio(work, session, blocks);
+        PortReport report;
+        const RadioCommandOutcome read = CompareRadio(work, file, report.results);
         if (read != RadioCommandOutcome::Completed)
             return ReportOf(work, read);
-        PortReport report;
-        for (const Difference &difference : RadioDifferences(file, blocks))
-            report.results << DifferenceLine(difference, QStringLiteral("file"), QStringLiteral("radio"));
         report.status = report.results.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
         report.summary = report.results.isEmpty() ? QStringLiteral("holds the file's configuration")
                                                   : DifferenceCount(report.results.size());

@@ -8,7 +8,7 @@
 #include "cli/ConsoleDialogs.h"
 #include "cli/RadioJobs.h"
 #include "config/ConfigurationSession.h"
-#include "radio/RadioDifferences.h"
+#include "config/Differences.h"
 #include "radio/WriteCommand.h"
 
 namespace {
@@ -50,17 +50,13 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         if (!verify)
             return PortReport{ExitStatus::Done, {}, QStringLiteral("written")};
 
-        ConfigurationSession readBack(work.dialogs);
-        BlocksRead blocks;
-        const RadioCommandOutcome read = ReadRadio(work, readBack, blocks);
+        PortReport report;
+        const RadioCommandOutcome read = CompareRadio(work, file.configuration, report.results);
         if (read != RadioCommandOutcome::Completed) {
-            PortReport report = ReportOf(work, read);
+            report = ReportOf(work, read);
             report.summary = QStringLiteral("written, but not read back: ") + report.summary;
             return report;
         }
-        PortReport report;
-        for (const Difference &difference : RadioDifferences(file.configuration, blocks))
-            report.results << DifferenceLine(difference, QStringLiteral("file"), QStringLiteral("radio"));
         report.status = report.results.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
         report.summary = report.results.isEmpty()
                              ? QStringLiteral("written and verified")

@@ -18,9 +18,15 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+# The X server is waited for: one that is still going away when the next
+# test's server has taken the same display number removes that server's
+# socket as it exits, and the next test's program cannot connect.
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT

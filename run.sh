@@ -4,7 +4,7 @@
 #   ./run.sh --virtual-radio  start it with a virtual radio on every COM port
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh build
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_BUILD_TESTS=OFF >/dev/null
 cmake --build build
 

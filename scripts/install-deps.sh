@@ -1,16 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need,
-# and only those that are missing.
+# Installs the Debian packages that a task needs, and only those that are
+# missing:
+#   scripts/install-deps.sh build     building the programs and starting them (./run.sh)
+#   scripts/install-deps.sh test      that, and what the tests need (./test.sh)
+#   scripts/install-deps.sh package   building the Debian package (scripts/package.sh):
+#                                     the build and the packaging tools, no test tools
 set -euo pipefail
 
-packages=(
+# Compiling the programs and making what the package installs: the English
+# translation (Qt's linguist tools), the icons (Qt SVG), the manual pages.
+build=(
   cmake ninja-build g++
-  qt6-base-dev qt6-serialport-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
-  fonts-wqy-microhei
+  qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev
+)
+# Running the built program here: the Chinese glyphs and Qt's own Chinese
+# texts (the package depends on them instead).
+run=(fonts-wqy-microhei qt6-translations-l10n)
+# Wrapping the install layout into a .deb (dpkg-shlibdeps, dpkg-buildflags,
+# dpkg-parsechangelog; file tells cpack which files are programs).
+package=(dpkg-dev file)
+# The tests: the real program on a virtual X server, screenshots and PDF
+# checks, the fuzz targets, and the checks of the installed files.
+test=(
   xvfb xdotool imagemagick poppler-utils
   clang libclang-rt-14-dev
-  qt6-svg-dev help2man man-db desktop-file-utils appstream dpkg-dev file
+  man-db desktop-file-utils appstream shared-mime-info
 )
+
+case "${1:-}" in
+  build) packages=("${build[@]}" "${run[@]}") ;;
+  test) packages=("${build[@]}" "${run[@]}" "${package[@]}" "${test[@]}") ;;
+  package) packages=("${build[@]}" "${package[@]}") ;;
+  *)
+    echo "usage: $0 build|test|package" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -13,10 +13,28 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+
+namespace {
+
+// The window holds one configuration: a second file named on the command
+// line is refused with the usage, before any window is shown.
+int RefuseSecondFile(const QStringList &files)
+{
+    std::fprintf(stderr,
+                 "qx914b: one configuration file at a time ('%s' is one too many)\n"
+                 "Usage: qx914b [options] [FILE.zlt]\n"
+                 "Try 'qx914b --help'.\n",
+                 qPrintable(files.at(1)));
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -50,6 +68,11 @@ int main(int argc, char *argv[])
             QStringLiteral("Write every byte sent to and taken from the radio, and every wait, to this file "
                            "(replaced at each start), to send with a fault report."),
             QStringLiteral("file")));
+        parser.addPositionalArgument(
+            QStringLiteral("FILE.zlt"),
+            QStringLiteral("A configuration file to open once the main window is shown, as the Open command opens "
+                           "it: a file that cannot be opened shows the Open command's message."),
+            QStringLiteral("[FILE.zlt]"));
     };
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
@@ -73,6 +96,17 @@ int main(int argc, char *argv[])
         }
     }
 
+    // Counted here already, so a second file is refused also where no display is.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        QCommandLineParser early;
+        describe(early);
+        if (early.parse(arguments) && early.positionalArguments().size() > 1)
+            return RefuseSecondFile(early.positionalArguments());
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qx914b"));
     // No application display name: Qt would append it to every window's
@@ -81,6 +115,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return RefuseSecondFile(files);
 
     WireTrace trace;
     MainWindowOptions options;
@@ -120,6 +157,10 @@ int main(int argc, char *argv[])
         dialogs.SetParent(mainWindow.get());
         mainWindow->Load();
         mainWindow->show();
+        // A file named at start (a double click in a file manager) opens once
+        // the splash has gone, through the window's own Open.
+        if (!files.isEmpty())
+            QTimer::singleShot(0, mainWindow.get(), [&mainWindow, file = files.first()] { mainWindow->OpenFile(file); });
     });
     splash->show();
     const int result = QApplication::exec();

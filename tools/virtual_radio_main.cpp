@@ -12,6 +12,7 @@
 
 #include "FactoryImage.h"
 #include "PtyRadio.h"
+#include "base/Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -43,10 +44,12 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qx914b-virtual-radio"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A virtual QX-914B radio on a pseudo-terminal."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption linkOption(QStringLiteral("link"),
                                         QStringLiteral("Symbolic link to create to the terminal (the program's port)."),
                                         QStringLiteral("path"));

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 // The texts the file commands show come in the language the program shows.
@@ -44,8 +45,13 @@ void FileCommands::Open()
     const std::optional<QString> path = dialogs_.OpenFileName(Request(FileText::tr("打开文件")));
     if (!path)
         return;
-    lastPath_ = *path;
-    OpenPath(*path);
+    OpenNamed(*path);
+}
+
+void FileCommands::OpenNamed(const QString &path)
+{
+    lastPath_ = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    OpenPath(path);
 }
 
 OpenResult FileCommands::OpenPath(const QString &path)

@@ -34,6 +34,10 @@ public:
     // or whose model line is not "QX-914B", shows "对讲机文件打开失败!" and
     // changes nothing but the model box, which reads "QX-914B" again.
     void Open();
+    // Open of a file named outside the dialog (the program started with a
+    // file, as a file manager starts it): the same rules and the same
+    // message as Open, and the next dialog opens at that file.
+    void OpenNamed(const QString &path);
     // Write the configuration to the chosen file and give it the read-only
     // mark. A file that cannot be written, or an existing file with the mark,
     // is left as it was and a warning says so. True when the file was written.

@@ -45,6 +45,51 @@ QString Tool(const char *name)
     return QStandardPaths::findExecutable(QString::fromLatin1(name));
 }
 
+QString ReadText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Whether a text names a program: "qx914b" as a word of its own, not as the
+// start of "qx914b-cli".
+bool Names(const QString &text, const QString &program)
+{
+    return text.contains(QRegularExpression(QStringLiteral("(?<![-\\w])%1(?![-\\w])").arg(QRegularExpression::escape(program))));
+}
+
+// The long options a help text lists: "  -o, --output <FILE>" or "  --json".
+QStringList HelpOptions(const QString &help)
+{
+    static const QRegularExpression option(QStringLiteral("^  (?:-\\w, )?(--[a-z][-a-z]*)"), QRegularExpression::MultilineOption);
+    QStringList options;
+    for (auto it = option.globalMatch(help); it.hasNext();)
+        options << it.next().captured(1);
+    return options;
+}
+
+// The troff lines between .nf and .fi of a page's EXAMPLES section, as the
+// page shows them.
+QStringList ExampleLines(const QString &troff)
+{
+    QStringList lines;
+    bool examples = false;
+    bool literal = false;
+    for (QString line : troff.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral(".SH ")))
+            examples = line == QStringLiteral(".SH EXAMPLES");
+        else if (line == QStringLiteral(".nf"))
+            literal = true;
+        else if (line == QStringLiteral(".fi"))
+            literal = false;
+        else if (examples && literal)
+            lines << line.replace(QStringLiteral("\\-"), QStringLiteral("-"))
+                         .replace(QStringLiteral("\\&"), QString())
+                         .replace(QStringLiteral("\\e"), QStringLiteral("\\"));
+    }
+    return lines;
+}
+
 }  // namespace
 
 class InstallTest : public QObject {
@@ -76,7 +121,10 @@ private Q_SLOTS:
                 << QStringLiteral("share/qx914b/help/en/") + QString::fromUtf8(page) << false;
         }
         QTest::newRow("menu entry") << "share/applications/qx914b.desktop" << false;
+        QTest::newRow("file type") << "share/mime/packages/qx914b.xml" << false;
         QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/qx914b.svg" << false;
+        QTest::newRow("scalable file icon")
+            << "share/icons/hicolor/scalable/mimetypes/application-x-qx914b-configuration.svg" << false;
         for (const char *document : {"README.md", "LICENSE", "README.Debian", "copyright", "changelog.gz"})
             QTest::newRow(document) << QStringLiteral("share/doc/qx914b/") + QString::fromLatin1(document) << false;
     }
@@ -96,7 +144,9 @@ private Q_SLOTS:
     {
         const QRegularExpression allowed(QStringLiteral(
             "^(bin/qx914b(-virtual-radio|-cli)?|share/qx914b/help/(en/)?[^/]+\\.htm|share/applications/qx914b\\.desktop"
-            "|share/icons/hicolor/(scalable/apps/qx914b\\.svg|(?<size>\\d+)x\\k<size>/apps/qx914b\\.png)"
+            "|share/icons/hicolor/(scalable/(apps/qx914b|mimetypes/application-x-qx914b-configuration)\\.svg"
+            "|(?<size>\\d+)x\\k<size>/(apps/qx914b|mimetypes/application-x-qx914b-configuration)\\.png)"
+            "|share/mime/packages/qx914b\\.xml"
             "|share/metainfo/[^/]+\\.metainfo\\.xml|share/man/man1/qx914b[-a-z]*\\.1\\.gz"
             "|share/doc/qx914b/(README\\.md|README\\.Debian|LICENSE|copyright|changelog\\.gz))$"));
         QDirIterator it(prefix_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -108,27 +158,37 @@ private Q_SLOTS:
 
     void iconSizes_data()
     {
+        QTest::addColumn<QString>("icon");
         QTest::addColumn<int>("size");
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            QTest::newRow(qPrintable(QString::number(size))) << size;
+        for (const char *icon : {"apps/qx914b", "mimetypes/application-x-qx914b-configuration"})
+            for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+                QTest::addRow("%s %d", icon, size) << QString::fromLatin1(icon) << size;
     }
     void iconSizes()
     {
+        QFETCH(QString, icon);
         QFETCH(int, size);
-        const QImage icon(prefix_.filePath(QStringLiteral("share/icons/hicolor/%1x%1/apps/qx914b.png").arg(size)));
-        QCOMPARE(icon.size(), QSize(size, size));
-        QVERIFY(icon.hasAlphaChannel());
-        // The radio fills the middle; the corners stay transparent.
-        QCOMPARE(qAlpha(icon.pixel(0, size - 1)), 0);
-        QVERIFY(qAlpha(icon.pixel(size / 2, size * 3 / 4)) > 200);
+        const QImage image(prefix_.filePath(QStringLiteral("share/icons/hicolor/%1x%1/%2.png").arg(size).arg(icon)));
+        QCOMPARE(image.size(), QSize(size, size));
+        QVERIFY(image.hasAlphaChannel());
+        // The radio (or the page it is on) fills the middle; the corners stay transparent.
+        QCOMPARE(qAlpha(image.pixel(0, size - 1)), 0);
+        QVERIFY(qAlpha(image.pixel(size / 2, size * 3 / 4)) > 200);
     }
 
-    // The scalable icon draws the same radio as the PNGs.
+    // Each scalable icon draws the same picture as its PNGs.
+    void scalableIconMatchesThePngs_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("program") << "apps/qx914b";
+        QTest::newRow("configuration file") << "mimetypes/application-x-qx914b-configuration";
+    }
     void scalableIconMatchesThePngs()
     {
-        QSvgRenderer svg(prefix_.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/qx914b.svg")));
+        QFETCH(QString, icon);
+        QSvgRenderer svg(prefix_.filePath(QStringLiteral("share/icons/hicolor/scalable/%1.svg").arg(icon)));
         QVERIFY(svg.isValid());
-        const QImage png(prefix_.filePath(QStringLiteral("share/icons/hicolor/256x256/apps/qx914b.png")));
+        const QImage png(prefix_.filePath(QStringLiteral("share/icons/hicolor/256x256/%1.png").arg(icon)));
         QImage rendered(png.size(), QImage::Format_ARGB32_Premultiplied);
         rendered.fill(Qt::transparent);
         {
@@ -150,25 +210,22 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
     }
 
-    void installedProgramsRun_data()
+    // Every installed program answers --version with its name and the
+    // version, and exits 0.
+    void everyProgramTellsItsVersion_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("expected");
-        const QString version = QStringLiteral(QX914B_VERSION);
-        QTest::newRow("qx914b --version") << "qx914b" << QStringList{"--version"} << "qx914b " + version;
-        if (QX_HAS_CLI)
-            QTest::newRow("qx914b-cli --version") << "qx914b-cli" << QStringList{"--version"} << version;
-        QTest::newRow("qx914b-virtual-radio --help") << "qx914b-virtual-radio" << QStringList{"--help"} << "--link";
+        const QStringList programs = QDir(prefix_.filePath(QStringLiteral("bin"))).entryList(QDir::Files);
+        QVERIFY(programs.contains(QStringLiteral("qx914b-virtual-radio")));
+        for (const QString &program : programs)
+            QTest::newRow(qPrintable(program)) << program;
     }
-    void installedProgramsRun()
+    void everyProgramTellsItsVersion()
     {
         QFETCH(QString, program);
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, expected);
-        const Run run = RunProgram(prefix_.filePath("bin/" + program), arguments);
+        const Run run = RunProgram(prefix_.filePath("bin/" + program), {QStringLiteral("--version")});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-        QVERIFY2(run.out.contains(expected), qPrintable(run.out));
+        QCOMPARE(run.out.trimmed(), program + QStringLiteral(" " QX914B_VERSION));
     }
 
     // The installed program looks for its help in its own prefix, not in the
@@ -187,14 +244,17 @@ private Q_SLOTS:
         QVERIFY2(!validator.isEmpty(), "desktop-file-validate is missing (package desktop-file-utils)");
         const Run run = RunProgram(validator, {entry});
         QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
-        QVERIFY2(!run.out.contains(QStringLiteral("error")) && !run.out.contains(QStringLiteral("warning")),
-                 qPrintable(run.out));
+        // Not even a hint.
+        QVERIFY2(run.out.isEmpty() && run.err.isEmpty(), qPrintable(run.out + run.err));
 
         QFile file(entry);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        for (const char *line : {"Name=QX-914B", "Exec=qx914b", "Icon=qx914b", "Type=Application"})
+        // A file manager hands the entry the file that was double-clicked.
+        for (const char *line : {"Name=QX-914B", "Exec=qx914b %f", "Icon=qx914b", "Type=Application",
+                                 "MimeType=application/x-qx914b-configuration;", "Categories=Network;HamRadio;"})
             QVERIFY2(lines.contains(QString::fromLatin1(line)), line);
+        QVERIFY(lines.contains(QStringLiteral("Name[zh_CN]=QX-914B对讲机编程软件")));
         QVERIFY(lines.contains(QStringLiteral("GenericName[zh_CN]=对讲机编程软件")));
     }
 
@@ -206,8 +266,13 @@ private Q_SLOTS:
         const QString path = prefix_.filePath("share/metainfo/" + files.first());
         const QString validator = Tool("appstreamcli");
         QVERIFY2(!validator.isEmpty(), "appstreamcli is missing (package appstream)");
-        const Run run = RunProgram(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"), path});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+        // Offline, the check of an address fails, so both pass only without
+        // addresses that must be reached.
+        for (const QStringList &options : {QStringList{QStringLiteral("--no-net")}, QStringList{}}) {
+            const Run run = RunProgram(validator, QStringList{QStringLiteral("validate"), QStringLiteral("--pedantic")} +
+                                                      options + QStringList{path});
+            QVERIFY2(run.exitCode == 0, qPrintable(options.join(' ') + run.out + run.err));
+        }
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -229,56 +294,151 @@ private Q_SLOTS:
                                    .arg(date.toString(Qt::ISODate))),
                  qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("<launchable type=\"desktop-id\">qx914b.desktop</launchable>")));
-        // Every screenshot is one of the pictures in docs/.
-        const QRegularExpression image(QStringLiteral("<image>[^<]*/([^/<]+)</image>"));
-        int screenshots = 0;
-        for (auto it = image.globalMatch(text); it.hasNext(); ++screenshots) {
-            const QString name = it.next().captured(1);
-            QVERIFY2(QFileInfo::exists(QStringLiteral(QX_SOURCE_DIR "/docs/") + name), qPrintable(name));
-        }
-        QVERIFY(screenshots > 0);
+        // Software centres learn which files the program opens.
+        QVERIFY(text.contains(QStringLiteral("<mediatype>application/x-qx914b-configuration</mediatype>")));
     }
 
-    // Each manual page renders without warnings and lists every option the
-    // installed program's --help names: the pages are made from those texts.
+    // Every installed manual page renders without warnings, has the sections
+    // a reader looks for, shows each example on a line of its own, names the
+    // other programs under SEE ALSO and lists every option the program's
+    // --help names; the command line's page lists each command's options in
+    // that command's own subsection.
     void manualPages_data()
     {
         QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("headings");
         QTest::addColumn<QStringList>("alsoMentions");
-        QTest::newRow("qx914b") << "qx914b" << QStringList{"dialout", "QX914B_COM1", "AlignmentLogin.ini"};
-        QTest::newRow("qx914b-virtual-radio") << "qx914b-virtual-radio" << QStringList{"QX914B_COM1=/tmp/qx914b-radio"};
-        if (QX_HAS_CLI)
-            QTest::newRow("qx914b-cli") << "qx914b-cli" << QStringList{"dialout"};
+        const QStringList common = {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "EXAMPLES", "SEE ALSO"};
+        const QStringList user = common + QStringList{"ENVIRONMENT", "FILES"};
+        QMap<QString, std::pair<QStringList, QStringList>> expected = {
+            {"qx914b", {user, {"dialout", "QX914B_COM1", "AlignmentLogin.ini", "qx914b dealer.zlt"}}},
+            {"qx914b-virtual-radio", {common, {"QX914B_COM1=/tmp/qx914b-radio"}}},
+            {"qx914b-cli", {user + QStringList{"COMMANDS"}, {"dialout", "QX914B_COM1", "Zelto.dat", "XDG_CONFIG_HOME"}}},
+        };
+        const QStringList pages = QDir(prefix_.filePath(QStringLiteral("share/man/man1"))).entryList(QDir::Files);
+        QCOMPARE(pages.size(), QDir(prefix_.filePath(QStringLiteral("bin"))).entryList(QDir::Files).size());
+        for (const QString &page : pages) {
+            const QString program = page.chopped(int(qstrlen(".1.gz")));
+            QVERIFY2(expected.contains(program), qPrintable(page));
+            QTest::newRow(qPrintable(program)) << program << expected[program].first << expected[program].second;
+        }
     }
     void manualPages()
     {
         QFETCH(QString, program);
+        QFETCH(QStringList, headings);
         QFETCH(QStringList, alsoMentions);
         const QString man = Tool("man");
         if (man.isEmpty())
             QSKIP("man is not installed");
+        const QString path = prefix_.filePath("share/man/man1/" + program + ".1.gz");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
-        const Run page = RunProgram(
-            man, {QStringLiteral("--warnings"), QStringLiteral("-l"), prefix_.filePath("share/man/man1/" + program + ".1.gz")},
-            environment);
+        const Run page = RunProgram(man, {QStringLiteral("--warnings"), QStringLiteral("-l"), path}, environment);
         QVERIFY2(page.exitCode == 0, qPrintable(page.err));
         QVERIFY2(page.err.isEmpty(), qPrintable(page.err));
         QVERIFY(page.out.contains(QStringLiteral(QX914B_VERSION)));
+        const QStringList lines = page.out.split(QLatin1Char('\n'));
+        QStringList trimmed;
+        for (const QString &line : lines)
+            trimmed << line.trimmed();
+
+        // Section headings stand alone at the left margin.
+        for (const QString &heading : headings)
+            QVERIFY2(lines.contains(heading), qPrintable(heading + " is missing"));
+
+        // Each example line of the page's source is a line of the page as shown.
+        const Run source = RunProgram(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
+        QCOMPARE(source.exitCode, 0);
+        const QStringList examples = ExampleLines(source.out);
+        QVERIFY(!examples.isEmpty());
+        for (const QString &example : examples)
+            QVERIFY2(trimmed.contains(example.trimmed()), qPrintable(example + " does not stand on its own line"));
+
+        // SEE ALSO names every other installed program.
+        const qsizetype seeAlso = lines.indexOf(QStringLiteral("SEE ALSO"));
+        const QString seeAlsoText = lines.mid(seeAlso).join(QLatin1Char('\n'));
+        for (const QString &other : QDir(prefix_.filePath(QStringLiteral("bin"))).entryList(QDir::Files))
+            if (other != program)
+                QVERIFY2(seeAlsoText.contains(other + QStringLiteral("(1)")), qPrintable(other));
 
         const Run help = RunProgram(prefix_.filePath("bin/" + program), {QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
-        const QRegularExpression option(QStringLiteral("^\\s+(?:-\\w, )?(--[a-z][-a-z]*)"),
-                                        QRegularExpression::MultilineOption);
-        int options = 0;
-        for (auto it = option.globalMatch(help.out); it.hasNext(); ++options) {
-            const QString name = it.next().captured(1);
+        const QStringList options = HelpOptions(help.out);
+        QVERIFY(!options.isEmpty());
+        for (const QString &name : options)
             QVERIFY2(page.out.contains(name), qPrintable(name + " is missing from the manual page"));
-        }
-        QVERIFY(options > 0);
         for (const QString &text : alsoMentions)
             QVERIFY2(page.out.contains(text), qPrintable(text));
+
+        // A program with commands: one SYNOPSIS line per command, and each
+        // command's subsection (under COMMANDS, indented by three) lists that
+        // command's options.
+        if (!headings.contains(QStringLiteral("COMMANDS")))
+            return;
+        const qsizetype synopsis = lines.indexOf(QStringLiteral("SYNOPSIS"));
+        const qsizetype description = lines.indexOf(QStringLiteral("DESCRIPTION"));
+        const QRegularExpression commandLine(QStringLiteral("^%1 ([a-z][-a-z]*)( |$)").arg(program));
+        QStringList commands;
+        for (qsizetype i = synopsis + 1; i < description; ++i)
+            if (const auto match = commandLine.match(trimmed.at(i)); match.hasMatch())
+                commands << match.captured(1);
+        QVERIFY2(commands.size() >= 9, qPrintable(commands.join(' ')));
+        const qsizetype commandsAt = lines.indexOf(QStringLiteral("COMMANDS"));
+        for (const QString &command : commands) {
+            const qsizetype start = lines.indexOf(QStringLiteral("   ") + command, commandsAt);
+            QVERIFY2(start > commandsAt, qPrintable(command + " has no subsection"));
+            qsizetype end = start + 1;
+            while (end < lines.size() && !lines.at(end).contains(QRegularExpression(QStringLiteral("^(   )?\\S"))))
+                ++end;
+            const QString subsection = lines.mid(start, end - start).join(QLatin1Char('\n'));
+            QVERIFY2(subsection.contains(program + QLatin1Char(' ') + command), qPrintable(command + ": no usage line"));
+            const Run own = RunProgram(prefix_.filePath("bin/" + program), {command, QStringLiteral("--help")});
+            QCOMPARE(own.exitCode, 0);
+            const QStringList ownOptions = HelpOptions(own.out);
+            QVERIFY(ownOptions.contains(QStringLiteral("--help")));
+            for (const QString &name : ownOptions)
+                QVERIFY2(subsection.contains(name), qPrintable(command + " " + name + " is missing from its subsection"));
+        }
+    }
+
+    // Every text that describes what the package installs names every
+    // installed program, and says the window is Chinese, or English on request.
+    void descriptiveTextsNameEveryProgram_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString readme = ReadText(prefix_.filePath(QStringLiteral("share/doc/qx914b/README.md")));
+        const qsizetype install = readme.indexOf(QStringLiteral("\n## Install\n"));
+        QVERIFY(install > 0);
+        const qsizetype next = readme.indexOf(QStringLiteral("\n## "), install + 1);
+        QTest::newRow("README, Install") << readme.mid(install, next - install);
+        QTest::newRow("README.Debian") << ReadText(prefix_.filePath(QStringLiteral("share/doc/qx914b/README.Debian")));
+        const QString metainfo = prefix_.filePath(QStringLiteral("share/metainfo"));
+        for (const QString &file : QDir(metainfo).entryList({QStringLiteral("*.metainfo.xml")})) {
+            const QString text = ReadText(metainfo + QLatin1Char('/') + file);
+            QTest::newRow("AppStream description")
+                << text.mid(text.indexOf(QStringLiteral("<description>")),
+                            text.indexOf(QStringLiteral("</description>")) - text.indexOf(QStringLiteral("<description>")));
+        }
+        for (const QString &page : QDir(prefix_.filePath(QStringLiteral("share/man/man1"))).entryList(QDir::Files)) {
+            const Run source = RunProgram(QStringLiteral("gzip"), {QStringLiteral("-dc"), prefix_.filePath("share/man/man1/" + page)});
+            // The page's words without troff's fonts and escapes.
+            QTest::newRow(qPrintable("manual page " + page))
+                << QString(source.out)
+                       .remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")))
+                       .replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        }
+    }
+    void descriptiveTextsNameEveryProgram()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!text.isEmpty());
+        for (const QString &program : QDir(prefix_.filePath(QStringLiteral("bin"))).entryList(QDir::Files))
+            QVERIFY2(Names(text, program), qPrintable(program + " is not named"));
+        QVERIFY(text.contains(QStringLiteral("Chinese")));
+        QVERIFY(text.contains(QStringLiteral("English")));
+        QVERIFY2(!text.contains(QStringLiteral("user interface is Chinese")), "the interface is not only Chinese");
     }
 
 private:

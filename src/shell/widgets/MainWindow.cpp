@@ -257,6 +257,13 @@ void MainWindow::Open()
     files_.Open();
 }
 
+void MainWindow::OpenFile(const QString &path)
+{
+    if (!files_.MayReplaceConfiguration())
+        return;
+    files_.OpenNamed(path);
+}
+
 void MainWindow::Save() { files_.Save(); }
 
 void MainWindow::SaveAs() { files_.SaveAs(); }

@@ -66,6 +66,8 @@ public:
     // The commands of the menus and the toolbar.
     void New();
     void Open();
+    // Open of a file named on the command line, without the dialog.
+    void OpenFile(const QString &path);
     void Save();
     void SaveAs();
     void Print();

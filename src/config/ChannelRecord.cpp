@@ -43,3 +43,27 @@ void ClearChannel(ChannelRecord &record)
         if (f != ChannelField::Name)
             record.Set(f, QString());
 }
+
+void NormaliseTones(ChannelRecord &record)
+{
+    record.SetRxTone(NormaliseTone(record.RxTone()));
+    record.SetTxTone(NormaliseTone(record.TxTone()));
+}
+
+namespace {
+// The list shows a blank field as an empty column.
+QString FrequencyColumn(const QString &field)
+{
+    return field.trimmed().isEmpty() ? QString() : FixedFormOrAsStored(field);
+}
+} // namespace
+
+RowTexts ChannelRowTexts(const ChannelRecord &record)
+{
+    return {FrequencyColumn(record.RxFrequency()),
+            FrequencyColumn(record.TxFrequency()),
+            record.RxTone().leftJustified(6, QLatin1Char(' ')),
+            record.TxTone().leftJustified(6, QLatin1Char(' ')),
+            record.BusyLock().leftJustified(4, QLatin1Char(' ')),
+            record.Shift().leftJustified(4, QLatin1Char(' '))};
+}

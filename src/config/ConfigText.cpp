@@ -1,7 +1,5 @@
 #include "config/ConfigText.h"
 
-#include "config/ChannelRecord.h"
-
 #include <cmath>
 #include <limits>
 
@@ -121,12 +119,6 @@ QString NormaliseTone(const QString &tone)
     return tone;
 }
 
-void NormaliseTones(ChannelRecord &record)
-{
-    record.SetRxTone(NormaliseTone(record.RxTone()));
-    record.SetTxTone(NormaliseTone(record.TxTone()));
-}
-
 QString FixedFrequencyText(double megahertz)
 {
     const bool negative = megahertz < 0;
@@ -159,22 +151,4 @@ QString ShortestDecimalText(qint64 scaled, int decimals)
 QString FixedFormOrAsStored(const QString &field)
 {
     return ReadsAsNumber(field) ? FixedFrequencyText(field.trimmed().toDouble()) : field;
-}
-
-namespace {
-// The list shows a blank field as an empty column.
-QString FrequencyColumn(const QString &field)
-{
-    return field.trimmed().isEmpty() ? QString() : FixedFormOrAsStored(field);
-}
-} // namespace
-
-RowTexts ChannelRowTexts(const ChannelRecord &record)
-{
-    return {FrequencyColumn(record.RxFrequency()),
-            FrequencyColumn(record.TxFrequency()),
-            record.RxTone().leftJustified(6, QLatin1Char(' ')),
-            record.TxTone().leftJustified(6, QLatin1Char(' ')),
-            record.BusyLock().leftJustified(4, QLatin1Char(' ')),
-            record.Shift().leftJustified(4, QLatin1Char(' '))};
 }

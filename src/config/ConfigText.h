@@ -1,11 +1,11 @@
 #pragma once
 
+// How the program reads and writes the texts of frequencies and tones: the
+// number a text starts with, the tone's normal form, the fixed and the
+// shortest decimal forms. Pure text work; the channel record builds on it.
+
 #include <QString>
 #include <QStringList>
-
-#include <array>
-
-class ChannelRecord;
 
 // The number at the start of a text after leading blanks, read as far as it
 // forms a decimal number (digits with at most one point); 0 when the text does
@@ -34,9 +34,6 @@ bool ReadsAsNumber(const QString &text);
 // "100.00" -> "100.0"); every other text is returned unchanged.
 QString NormaliseTone(const QString &tone);
 
-// Applies NormaliseTone to both tone fields of a record.
-void NormaliseTones(ChannelRecord &record);
-
 // A frequency in the fixed form "000.00000": at least three integer digits,
 // exactly five decimals, rounded.
 QString FixedFrequencyText(double megahertz);
@@ -45,12 +42,6 @@ QString FixedFrequencyText(double megahertz);
 // point dropped, and the point too when no digit follows it. (14552500, 5)
 // gives "145.525", (13600000, 5) gives "136", (693, 1) gives "69.3".
 QString ShortestDecimalText(qint64 scaled, int decimals);
-
-// The six data columns of a channel-list row: receive frequency, transmit
-// frequency, receive tone, transmit tone, busy lock, SHIFT.
-// The record itself is not changed.
-using RowTexts = std::array<QString, 6>;
-RowTexts ChannelRowTexts(const ChannelRecord &record);
 
 // A frequency field in the fixed form when the field reads as a number, the
 // field exactly as stored otherwise (a blank field stays nine blanks).

@@ -37,6 +37,28 @@ bool ChannelRecord::IsEmpty() const
     return LeadingNumber(RxFrequency()) == 0.0;
 }
 
+bool SameFieldMeaning(ChannelField field, const QString &a, const QString &b)
+{
+    switch (field) {
+    case ChannelField::RxFrequency:
+    case ChannelField::TxFrequency: return SameFrequency(a, b);
+    case ChannelField::RxTone:
+    case ChannelField::TxTone: return SameTone(a, b);
+    case ChannelField::BusyLock:
+    case ChannelField::Shift: return (a.trimmed() == QStringLiteral("Yes")) == (b.trimmed() == QStringLiteral("Yes"));
+    case ChannelField::Name: break;
+    }
+    return a == b;
+}
+
+bool SameChannel(const ChannelRecord &a, const ChannelRecord &b)
+{
+    for (ChannelField f : kAllChannelFields)
+        if (!SameFieldMeaning(f, a.Get(f), b.Get(f)))
+            return false;
+    return true;
+}
+
 void ClearChannel(ChannelRecord &record)
 {
     for (ChannelField f : kAllChannelFields)

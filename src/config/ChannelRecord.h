@@ -51,6 +51,14 @@ private:
     std::array<QString, 7> fields_;
 };
 
+// Whether two texts of a field mean the same: frequencies by SameFrequency,
+// tones by SameTone, busy lock and SHIFT by the state of their check box
+// ("Yes" ticked, anything else not), Name as stored.
+bool SameFieldMeaning(ChannelField field, const QString &a, const QString &b);
+
+// Whether two records hold the same channel, field by field.
+bool SameChannel(const ChannelRecord &a, const ChannelRecord &b);
+
 // Blanks every field except Name.
 void ClearChannel(ChannelRecord &record);
 

@@ -32,6 +32,22 @@ qsizetype SkipBlanks(const QString &text, qsizetype from)
     return from;
 }
 
+// The whole text is a decimal number without sign: digits with at most one point.
+bool IsPlainNumber(const QString &text)
+{
+    return !text.isEmpty() && NumberLength(text, 0) == text.size();
+}
+
+// The same value without trailing zero decimals: 100.00 becomes 100.
+ExactDecimal Reduced(ExactDecimal value)
+{
+    while (value.decimals > 0 && value.mantissa % 10 == 0) {
+        value.mantissa /= 10;
+        --value.decimals;
+    }
+    return value;
+}
+
 } // namespace
 
 double LeadingNumber(const QString &text)
@@ -151,4 +167,25 @@ QString ShortestDecimalText(qint64 scaled, int decimals)
 QString FixedFormOrAsStored(const QString &field)
 {
     return ReadsAsNumber(field) ? FixedFrequencyText(field.trimmed().toDouble()) : field;
+}
+
+bool SameFrequency(const QString &a, const QString &b)
+{
+    const QString first = a.trimmed();
+    const QString second = b.trimmed();
+    if (IsPlainNumber(first) && IsPlainNumber(second))
+        return FrequencyUnits(first) == FrequencyUnits(second);
+    return first == second;
+}
+
+bool SameTone(const QString &a, const QString &b)
+{
+    const QString first = NormaliseTone(a).trimmed();
+    const QString second = NormaliseTone(b).trimmed();
+    if (IsPlainNumber(first) && IsPlainNumber(second)) {
+        const ExactDecimal x = Reduced(LeadingDecimal(first));
+        const ExactDecimal y = Reduced(LeadingDecimal(second));
+        return x.mantissa == y.mantissa && x.decimals == y.decimals;
+    }
+    return first == second;
 }

@@ -46,3 +46,15 @@ QString ShortestDecimalText(qint64 scaled, int decimals);
 // A frequency field in the fixed form when the field reads as a number, the
 // field exactly as stored otherwise (a blank field stays nine blanks).
 QString FixedFormOrAsStored(const QString &field);
+
+// Whether two frequency texts name the same frequency: blank equals blank,
+// two plain decimal numbers are the same when they fall on the same 10 Hz
+// step ("400.075" and "400.07500"), any other text equals only itself
+// (blanks around it aside).
+bool SameFrequency(const QString &a, const QString &b);
+
+// Whether two tone texts name the same tone once NormaliseTone has completed
+// them: two plain decimal numbers are the same when their values are equal
+// ("100", "100.0" and "100.00"; "88.5" and "88.50"), "OFF", DCS codes and any
+// other text equal only themselves (blanks around them aside).
+bool SameTone(const QString &a, const QString &b);

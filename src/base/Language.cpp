@@ -17,6 +17,7 @@ constexpr char LanguageKey[] = "Language";
 
 // The program's English texts, built into the program by the build.
 constexpr char EnglishTranslation[] = ":/i18n/qx914b_en.qm";
+constexpr char QtMissingChinese[] = ":/i18n/qt_missing_zh_CN.qm";
 
 Language current = Language::Chinese;
 
@@ -60,6 +61,12 @@ QTranslator &ProgramTranslator()
 }
 
 QTranslator &QtTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+QTranslator &QtMissingTranslator()
 {
     static QTranslator translator;
     return translator;
@@ -138,10 +145,20 @@ bool UseLanguage(Language language)
 void UseQtTexts(Language language)
 {
     QCoreApplication::removeTranslator(&QtTranslator());
-    if (language == Language::Chinese
-        && QtTranslator().load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::removeTranslator(&QtMissingTranslator());
+    if (language != Language::Chinese) {
+        QLocale::setDefault(QLocale::system());
+        return;
+    }
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    if (QtTranslator().load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&QtTranslator());
+    if (QtMissingTranslator().load(QString::fromLatin1(QtMissingChinese)))
+        QCoreApplication::installTranslator(&QtMissingTranslator());
+    // Qt's windows format with the default locale where they do not take the
+    // system's: file types in the file dialog, the print dialog's units.
+    QLocale::setDefault(chinese);
 }
 
 Language CurrentLanguage()

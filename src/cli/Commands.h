@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/CommandLine.h"
+#include "cli/Command.h"
 
 // One entry function per command, each in its own file, with the definition that
 // describes it to main and to the help.

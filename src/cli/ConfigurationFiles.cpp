@@ -22,10 +22,8 @@ QString Reason(const OpenResult &result, const QString &path)
         if (QFileInfo(path).isDir())
             return QStringLiteral("a folder, not a file");
         return QStringLiteral("cannot be read");
-    case ReadProblem::TooLarge: return QStringLiteral("far larger than a configuration file");
     case ReadProblem::TooFewLines:
         return QStringLiteral("fewer than 255 lines: line %1 is missing").arg(result.line);
-    case ReadProblem::TooManyLines: return QStringLiteral("more than 255 lines");
     case ReadProblem::LineTooLong: return QStringLiteral("line %1 is longer than any the program writes").arg(result.line);
     case ReadProblem::UnclosedQuote: return QStringLiteral("line %1 opens a quote and never closes it").arg(result.line);
     case ReadProblem::NotGbk: return QStringLiteral("line %1 is not GBK text").arg(result.line);

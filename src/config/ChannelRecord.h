@@ -51,8 +51,25 @@ private:
     std::array<QString, 7> fields_;
 };
 
+// Whether two texts of a field mean the same: frequencies by SameFrequency,
+// tones by SameTone, busy lock and SHIFT by the state of their check box
+// ("Yes" ticked, anything else not), Name as stored.
+bool SameFieldMeaning(ChannelField field, const QString &a, const QString &b);
+
+// Whether two records hold the same channel, field by field.
+bool SameChannel(const ChannelRecord &a, const ChannelRecord &b);
+
 // Blanks every field except Name.
 void ClearChannel(ChannelRecord &record);
+
+// Applies NormaliseTone to both tone fields of a record.
+void NormaliseTones(ChannelRecord &record);
+
+// The six data columns of a channel-list row: receive frequency, transmit
+// frequency, receive tone, transmit tone, busy lock, SHIFT.
+// The record itself is not changed.
+using RowTexts = std::array<QString, 6>;
+RowTexts ChannelRowTexts(const ChannelRecord &record);
 
 // Records 1..16 are the normal channels CH01..CH16, records 17..32 the test
 // channels; test channel k is record 16 + k.

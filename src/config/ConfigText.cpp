@@ -1,7 +1,5 @@
 #include "config/ConfigText.h"
 
-#include "config/ChannelRecord.h"
-
 #include <cmath>
 #include <limits>
 
@@ -32,6 +30,22 @@ qsizetype SkipBlanks(const QString &text, qsizetype from)
     while (from < text.size() && (text.at(from) == QLatin1Char(' ') || text.at(from) == QLatin1Char('\t')))
         ++from;
     return from;
+}
+
+// The whole text is a decimal number without sign: digits with at most one point.
+bool IsPlainNumber(const QString &text)
+{
+    return !text.isEmpty() && NumberLength(text, 0) == text.size();
+}
+
+// The same value without trailing zero decimals: 100.00 becomes 100.
+ExactDecimal Reduced(ExactDecimal value)
+{
+    while (value.decimals > 0 && value.mantissa % 10 == 0) {
+        value.mantissa /= 10;
+        --value.decimals;
+    }
+    return value;
 }
 
 } // namespace
@@ -121,12 +135,6 @@ QString NormaliseTone(const QString &tone)
     return tone;
 }
 
-void NormaliseTones(ChannelRecord &record)
-{
-    record.SetRxTone(NormaliseTone(record.RxTone()));
-    record.SetTxTone(NormaliseTone(record.TxTone()));
-}
-
 QString FixedFrequencyText(double megahertz)
 {
     const bool negative = megahertz < 0;
@@ -161,20 +169,23 @@ QString FixedFormOrAsStored(const QString &field)
     return ReadsAsNumber(field) ? FixedFrequencyText(field.trimmed().toDouble()) : field;
 }
 
-namespace {
-// The list shows a blank field as an empty column.
-QString FrequencyColumn(const QString &field)
+bool SameFrequency(const QString &a, const QString &b)
 {
-    return field.trimmed().isEmpty() ? QString() : FixedFormOrAsStored(field);
+    const QString first = a.trimmed();
+    const QString second = b.trimmed();
+    if (IsPlainNumber(first) && IsPlainNumber(second))
+        return FrequencyUnits(first) == FrequencyUnits(second);
+    return first == second;
 }
-} // namespace
 
-RowTexts ChannelRowTexts(const ChannelRecord &record)
+bool SameTone(const QString &a, const QString &b)
 {
-    return {FrequencyColumn(record.RxFrequency()),
-            FrequencyColumn(record.TxFrequency()),
-            record.RxTone().leftJustified(6, QLatin1Char(' ')),
-            record.TxTone().leftJustified(6, QLatin1Char(' ')),
-            record.BusyLock().leftJustified(4, QLatin1Char(' ')),
-            record.Shift().leftJustified(4, QLatin1Char(' '))};
+    const QString first = NormaliseTone(a).trimmed();
+    const QString second = NormaliseTone(b).trimmed();
+    if (IsPlainNumber(first) && IsPlainNumber(second)) {
+        const ExactDecimal x = Reduced(LeadingDecimal(first));
+        const ExactDecimal y = Reduced(LeadingDecimal(second));
+        return x.mantissa == y.mantissa && x.decimals == y.decimals;
+    }
+    return first == second;
 }

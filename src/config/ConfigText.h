@@ -1,11 +1,11 @@
 #pragma once
 
+// How the program reads and writes the texts of frequencies and tones: the
+// number a text starts with, the tone's normal form, the fixed and the
+// shortest decimal forms. Pure text work; the channel record builds on it.
+
 #include <QString>
 #include <QStringList>
-
-#include <array>
-
-class ChannelRecord;
 
 // The number at the start of a text after leading blanks, read as far as it
 // forms a decimal number (digits with at most one point); 0 when the text does
@@ -34,9 +34,6 @@ bool ReadsAsNumber(const QString &text);
 // "100.00" -> "100.0"); every other text is returned unchanged.
 QString NormaliseTone(const QString &tone);
 
-// Applies NormaliseTone to both tone fields of a record.
-void NormaliseTones(ChannelRecord &record);
-
 // A frequency in the fixed form "000.00000": at least three integer digits,
 // exactly five decimals, rounded.
 QString FixedFrequencyText(double megahertz);
@@ -46,12 +43,18 @@ QString FixedFrequencyText(double megahertz);
 // gives "145.525", (13600000, 5) gives "136", (693, 1) gives "69.3".
 QString ShortestDecimalText(qint64 scaled, int decimals);
 
-// The six data columns of a channel-list row: receive frequency, transmit
-// frequency, receive tone, transmit tone, busy lock, SHIFT.
-// The record itself is not changed.
-using RowTexts = std::array<QString, 6>;
-RowTexts ChannelRowTexts(const ChannelRecord &record);
-
 // A frequency field in the fixed form when the field reads as a number, the
 // field exactly as stored otherwise (a blank field stays nine blanks).
 QString FixedFormOrAsStored(const QString &field);
+
+// Whether two frequency texts name the same frequency: blank equals blank,
+// two plain decimal numbers are the same when they fall on the same 10 Hz
+// step ("400.075" and "400.07500"), any other text equals only itself
+// (blanks around it aside).
+bool SameFrequency(const QString &a, const QString &b);
+
+// Whether two tone texts name the same tone once NormaliseTone has completed
+// them: two plain decimal numbers are the same when their values are equal
+// ("100", "100.0" and "100.00"; "88.5" and "88.50"), "OFF", DCS codes and any
+// other text equal only themselves (blanks around them aside).
+bool SameTone(const QString &a, const QString &b);

@@ -7,15 +7,6 @@
 
 namespace {
 const QString kOff = QStringLiteral("OFF");
-
-// The configuration with every channel's tones in the form the program shows
-// them, so that two configurations naming the same tones compare equal.
-RadioConfiguration WithTonesNormalised(RadioConfiguration config)
-{
-    for (int index = 1; index <= ChannelTable::kCount; ++index)
-        NormaliseTones(config.Channels()[index]);
-    return config;
-}
 } // namespace
 
 ConfigurationSession::ConfigurationSession(Dialogs &dialogs, QObject *parent)
@@ -353,9 +344,7 @@ void ConfigurationSession::SetView(ChannelView view)
 
 bool ConfigurationSession::IsModified() const
 {
-    if (config_ == unmodified_)
-        return false;
-    return WithTonesNormalised(config_) != WithTonesNormalised(unmodified_);
+    return !SameConfiguration(config_, unmodified_);
 }
 
 void ConfigurationSession::MarkUnmodified()

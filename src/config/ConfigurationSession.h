@@ -124,9 +124,12 @@ public:
     // --- unsaved changes ---
     // Whether the configuration differs from the one last read, opened,
     // saved, written to the radio or started with (start-up and New). Every
-    // setting and every channel field counts, Name and FIX included; a tone
-    // counts by the tone it names, so "100" completed to "100.0" when a view
-    // shows its channel is no change.
+    // setting and every channel field counts, Name and FIX included, each by
+    // what it means (SameConfiguration): a frequency by its value on the
+    // 10 Hz grid, so "400.075" stored again as "400.07500" by the editor's OK
+    // is no change; a tone by the tone it names, so "100" completed to
+    // "100.0" when a view shows its channel is none either; busy lock and
+    // SHIFT by their check box.
     bool IsModified() const;
     // The configuration as it stands becomes the one nothing differs from:
     // after a successful read, Open, Save or Save As, a successful write, at

@@ -21,3 +21,20 @@ RadioConfiguration::RadioConfiguration()
     bandIndex_ = 2;
     priorityChoices_ = {QStringLiteral("OFF")};
 }
+
+bool SameConfiguration(const RadioConfiguration &a, const RadioConfiguration &b)
+{
+    for (int s = 0; s < kTextSettingCount; ++s)
+        if (a.Text(TextSetting(s)) != b.Text(TextSetting(s)))
+            return false;
+    for (int s = 0; s < kFlagSettingCount; ++s)
+        if (a.Flag(FlagSetting(s)) != b.Flag(FlagSetting(s)))
+            return false;
+    for (int i = 0; i < kScanListSize; ++i)
+        if (a.ScanListEntry(i) != b.ScanListEntry(i))
+            return false;
+    for (int index = 1; index <= ChannelTable::kCount; ++index)
+        if (!SameChannel(a.Channels()[index], b.Channels()[index]))
+            return false;
+    return true;
+}

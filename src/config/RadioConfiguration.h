@@ -77,3 +77,9 @@ private:
     QStringList priorityChoices_;
     ChannelTable channels_;
 };
+
+// Whether two configurations hold the same settings for the radio and its
+// files: the same setting texts, check boxes and scan list, and the same
+// channels (SameChannel). The band's list position and the priority channel
+// choices follow from these and are not compared.
+bool SameConfiguration(const RadioConfiguration &a, const RadioConfiguration &b);

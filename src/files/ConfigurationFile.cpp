@@ -17,10 +17,12 @@
 //   and the item is everything between the first and the last quote, inner
 //   quotes included;
 // - any other line is an unquoted item and yields its text as it stands;
-// - every item must decode as GBK.
-// A file is unreadable when it is empty or has fewer or more than 255 lines,
-// when a line or an item is longer than the program ever writes, when a quote
-// is left open, or when an item is not GBK. What an item means for its setting
+// - every item must decode as GBK;
+// - whatever follows the 255th line is ignored, unread: an empty line or more
+//   lines that a text editor added at the end.
+// A file is unreadable when it is empty or has fewer than 255 lines, or when
+// one of its first 255 lines or items is longer than the program ever writes,
+// leaves a quote open, or is not GBK. What an item means for its setting
 // (an integer for a check box, a band name) is judged only when it is applied.
 
 namespace {
@@ -147,16 +149,12 @@ std::optional<QByteArray> ConfigurationFile::Encode() const
 
 DecodeResult ConfigurationFile::Decode(QByteArrayView bytes)
 {
-    if (bytes.size() > kMaxFileBytes)
-        return {std::nullopt, ReadProblem::TooLarge, 0};
     ConfigurationFile file;
     const char *const data = bytes.data();
     const qsizetype size = bytes.size();
     qsizetype pos = 0;
     int line = 0;
-    while (pos < size) {
-        if (line == kLineCount)
-            return {std::nullopt, ReadProblem::TooManyLines, line + 1};
+    while (pos < size && line < kLineCount) {
         ++line;
         const void *found = std::memchr(data + pos, '\n', static_cast<size_t>(size - pos));
         const qsizetype end = found ? static_cast<const char *>(found) - data : size;

@@ -11,9 +11,7 @@
 enum class ReadProblem {
     None,
     CannotOpen,     // missing, a folder, or no read access
-    TooLarge,       // far larger than any file the program writes
     TooFewLines,    // fewer than 255 lines (a cut-off file)
-    TooManyLines,   // anything after the 255th line
     LineTooLong,    // a line or an item longer than the program ever writes
     UnclosedQuote,  // a line that opens a double quote and never closes it
     NotGbk,         // bytes that do not decode as GBK text (or only to private-use characters)
@@ -55,7 +53,9 @@ public:
     // foreign file from taking unbounded memory.
     static constexpr int kMaxItemBytes = 4094;
     static constexpr int kMaxLineBytes = kMaxItemBytes + 2;
-    // A file of 255 lines of the longest kind, each with its CR LF.
+    // 255 lines of the longest kind, each with its CR LF: a file's first 255
+    // lines, when it is readable, lie within its first kMaxFileBytes bytes,
+    // so nothing after them needs to be read.
     static constexpr qsizetype kMaxFileBytes = qsizetype(kLineCount) * (kMaxLineBytes + 2);
 
     ConfigurationFile();  // 255 empty items
@@ -80,7 +80,8 @@ public:
     // than kMaxItemBytes bytes.
     std::optional<QByteArray> Encode() const;
 
-    // Takes a file's bytes apart into its 255 items; see the .cpp for the rules.
+    // Takes a file's bytes apart into its 255 items, ignoring whatever follows
+    // the 255th line; see the .cpp for the rules.
     static DecodeResult Decode(QByteArrayView bytes);
 
     bool operator==(const ConfigurationFile &other) const = default;

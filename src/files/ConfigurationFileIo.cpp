@@ -167,9 +167,9 @@ DecodeResult ReadConfigurationFile(const QString &path)
     QFile in(path);
     if (path.isEmpty() || !OpenRegularFile(in, QIODevice::ReadOnly))
         return {std::nullopt, ReadProblem::CannotOpen, 0};
-    // One byte more than the largest acceptable file tells a too large file
-    // apart without reading all of it (or forever, from a device).
-    const QByteArray bytes = in.read(ConfigurationFile::kMaxFileBytes + 1);
+    // A readable file's 255 lines lie within its first kMaxFileBytes bytes;
+    // what follows them is ignored, so it is not read at all.
+    const QByteArray bytes = in.read(ConfigurationFile::kMaxFileBytes);
     if (in.error() != QFileDevice::NoError)
         return {std::nullopt, ReadProblem::CannotOpen, 0};
     return ConfigurationFile::Decode(bytes);

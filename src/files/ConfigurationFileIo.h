@@ -25,8 +25,8 @@ enum class WriteProblem {
 WriteProblem WriteConfigurationFile(const RadioConfiguration &configuration, const QString &path);
 
 // Reads and takes apart the file at `path`. Only a regular file is read (a
-// FIFO, a device or a folder cannot be opened), and a file larger than any
-// the program writes is refused before it is read in full.
+// FIFO, a device or a folder cannot be opened), and only as far as its first
+// 255 lines can reach; lines after the 255th are ignored.
 DecodeResult ReadConfigurationFile(const QString &path);
 
 // Whether the model line lets a file open: the text, blanks before and after

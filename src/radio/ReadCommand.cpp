@@ -238,15 +238,15 @@ void ReadCommand::ApplyBand(const MemoryBlock &data)
         parts_.session.SetBandByProgram(*band);
 }
 
-// The normal view's buttons and caption, the scan frame enabled and the scan
-// list shown: a read started in the test view must not leave the normal view
-// without its scan list, even when scanning is off in the radio.
+// The normal view's buttons and caption and the scan frame enabled. The scan
+// list frame stays as the scan settings left it: they show it when the radio
+// scans; after a read started in the test view from a radio that does not
+// scan it stays hidden until the view buttons show the normal view again.
 void ReadCommand::ShowNormalView()
 {
     ConfigurationSession &session = parts_.session;
     session.ShowViewCaption(ChannelView::Normal);
     session.SetScanFrameEnabled(true);
-    session.SetScanListFrameVisible(true);
 }
 
 RadioCommandOutcome ReadCommand::ConnectionLost(const SessionSnapshot &before)

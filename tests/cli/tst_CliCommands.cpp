@@ -157,7 +157,6 @@ private Q_SLOTS:
         QTest::newRow("short file") << exportOf("short.zlt") << 3
                                     << "对讲机文件打开失败! (fewer than 255 lines: line 201 is missing)";
         QTest::newRow("damaged file") << exportOf("damaged.zlt") << 3 << "对讲机文件打开失败! (line 3 opens a quote";
-        QTest::newRow("over-long file") << exportOf("long.zlt") << 3 << "对讲机文件打开失败! (more than 255 lines)";
         QTest::newRow("not GBK") << exportOf("latin.zlt") << 3 << "对讲机文件打开失败! (line 2 is not GBK text)";
         QTest::newRow("another model") << exportOf("model.zlt") << 3
                                        << "对讲机文件打开失败! (its first line is not the model QX-914B)";
@@ -209,7 +208,6 @@ private Q_SLOTS:
         const QList<QByteArray> fleetLines = fleet.split('\n');
         QVERIFY(WriteFileBytes(f + "/short.zlt", fleetLines.mid(0, 200).join('\n') + "\n"));
         QVERIFY(WriteFileBytes(f + "/damaged.zlt", FleetWith({{3, "\"Wide\r"}})));
-        QVERIFY(WriteFileBytes(f + "/long.zlt", fleet + "\"\"\r\n"));
         QVERIFY(WriteFileBytes(f + "/latin.zlt", FleetWith({{2, "\"400-420MHz\xFF\""}})));
         QVERIFY(WriteFileBytes(f + "/model.zlt", FleetWith({{1, "\"qx-914b\""}})));
         // Channel scan on with no scan-list entry cannot be sent.

@@ -8,6 +8,7 @@
 
 using Change = std::function<void(SessionFixture &)>;
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(ChannelField)
 
 class ModifiedStateTest : public QObject {
     Q_OBJECT
@@ -89,6 +90,49 @@ private Q_SLOTS:
         record.SetRxTone(QStringLiteral("100.5"));
         f.session.StoreRecord(20, record);
         QVERIFY(f.session.IsModified());
+    }
+
+    // A channel field counts by what it means, not by how it is spelt: the
+    // same frequency on the 10 Hz grid, the same tone, the same check box.
+    void fieldCountsByItsMeaning_data()
+    {
+        QTest::addColumn<ChannelField>("field");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<bool>("modified");
+        using F = ChannelField;
+        QTest::newRow("frequency, short and fixed form") << F::RxFrequency << "438.51" << "438.51000" << false;
+        QTest::newRow("frequency, whole megahertz") << F::TxFrequency << "440" << "440.00000" << false;
+        QTest::newRow("frequency, 10 Hz apart") << F::RxFrequency << "400.075" << "400.07501" << true;
+        QTest::newRow("frequency, zero and blank") << F::RxFrequency << "0" << "" << true;
+        QTest::newRow("frequency, zero spelt twice") << F::RxFrequency << "0" << "0.000" << false;
+        QTest::newRow("frequency, not a number") << F::RxFrequency << "400..1" << "400.1" << true;
+        QTest::newRow("tone, completed") << F::RxTone << "100" << "100.0" << false;
+        QTest::newRow("tone, trailing zero") << F::TxTone << "88.50" << "88.5" << false;
+        QTest::newRow("tone, other decimal") << F::RxTone << "88.55" << "88.5" << true;
+        QTest::newRow("tone, OFF and blank") << F::TxTone << "OFF" << "" << true;
+        QTest::newRow("tone, DCS polarity") << F::RxTone << "D023N" << "D023I" << true;
+        QTest::newRow("tone, out of range kept") << F::RxTone << "66" << "66.0" << false;
+        QTest::newRow("busy lock, No and blank") << F::BusyLock << "No " << "" << false;
+        QTest::newRow("busy lock, Yes and No") << F::BusyLock << "Yes" << "No " << true;
+        QTest::newRow("SHIFT, Yes and blank") << F::Shift << "Yes" << "" << true;
+        QTest::newRow("name, as stored") << F::Name << "A1" << " A1" << true;
+    }
+    void fieldCountsByItsMeaning()
+    {
+        QFETCH(ChannelField, field);
+        QFETCH(QString, kept);
+        QFETCH(QString, now);
+        QFETCH(bool, modified);
+        SessionFixture f;
+        ChannelRecord record = MakeChannel(QStringLiteral("410.5"), QStringLiteral("410.5"), QStringLiteral("OFF"),
+                                           QStringLiteral("OFF"), QStringLiteral("No "), QStringLiteral("No "));
+        record.Set(field, kept);
+        f.session.StoreRecord(20, record);
+        f.session.MarkUnmodified();
+        record.Set(field, now);
+        f.session.StoreRecord(20, record);
+        QCOMPARE(f.session.IsModified(), modified);
     }
 
     // MarkUnmodified and New make the configuration as it stands the one

@@ -126,6 +126,11 @@ private Q_SLOTS:
         QByteArray noEnd = ExampleBytes();
         noEnd.chop(2);
         QTest::newRow("last line without its line end") << noEnd;
+        // Whatever follows the 255th line is not read at all.
+        QTest::newRow("an empty line after the last") << ExampleBytes() + "\r\n";
+        QTest::newRow("lines after the last that would not read")
+            << ExampleBytes() + "0\r\n\"open\r\n\xff\xff\r\n" + QByteArray(5000, 'x');
+        QTest::newRow("the last line ended by a line feed alone, then more") << ExampleBytes().chopped(2) + "\n\"more\"";
     }
     void lineEndsAndTheLastLine()
     {
@@ -149,8 +154,6 @@ private Q_SLOTS:
                                              << ReadProblem::UnclosedQuote << 100;
         QTest::newRow("cut after line 100") << example.left(Join(lines.first(100)).size())
                                             << ReadProblem::TooFewLines << 101;
-        QTest::newRow("a 256th line") << example + "0\r\n" << ReadProblem::TooManyLines << 256;
-        QTest::newRow("a blank line at the end") << example + "\r\n" << ReadProblem::TooManyLines << 256;
         QTest::newRow("line ends as lone CR") << QByteArray(example).replace("\r\n", "\r")
                                               << ReadProblem::UnclosedQuote << 1;
         QTest::newRow("quote left open") << WithLine(3, "\"Wide") << ReadProblem::UnclosedQuote << 3;
@@ -165,7 +168,6 @@ private Q_SLOTS:
                                                 << ReadProblem::LineTooLong << 2;
         QTest::newRow("unquoted item one byte too long") << WithLine(2, QByteArray(4095, 'x'))
                                                          << ReadProblem::LineTooLong << 2;
-        QTest::newRow("huge") << QByteArray(ConfigurationFile::kMaxFileBytes + 1, '\n') << ReadProblem::TooLarge << 0;
         QTest::newRow("binary junk") << QByteArray(100000, '\0') << ReadProblem::LineTooLong << 1;
     }
     void unreadableFiles()

@@ -402,6 +402,52 @@ private Q_SLOTS:
         QVERIFY(SameState(f.session.Snapshot(), expected));
     }
 
+    // Open reads a file's first 255 lines and ignores whatever follows them
+    // (an empty line or more lines a text editor added, even lines that would
+    // not read); a file shorter than 255 lines stays refused.
+    void linesAfterThe255thAreIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("opens");
+        const QByteArray example = ExampleBytes();
+        QByteArray extra;
+        for (int line = 256; line <= 300; ++line)
+            extra += line == 270 ? QByteArray("\"not closed\r\n") : line == 280 ? QByteArray("\xff\xff\r\n")
+                                                                                : QByteArray("\"more\"\r\n");
+        QTest::newRow("255 lines") << example << true;
+        QTest::newRow("256 lines, the last one empty") << example + "\r\n" << true;
+        QTest::newRow("300 lines") << example + extra << true;
+        QTest::newRow("255 lines and 2 MB after them") << example + QByteArray(2 * 1024 * 1024, 'x') << true;
+        QTest::newRow("254 lines") << example.split('\n').first(254).join('\n') + '\n' << false;
+    }
+    void linesAfterThe255thAreIgnored()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString examplePath = dir.filePath(QStringLiteral("example.zlt"));
+        WriteBytes(examplePath, ExampleBytes());
+        Files reference;
+        MakeBusy(reference);
+        reference.OpenFrom(examplePath);
+        QVERIFY(reference.Messages().isEmpty());
+
+        const QString path = dir.filePath(QStringLiteral("edited.zlt"));
+        WriteBytes(path, bytes);
+        Files f;
+        MakeBusy(f);
+        SessionSnapshot refused = f.session.Snapshot();
+        refused.configuration.SetText(TextSetting::Model, QStringLiteral("QX-914B"));
+        f.OpenFrom(path);
+        if (opens) {
+            QVERIFY(f.Messages().isEmpty());
+            QVERIFY(SameState(f.session.Snapshot(), reference.session.Snapshot()));
+        } else {
+            QCOMPARE(f.dialogs.MessageTexts(), QStringList{kOpenFailed});
+            QVERIFY(SameState(f.session.Snapshot(), refused));
+        }
+    }
+
     // A CTCSS tone that the radio's memory cannot hold (800.0 to 899.9 Hz,
     // and 1000 Hz and more; only a file can carry one) takes the editor's
     // correction on Open, in the normal and the test channels alike, so that

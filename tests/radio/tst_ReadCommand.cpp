@@ -573,12 +573,22 @@ private Q_SLOTS:
         QCOMPARE(read.timeline.What().mid(0, 4), Steps({"window off", "open COM1", "wait 10", "send 02"}));
     }
 
-    // Scanning off in the radio, read while the test view is on screen: the
-    // normal view comes back whole, with its scan list.
-    void startedInTheTestViewWithScanningOff()
+    // A read started while the test view is on screen ends in the normal
+    // view; the scan list frame is shown by the scan settings when the radio
+    // scans, and stays hidden when it does not.
+    void startedInTheTestView_data()
     {
+        QTest::addColumn<QByteArray>("scanSettings");
+        QTest::addColumn<bool>("scanning");
+        QTest::newRow("scanning off") << QByteArray("FF053296FF0304FF") << false;
+        QTest::newRow("scanning on") << QByteArray("3F053296FF0304FF") << true;
+    }
+    void startedInTheTestView()
+    {
+        QFETCH(QByteArray, scanSettings);
+        QFETCH(bool, scanning);
         SampleRead read;
-        read.Put(0x03B0, "FF053296FF0304FF");
+        read.Put(0x03B0, scanSettings);
         read.Put(0x03B8, "FFFFFFFFFFFFFFFF");
         QCOMPARE(read.session.Controls().view, ChannelView::Test);
         QVERIFY(!read.session.Controls().scanListFrameVisible);
@@ -586,10 +596,12 @@ private Q_SLOTS:
         QCOMPARE(read.Read(), Outcome::Completed);
 
         const ControlState &controls = read.session.Controls();
+        QCOMPARE(read.session.Configuration().ChannelScan(), scanning);
         QCOMPARE(controls.view, ChannelView::Normal);
-        QVERIFY(controls.scanListFrameVisible);
+        QCOMPARE(controls.captionView, ChannelView::Normal);
+        QCOMPARE(controls.scanListFrameVisible, scanning);
         QVERIFY(controls.scanFrameEnabled);
-        QVERIFY(!controls.scanControlsEnabled);
+        QCOMPARE(controls.scanControlsEnabled, scanning);
         for (int row = 1; row <= 16; ++row)
             QCOMPARE(controls.rows[size_t(row - 1)], RowOf(read.session.Configuration().Channels()[row]));
     }

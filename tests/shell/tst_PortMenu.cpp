@@ -5,6 +5,8 @@
 #include "support/EmulatedWindow.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +26,18 @@ struct Window : EmulatedWindow<> {
         return ticked;
     }
     QAction *Item(int n) { return form.findChild<QAction *>(QStringLiteral("vv%1").arg(n)); }
+};
+
+// How the style is asked to draw a menu item: a tick (NonExclusive) or a
+// round bullet (Exclusive), and whether the item bears its mark.
+struct MenuItemLook : QMenu {
+    QStyleOptionMenuItem Of(QAction *action)
+    {
+        addAction(action);
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        return option;
+    }
 };
 
 QString PortFile()
@@ -119,6 +133,36 @@ private Q_SLOTS:
         QCOMPARE(PortFileBytes(), QByteArray::fromHex("0400ABCD"));
         QVERIFY(!window.link.IsOpen());
         QVERIFY(window.dialogs.shown.isEmpty());
+    }
+
+    // The chosen port bears a tick, drawn as a tick and not as the round
+    // bullet of an exclusive group, and only the chosen one bears it: after
+    // the start, after choosing another port and after choosing the ticked
+    // one again.
+    void theChosenPortBearsATick_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("ticked");
+        QTest::newRow("at start") << QList<int>{} << 1;
+        QTest::newRow("COM3 chosen") << QList<int>{3} << 3;
+        QTest::newRow("COM3 chosen twice") << QList<int>{3, 3} << 3;
+        QTest::newRow("COM1 ticked, chosen again") << QList<int>{1} << 1;
+        QTest::newRow("COM2, then COM4") << QList<int>{2, 4} << 4;
+    }
+    void theChosenPortBearsATick()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, ticked);
+        Window window;
+        window.form.Load();
+        for (const int n : clicks)
+            window.Item(n)->trigger();
+        MenuItemLook look;
+        for (int n = 1; n <= 4; ++n) {
+            const QStyleOptionMenuItem option = look.Of(window.Item(n));
+            QCOMPARE(option.checkType, QStyleOptionMenuItem::NonExclusive);
+            QCOMPARE(option.checked, n == ticked);
+        }
     }
 
     // As at the start of every read and write.

@@ -13,11 +13,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -65,6 +70,26 @@ struct Window {
                                                   QStringLiteral("OFF"), QStringLiteral("No "), QStringLiteral("No ")));
     }
     void Trigger(const char *action) { FindWidget<QAction>(&form, QString::fromLatin1(action))->trigger(); }
+    // A click on a list row, a button or a check box, and a pick from a
+    // drop-down list, as a person makes them.
+    void ClickRow(int row)
+    {
+        auto *list = FindWidget<QTreeWidget>(&form, QStringLiteral("ListView1"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(row - 1)).center());
+    }
+    void Click(const char *name)
+    {
+        auto *button = FindWidget<QAbstractButton>(&form, QString::fromLatin1(name));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    void Pick(const char *box, const QString &text)
+    {
+        auto *combo = FindWidget<QComboBox>(&form, QString::fromLatin1(box));
+        const int index = combo->findText(text);
+        QVERIFY(index >= 0);
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+    }
     // Runs the command; true when the window was closed by it.
     bool Run(Command command)
     {
@@ -100,9 +125,13 @@ struct Window {
 
 } // namespace
 
+using Action = std::function<void(Window &, const QString &file)>;
+
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(Case)
 Q_DECLARE_METATYPE(SaveAnswer)
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(RadioEmulator::Fault)
 
 class UnsavedChangesTest : public QObject {
     Q_OBJECT
@@ -300,6 +329,103 @@ private Q_SLOTS:
         win.Run(Command::Exit);
         QCOMPARE(win.Count(ScriptedDialogs::Kind::AskToSave), kept ? 0 : 1);
         QCOMPARE(win.exits, kept ? 1 : 0);
+    }
+
+    // Exit asks only when a value differs from what was last kept, whatever
+    // spelling the editor, a view or a refused command left: a channel read as
+    // "438.51" and stored again as "438.51000" by OK is the same channel, a
+    // test channel's "100" completed to "100.0" by the test view is the same
+    // tone. The file opened holds channel scan on, priority scan off, CH03 at
+    // "400.075" and a whole-number tone on test channel 4.
+    void exitAsksOnlyAfterARealChange_data()
+    {
+        QTest::addColumn<RadioEmulator::Fault>("fault");
+        QTest::addColumn<int>("faultAfterBlocks");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<bool>("asks");
+        const auto none = RadioEmulator::Fault::None;
+        const auto silent = RadioEmulator::Fault::Silent;
+        const Action read = [](Window &win, const QString &) { win.Trigger("edi1"); };
+        const Action open = [](Window &win, const QString &file) {
+            win.dialogs.filePaths = {file};
+            win.Trigger("mm12");
+        };
+        QTest::newRow("read, CH03 OK unchanged") << none << 0 << Action([read](Window &win, const QString &file) {
+            read(win, file);
+            win.ClickRow(3);
+            win.Click("Command2");
+            QCOMPARE(win.Config().Channels()[3].RxFrequency(), QStringLiteral("438.51000"));
+        }) << false;
+        QTest::newRow("read, CH03 OK with another receive tone") << none << 0 << Action([read](Window &win, const QString &file) {
+            read(win, file);
+            win.ClickRow(3);
+            win.Pick("Combo10", QStringLiteral("D023N"));
+            win.Click("Command2");
+        }) << true;
+        QTest::newRow("open, CH03 OK unchanged") << none << 0 << Action([open](Window &win, const QString &file) {
+            open(win, file);
+            win.ClickRow(3);
+            win.Click("Command2");
+            QCOMPARE(win.Config().Channels()[3].RxFrequency(), QStringLiteral("400.07500"));
+        }) << false;
+        QTest::newRow("open, test view and back") << none << 0 << Action([open](Window &win, const QString &file) {
+            open(win, file);
+            win.Click("Command4");
+            QCOMPARE(win.Config().Channels()[20].RxTone(), QStringLiteral("100.0"));
+            win.Click("Command3");
+        }) << false;
+        QTest::newRow("band picked, Cancel") << none << 0 << Action([](Window &win, const QString &) {
+            win.dialogs.confirmAnswers = {false};
+            win.Pick("Combo14", QStringLiteral("136-150MHz"));
+            QCOMPARE(win.Config().Band(), QStringLiteral("400-420MHz"));
+        }) << false;
+        QTest::newRow("channel scan unticked, Cancel") << none << 0 << Action([open](Window &win, const QString &file) {
+            open(win, file);
+            win.dialogs.confirmAnswers = {false};
+            win.Click("Check1");
+            QVERIFY(win.Config().ChannelScan());
+        }) << false;
+        // Cancel turns priority scan off, as the rule says: a real change.
+        QTest::newRow("channel scan unticked with priority scan on, Cancel") << none << 0 << Action([read](Window &win, const QString &file) {
+            read(win, file);
+            QVERIFY(win.Config().PriorityScan());
+            win.dialogs.confirmAnswers = {false};
+            win.Click("Check1");
+            QVERIFY(win.Config().ChannelScan());
+            QVERIFY(!win.Config().PriorityScan());
+        }) << true;
+        QTest::newRow("read, no radio") << silent << 0 << read << false;
+        QTest::newRow("read, radio gone after 20 blocks") << silent << 20 << read << false;
+    }
+    void exitAsksOnlyAfterARealChange()
+    {
+        QFETCH(RadioEmulator::Fault, fault);
+        QFETCH(int, faultAfterBlocks);
+        QFETCH(Action, action);
+        QFETCH(bool, asks);
+        QTemporaryDir dir;
+        RadioConfiguration kept;
+        kept.SetFlag(FlagSetting::ChannelScan, true);
+        kept.Channels()[3] = MakeChannel(QStringLiteral("400.075"), QStringLiteral("400.075"), QStringLiteral("OFF"),
+                                         QStringLiteral("OFF"), QStringLiteral("No "), QStringLiteral("No "));
+        kept.Channels()[20] = MakeChannel(QStringLiteral("410.5"), QStringLiteral("410.5"), QStringLiteral("100"),
+                                          QStringLiteral("OFF"), QStringLiteral("No "), QStringLiteral("No "));
+        const QString file = dir.filePath(QStringLiteral("kept.zlt"));
+        QCOMPARE(WriteConfigurationFile(kept, file), WriteProblem::None);
+
+        RadioEmulator::Options options;
+        options.fault = fault;
+        options.faultAfterBlocks = faultAfterBlocks;
+        Window win(options);
+        action(win, file);
+        QCOMPARE(win.Count(ScriptedDialogs::Kind::AskToSave), 0);
+        QCOMPARE(win.form.Session().IsModified(), asks);
+
+        win.dialogs.Clear();
+        win.dialogs.saveAnswers = {SaveAnswer::Cancel};
+        win.Run(Command::Exit);
+        QCOMPARE(win.Count(ScriptedDialogs::Kind::AskToSave), asks ? 1 : 0);
+        QCOMPARE(win.exits, asks ? 0 : 1);
     }
 
     // The real question box: caption, warning icon, the three buttons, Enter

@@ -1,7 +1,7 @@
 #include "alignment/widgets/AlignmentWindow.h"
 
 #include "base/Twips.h"
-#include "shell/widgets/Artwork.h"
+#include "base/widgets/Fonts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,5 +1,7 @@
 #include "shell/widgets/Artwork.h"
 
+#include "base/widgets/Fonts.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -90,14 +92,4 @@ QIcon ToolbarIcon(const QString &key)
         p.drawLine(16, 16, 24, 8);
     }
     return QIcon(pixmap);
-}
-
-QFont SongFont(double points, bool bold)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("WenQuanYi Micro Hei")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
 }

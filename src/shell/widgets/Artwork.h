@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 
@@ -17,6 +16,3 @@ QIcon ToolbarIcon(const QString &key);
 // the window icon, the About window's picture and, rendered at build time,
 // the icon of the installed program's menu entry.
 void PaintRadioPicture(QPainter &painter, const QRectF &square);
-
-// A Song (Ming) face when one is installed, else the best CJK face there is.
-QFont SongFont(double points, bool bold);

@@ -15,7 +15,6 @@
 #include "shell/HelpFolder.h"
 #include "shell/widgets/HelpWindow.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -130,14 +129,14 @@ void MainWindow::BuildMenus()
 
     QMenu *port = menuBar()->addMenu(tr("通讯端口(&V)"));
     port->setObjectName(QStringLiteral("mnuPort"));
-    auto *portGroup = new QActionGroup(this);
-    portGroup->setExclusive(true);
+    // The chosen port bears a tick. The four items are no exclusive action
+    // group, whose mark the style draws as a round bullet; ShowPortTick keeps
+    // the tick on one item at a time.
     for (int n = 1; n <= 4; ++n) {
         auto *item = new QAction(tr("COM%1(&%1)").arg(n), this);
         item->setObjectName(QStringLiteral("vv%1").arg(n));
         item->setCheckable(true);
         item->setChecked(n == 1);
-        portGroup->addAction(item);
         port->addAction(item);
         connect(item, &QAction::triggered, this, [this, n] { ChoosePort(n); });
         portItems_[static_cast<size_t>(n - 1)] = item;

@@ -81,6 +81,10 @@ public:
     // A toolbar click: runs the command of the key "A1".."A6"; any other key does nothing.
     void ToolbarButtonClick(const QString &key);
 
+    // No menu on a right click over the toolbar or the menu bar: the window
+    // has no menu that hides its toolbar.
+    QMenu *createPopupMenu() override { return nullptr; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -1,7 +1,11 @@
 #include "shell/widgets/QtDialogs.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,6 +18,48 @@ QString FilterOf(const FileDialogRequest &request)
     return request.filterDescription.contains(request.pattern)
                ? request.filterDescription
                : request.filterDescription + QLatin1Char('(') + request.pattern + QLatin1Char(')');
+}
+
+// The file dialog's folder view with its date column in the window's
+// language: Qt writes the dates in the system's locale, so a Chinese window
+// on an English system showed English month names among Chinese texts. The
+// window's language sets the default locale; every other column is Qt's own.
+class DatesInWindowLanguage : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.column() == kModifiedColumn && role == Qt::DisplayRole)
+            if (const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel()))
+                return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int kModifiedColumn = 3;  // name, size, type, date modified
+};
+
+// The one file dialog of Open, Save and Save As: opens at the path chosen
+// last, with the one filter; Save asks nothing before replacing a file and
+// adds no extension. Nothing when the user cancels.
+std::optional<QString> ChooseFile(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title, request.lastPath, FilterOf(request));
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    dialog.setProxyModel(new DatesInWindowLanguage(&dialog));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
 } // namespace
 
@@ -55,20 +101,12 @@ SaveAnswer QtDialogs::AskToSave(const QString &caption, const QString &text)
 
 std::optional<QString> QtDialogs::OpenFileName(const FileDialogRequest &request)
 {
-    const QString path = QFileDialog::getOpenFileName(parent_, request.title, request.lastPath, FilterOf(request));
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return ChooseFile(parent_, request, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtDialogs::SaveFileName(const FileDialogRequest &request)
 {
-    // No question before an existing file is replaced, and no extension added.
-    const QString path = QFileDialog::getSaveFileName(parent_, request.title, request.lastPath, FilterOf(request),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return ChooseFile(parent_, request, QFileDialog::AcceptSave);
 }
 
 bool QtDialogs::ChoosePrinter(QPrinter &printer)

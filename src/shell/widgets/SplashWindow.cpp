@@ -1,6 +1,7 @@
 #include "shell/widgets/SplashWindow.h"
 
 #include "base/Version.h"
+#include "base/widgets/Fonts.h"
 #include "shell/widgets/Artwork.h"
 
 #include <QApplication>

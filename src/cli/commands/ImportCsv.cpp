@@ -5,6 +5,7 @@
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/TerminalText.h"
 #include "config/ConfigurationSession.h"
 #include "files/ChannelCsv.h"
 #include "files/ChannelCsvImport.h"
@@ -17,6 +18,12 @@ const QCommandLineOption kBase(QStringLiteral("base"),
                                QStringLiteral("FILE.zlt"));
 const QCommandLineOption kOutput = OutputOption(
     QStringLiteral("OUT.zlt"), QStringLiteral("Where to save the new configuration, as the window's Save does. Required."));
+
+// A cell of the table as a message echoes it: cut, nothing a terminal obeys.
+QString Echoed(const QString &cell)
+{
+    return EchoedValue(cell);
+}
 
 ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 {
@@ -35,7 +42,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         return Report(context, *failure);
     const ChannelCsvParse parsed = ParseChannelCsv(bytes);
     if (!parsed.table)
-        return Report(context, {ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(table, CsvFaultText(parsed.fault))});
+        return Report(context, {ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(table, CsvFaultText(parsed.fault, Echoed))});
 
     ConsoleDialogs dialogs(context.console, base);
     ConfigurationSession session(dialogs);
@@ -43,7 +50,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         return Report(context, *failure);
     if (const std::optional<CsvFault> fault = ImportChannelCsv(session, *parsed.table))
         return Report(context, {ExitStatus::FileProblem,
-                                QStringLiteral("%1: %2; nothing was written").arg(table, CsvFaultText(*fault))});
+                                QStringLiteral("%1: %2; nothing was written").arg(table, CsvFaultText(*fault, Echoed))});
     if (std::optional<Failure> failure = SaveConfiguration(session, output))
         return Report(context, *failure);
     return ExitStatus::Done;

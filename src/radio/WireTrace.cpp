@@ -32,32 +32,20 @@ bool WireTrace::Start(const QString &path, QString *error)
             *error = output->Refusal().reason;
         return false;
     }
-    device_ = &output->Device();
     output_ = std::move(output);
     path_ = path;
     failed_ = false;
     return true;
 }
 
-void WireTrace::Start(std::unique_ptr<QIODevice> device, const QString &path)
-{
-    Stop();
-    lent_ = std::move(device);
-    device_ = lent_.get();
-    path_ = path;
-    failed_ = false;
-}
-
 void WireTrace::Stop()
 {
-    if (!device_)
+    if (!output_)
         return;
     Flush();
-    if (output_ && device_ && !output_->Commit())
+    if (output_ && !output_->Commit())
         failed_ = true;
-    device_ = nullptr;
     output_.reset();
-    lent_.reset();
 }
 
 void WireTrace::Fail()
@@ -65,14 +53,12 @@ void WireTrace::Fail()
     // A full disk or a lost file: the trace ends, the exchange goes on.
     failed_ = true;
     pending_.clear();
-    device_ = nullptr;
     output_.reset();
-    lent_.reset();
 }
 
 void WireTrace::Write(qint64 ns, const QByteArray &event, const WireStep &step)
 {
-    if (!device_)
+    if (!output_)
         return;
     // Milliseconds with three decimals, without the locale's separators.
     const qint64 us = ns / 1000;
@@ -90,10 +76,10 @@ void WireTrace::Write(qint64 ns, const QByteArray &event, const WireStep &step)
 
 void WireTrace::Flush()
 {
-    if (!device_ || pending_.isEmpty())
+    if (!output_ || pending_.isEmpty())
         return;
-    auto *file = qobject_cast<QFileDevice *>(device_);
-    if (device_->write(pending_) != pending_.size() || (file && !file->flush())) {
+    QFileDevice &file = output_->Device();
+    if (file.write(pending_) != pending_.size() || !file.flush()) {
         Fail();
         return;
     }

@@ -9,7 +9,6 @@
 #include <memory>
 
 class OutputFile;
-class QIODevice;
 
 // A wire trace for support: a text file with one line for every byte sent
 // to the radio or taken from it and for every wait of an exchange, so that a
@@ -45,11 +44,9 @@ public:
     // the path is refused at once, without waiting. False, with the reason
     // in `error`, when the file cannot be written; the trace then stays off.
     bool Start(const QString &path, QString *error = nullptr);
-    // Starts writing to a device that is already open; `path` names it.
-    void Start(std::unique_ptr<QIODevice> device, const QString &path);
     // Writes out what is pending and turns the trace off.
     void Stop();
-    bool IsOn() const { return device_ != nullptr; }
+    bool IsOn() const { return output_ != nullptr; }
 
     // The file of the last Start.
     const QString &Path() const { return path_; }
@@ -66,9 +63,7 @@ public:
 private:
     void Fail();
 
-    std::unique_ptr<OutputFile> output_;     // when started on a path
-    std::unique_ptr<QIODevice> lent_;        // when started on a device
-    QIODevice *device_ = nullptr;            // where the lines go while on
+    std::unique_ptr<OutputFile> output_;  // the file while the trace is on
     QString path_;
     bool failed_ = false;
     QByteArray pending_;

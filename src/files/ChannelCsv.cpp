@@ -27,23 +27,12 @@ QString QuotedWhereNeeded(const QString &cell)
 }
 
 // A spreadsheet takes a cell that begins with one of these as a formula
-// (=cmd|' /C ...), whatever the file meant; such a cell is written with an
-// apostrophe in front, which spreadsheets show as text and do not show. A
-// cell that begins with an apostrophe itself gets one more, so that reading
-// the table back takes exactly one off and gives every cell as it was.
+// (=cmd|' /C ...), whatever the file meant; an apostrophe in front keeps it
+// text. An apostrophe itself is among them, so that exactly one is taken
+// off again.
 bool FormulaLead(QChar c)
 {
     return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r' || c == u'\'';
-}
-
-QString Protected(const QString &cell)
-{
-    return !cell.isEmpty() && FormulaLead(cell.front()) ? QLatin1Char('\'') + cell : cell;
-}
-
-QString Unprotected(const QString &cell)
-{
-    return cell.size() >= 2 && cell.front() == u'\'' && FormulaLead(cell.at(1)) ? cell.sliced(1) : cell;
 }
 
 QString ListCell(const QString &field)
@@ -144,7 +133,7 @@ struct CsvReader {
                     ++at;
                 }
             }
-            cells << Unprotected(cell.trimmed());
+            cells << CellText(cell.trimmed());
             if (!AtEnd() && Peek() == QLatin1Char(',')) {
                 ++at;
                 continue;
@@ -194,6 +183,16 @@ std::optional<CsvFault> CheckYesNo(int row, int column, const QString &cell, boo
 
 }  // namespace
 
+QString SpreadsheetCell(const QString &text)
+{
+    return !text.isEmpty() && FormulaLead(text.front()) ? QLatin1Char('\'') + text : text;
+}
+
+QString CellText(const QString &cell)
+{
+    return cell.size() >= 2 && cell.front() == u'\'' && FormulaLead(cell.at(1)) ? cell.sliced(1) : cell;
+}
+
 const CsvRow &ChannelCsvHeader()
 {
     static const CsvRow header = [] {
@@ -226,7 +225,7 @@ QByteArray ExportChannelCsv(const RadioConfiguration &config)
     const auto line = [](const CsvRow &row) {
         QStringList cells;
         for (const QString &cell : row)
-            cells << QuotedWhereNeeded(Protected(cell));
+            cells << QuotedWhereNeeded(SpreadsheetCell(cell));
         return cells.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     };
     QString text = line(ChannelCsvHeader());

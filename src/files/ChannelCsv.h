@@ -42,6 +42,14 @@ enum CsvColumn : int {
 
 using CsvRow = std::array<QString, kCsvColumnCount>;
 
+// A cell's text as the table holds it: with an apostrophe in front when it
+// begins with "=", "+", "-", "@", a tab or a carriage return (a spreadsheet
+// would take it as a formula, "=cmd|' /C ...") or with an apostrophe itself.
+QString SpreadsheetCell(const QString &text);
+// The text of a cell as the table holds it: SpreadsheetCell undone, exactly
+// one such apostrophe taken off. Any other cell is its own text.
+QString CellText(const QString &cell);
+
 // The heading row.
 const CsvRow &ChannelCsvHeader();
 

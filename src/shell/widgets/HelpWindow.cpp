@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -44,19 +45,32 @@ class HelpBrowser : public QTextBrowser {
 public:
     HelpBrowser(const QString &folder, QWidget *parent) : QTextBrowser(parent), folder_(folder) {}
 
-    QVariant loadResource(int, const QUrl &name) override
+    QVariant loadResource(int type, const QUrl &name) override
     {
         const QUrl base = source().isValid() ? source() : QUrl::fromLocalFile(folder_ + QLatin1Char('/'));
         const QUrl url = name.isRelative() ? base.resolved(name) : name;
         if (!url.isLocalFile() || !HelpFileAt(url.toLocalFile(), folder_))
-            return {};
+            return Nothing(type);
         QFile file(url.toLocalFile());
         if (!OpenRegularFile(file, QIODevice::ReadOnly))
-            return {};
+            return Nothing(type);
         return file.read(kMaxHelpFileBytes);
     }
 
 private:
+    // Something empty, not nothing at all: for a resource that comes back
+    // as nothing, the document and its picture handler go and open the file
+    // themselves, without asking what it is.
+    static QVariant Nothing(int type)
+    {
+        if (type == QTextDocument::ImageResource) {
+            QImage blank(1, 1, QImage::Format_ARGB32);
+            blank.fill(Qt::transparent);
+            return blank;
+        }
+        return QByteArray("");
+    }
+
     QString folder_;
 };
 

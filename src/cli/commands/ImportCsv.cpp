@@ -65,7 +65,8 @@ CommandDefinition ImportCsvDefinition()
             QStringLiteral("Replace the channels of a configuration file from a CSV table and save a new file."),
             QStringLiteral("Takes FILE.zlt as the window's Open does and replaces its channels and scan-list entries "
                            "from CHANNELS.csv, a table as export-csv writes it (UTF-8, with or without a byte-order "
-                           "mark). Each row that differs from what the window shows for its channel goes through the "
+                           "mark; the apostrophe export-csv puts before a cell that looks like a formula is taken off "
+                           "again). Each row that differs from what the window shows for its channel goes through the "
                            "channel editor's OK: its band checks, its snapping to the 5 kHz and 6.25 kHz grids and "
                            "its tone corrections. A changed scan cell ticks or clears the channel's scan-list box "
                            "as a click would. Rows that show the same keep their channel exactly as stored, so a "

@@ -119,18 +119,6 @@ int main(int argc, char *argv[])
     if (files.size() > 1)
         return RefuseSecondFile(files);
 
-    WireTrace trace;
-    MainWindowOptions options;
-    if (parser.isSet(QStringLiteral("trace"))) {
-        QString error;
-        if (!trace.Start(parser.value(QStringLiteral("trace")), &error)) {
-            std::fprintf(stderr, "qx914b: cannot write the trace %s: %s\n",
-                         qPrintable(parser.value(QStringLiteral("trace"))), qPrintable(error));
-            return 2;
-        }
-        options.trace = &trace;
-    }
-
     // The language the user chose, never the system's: Chinese unless English
     // was chosen here or in an earlier run.
     Language language = StoredLanguage();
@@ -149,6 +137,20 @@ int main(int argc, char *argv[])
     if (!UseLanguage(language))
         std::fprintf(stderr, "qx914b: the texts of language \"%s\" are missing\n", qPrintable(LanguageCode(language)));
     UseQtTexts(language);
+
+    // Only a regular file or a new one: a FIFO, a device or a symbolic link
+    // is refused at once, with the reason in the language just chosen.
+    WireTrace trace;
+    MainWindowOptions options;
+    if (parser.isSet(QStringLiteral("trace"))) {
+        QString error;
+        if (!trace.Start(parser.value(QStringLiteral("trace")), &error)) {
+            std::fprintf(stderr, "qx914b: cannot write the trace %s: %s\n",
+                         qPrintable(parser.value(QStringLiteral("trace"))), qPrintable(error));
+            return 2;
+        }
+        options.trace = &trace;
+    }
 
     QtDialogs dialogs;
     std::unique_ptr<MainWindow> mainWindow;

@@ -32,8 +32,6 @@ PtyRadio::PtyRadio(RadioEmulator::Options options) : radio_(options)
 PtyRadio::~PtyRadio()
 {
     Close();
-    if (log_)
-        std::fclose(log_);
 }
 
 bool PtyRadio::Open(const QString &linkPath, QString *error)
@@ -102,15 +100,16 @@ void PtyRadio::RemoveOwnLink()
 
 bool PtyRadio::SetLogFile(const QString &path, QString *error)
 {
-    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "a");
-    if (!file) {
-        *error = SystemError("log");
+    // Appended to a regular file or a new one; a FIFO is refused at once
+    // instead of waiting for a reader, and nothing is written through a
+    // symbolic link.
+    auto file = std::make_unique<OutputFile>(path, OutputMode::Append);
+    if (!file->Open()) {
+        *error = QStringLiteral("%1: %2").arg(path, file->Refusal().reason);
         return false;
     }
     std::lock_guard<std::mutex> lock(logMutex_);
-    if (log_)
-        std::fclose(log_);
-    log_ = file;
+    log_ = std::move(file);
     return true;
 }
 
@@ -120,9 +119,10 @@ void PtyRadio::Log(const QString &text)
     if (!log_)
         return;
     const QByteArray line = (QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz  ")) + text)
-                                .toUtf8();
-    std::fprintf(log_, "%s\n", line.constData());
-    std::fflush(log_);
+                                .toUtf8()
+                            + '\n';
+    log_->Device().write(line);
+    log_->Device().flush();
 }
 
 void PtyRadio::SetAnswerDelay(const AnswerDelay &delay)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RadioEmulator.h"
+#include "base/OutputFile.h"
 
 #include <QString>
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -41,7 +43,8 @@ public:
     // deleted or replaced. False, with the reason in `error`, when any of
     // that fails.
     bool Open(const QString &linkPath, QString *error);
-    // Appends the wire log to this file; false when it cannot be opened.
+    // Appends the wire log to this file; false when it cannot be opened or
+    // is no regular file (a FIFO, a device, a symbolic link).
     bool SetLogFile(const QString &path, QString *error);
 
     // Sets the slow cable; before Start.
@@ -110,7 +113,7 @@ private:
     int wake_[2] = {-1, -1};
     QString slavePath_;
     QString linkPath_;
-    std::FILE *log_ = nullptr;
+    std::unique_ptr<OutputFile> log_;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
     std::atomic<bool> hungUp_{false};

@@ -1,9 +1,9 @@
 #include "RadioEmulator.h"
 
+#include "base/OutputFile.h"
 #include "base/RegularFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -129,11 +129,12 @@ bool RadioEmulator::LoadImage(const QString &path, QString *error)
 bool RadioEmulator::SaveImage(const QString &path, QString *error) const
 {
     // In one piece: the image beside it is complete before it replaces the
-    // old one, so an interrupted save never leaves a cut memory behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image_) != image_.size() || !file.commit()) {
+    // old one, so an interrupted save never leaves a cut memory behind. Only
+    // a regular file is replaced, and never through a symbolic link.
+    OutputFile file(path, OutputMode::Replace);
+    if (!file.Open() || file.Device().write(image_) != image_.size() || !file.Commit()) {
         if (error)
-            *error = file.errorString();
+            *error = file.Refusal().reason;
         return false;
     }
     return true;

@@ -75,6 +75,8 @@ public:
     const QByteArray &Image() const { return image_; }
     // Reads an image file: its first 1024 bytes, the rest of memory erased (0xFF).
     bool LoadImage(const QString &path, QString *error = nullptr);
+    // Saves the image in one piece to a regular file or a new one; false,
+    // with the reason, for a FIFO, a device, a symbolic link or a folder.
     bool SaveImage(const QString &path, QString *error = nullptr) const;
 
     bool InProgrammingMode() const { return stage_ == Stage::Programming; }

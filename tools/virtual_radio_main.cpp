@@ -12,6 +12,7 @@
 
 #include "FactoryImage.h"
 #include "PtyRadio.h"
+#include "base/OutputFile.h"
 #include "base/Version.h"
 
 #include <QCommandLineParser>
@@ -20,6 +21,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <pthread.h>
 
 namespace {
@@ -141,6 +143,12 @@ int main(int argc, char *argv[])
     answerDelay.seed = parser.value(seedOption).toUInt(&ok);
     if (!ok)
         return Fail(QStringLiteral("--seed needs a whole number"));
+
+    // The memory is saved at exit; a place it cannot go to (a FIFO, a device,
+    // a symbolic link, a missing folder) is refused now, not after the run.
+    if (parser.isSet(saveOption))
+        if (const std::optional<OutputRefusal> refused = OutputRefused(parser.value(saveOption), OutputMode::Replace))
+            return Fail(QStringLiteral("%1: %2").arg(parser.value(saveOption), refused->reason));
 
     PtyRadio radio(options);
     radio.SetAnswerDelay(answerDelay);

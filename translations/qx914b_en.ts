@@ -542,6 +542,57 @@
         <source>调试</source>
         <translation>Align</translation>
     </message>
+    <message>
+        <source>系统信息</source>
+        <translation>System Information</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>没有给出文件名。</source>
+        <translation>No file name was given.</translation>
+    </message>
+    <message>
+        <source>该文件为只读文件，不能覆盖。</source>
+        <translation>The file is read-only and cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件。</source>
+        <translation>This is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>这是一个管道(FIFO)，不是普通文件。</source>
+        <translation>This is a pipe (FIFO), not a regular file.</translation>
+    </message>
+    <message>
+        <source>这是一个设备，不是普通文件。</source>
+        <translation>This is a device, not a regular file.</translation>
+    </message>
+    <message>
+        <source>这是一个套接字，不是普通文件。</source>
+        <translation>This is a socket, not a regular file.</translation>
+    </message>
+    <message>
+        <source>这是指向 %1 的符号链接，不会通过链接写入；请直接给出该路径。</source>
+        <translation>This is a symbolic link to %1; nothing is written through a link: give that path itself.</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在。</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>不能在文件夹 %1 中建立文件（%2）。</source>
+        <translation>No file can be made in the folder %1 (%2).</translation>
+    </message>
+    <message>
+        <source>不能打开此文件写入（%1）。</source>
+        <translation>The file cannot be opened for writing (%1).</translation>
+    </message>
+    <message>
+        <source>写入失败（%1）。</source>
+        <translation>Writing failed (%1).</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>
@@ -830,6 +881,13 @@
     <message>
         <source>警告：本软件受著作权法保护，未经授权不得复制或分发。</source>
         <translation>Warning: this software is protected by copyright law. Copying or distributing it without permission is forbidden.</translation>
+    </message>
+</context>
+<context>
+    <name>WireTrace</name>
+    <message>
+        <source>跟踪文件写入失败: %1</source>
+        <translation>The trace file could not be written: %1</translation>
     </message>
 </context>
 </TS>

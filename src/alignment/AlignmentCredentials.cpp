@@ -1,5 +1,6 @@
 #include "alignment/AlignmentCredentials.h"
 
+#include "base/OutputFile.h"
 #include "base/RegularFile.h"
 #include "base/SettingsFolder.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace {
 
@@ -174,12 +174,13 @@ bool WriteAlignmentLogin(const QString &path, const AlignmentLogin &login, QStri
     text += "\nKey=" + login.key.toHex();
     text += '\n';
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(text) != text.size() || !file.commit())
-        return Fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    // The program's own settings file: a symbolic link at its place is
+    // replaced by the file, never written through (the login must not land
+    // wherever the link leads).
+    OutputFile file(path, OutputMode::Replace, OutputLinks::ReplaceLink);
+    file.SetPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!file.Open() || file.Device().write(text) != text.size() || !file.Commit())
+        return Fail(error, QStringLiteral("%1: %2").arg(path, file.Refusal().reason));
     return true;
 }
 

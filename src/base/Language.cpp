@@ -1,5 +1,6 @@
 #include "base/Language.h"
 
+#include "base/OutputFile.h"
 #include "base/RegularFile.h"
 #include "base/SettingsFolder.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTranslator>
 
 namespace {
@@ -117,13 +117,11 @@ bool StoreLanguage(Language language, const QString &path, QString *error)
     // A symbolic link in the settings folder is replaced by a file of the
     // program's own, never written through. The file is written whole and
     // then put in place, so a failed write leaves the old one.
-    if (IsSymbolicLink(path))
-        QFile::remove(path);
-    QSaveFile file(path);
+    OutputFile file(path, OutputMode::Replace, OutputLinks::ReplaceLink);
     const QByteArray text = lines.join('\n') + '\n';
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!file.Open() || file.Device().write(text) != text.size() || !file.Commit()) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+            *error = QStringLiteral("%1: %2").arg(path, file.Refusal().reason);
         return false;
     }
     return true;

@@ -83,7 +83,12 @@ QString ProgramHelp()
         "Results go to standard output; messages, and on a terminal a progress line for each port, go to standard "
         "error. The texts of the radio and of the files (tones, captions, messages) are the window's own: in "
         "Chinese, or in English once the window is set to English (qx914b --language en). The values of the "
-        "settings are the radio's own texts in both."));
+        "settings are the radio's own texts in both; control characters in them are shown as \\x1b or \\u202e, "
+        "and a value echoed in a message is cut after 40 characters.\n\n"
+        "An output file (-o, --image, --trace) is a new file or a regular file to replace, in a folder that "
+        "exists and takes new files. A folder, a FIFO, a device, a socket, a symbolic link (give the path it "
+        "leads to) and a file with the read-only mark are refused with exit status 3 before anything is read, "
+        "loaded or sent."));
     text += QStringLiteral("Commands:\n");
     for (const CommandDefinition &command : Commands())
         text += Entry(command.name, command.summary);

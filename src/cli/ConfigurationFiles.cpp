@@ -1,5 +1,7 @@
 #include "cli/ConfigurationFiles.h"
 
+#include "base/OutputFile.h"
+#include "base/RegularFile.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
 #include "config/ConfigurationSession.h"
@@ -7,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -74,43 +75,41 @@ bool SameFile(const QString &a, const QString &b)
 
 std::optional<Failure> CheckOutput(const QString &output, const QStringList &inputs)
 {
-    const QFileInfo target(output);
     for (const QString &input : inputs)
         if (!input.isEmpty() && SameFile(output, input))
             return Failure{ExitStatus::Usage, QStringLiteral("%1: the output is also an input of the command").arg(output)};
-    if (target.exists() && HasReadOnlyMark(output))
-        return Failure{ExitStatus::FileProblem,
-                       SaveFailedText(WriteProblem::ReadOnly, output).replace(QLatin1Char('\n'), QLatin1Char(' '))};
-    if (target.isDir())
-        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: a folder, not a file").arg(output)};
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir() || !folder.isWritable())
-        return Failure{ExitStatus::FileProblem,
-                       SaveFailedText(WriteProblem::CannotWrite, output).replace(QLatin1Char('\n'), QLatin1Char(' '))};
+    if (const std::optional<OutputRefusal> refused = OutputRefused(output, OutputMode::Replace))
+        return SaveFailure(*refused, output);
     return std::nullopt;
+}
+
+Failure SaveFailure(const OutputRefusal &refusal, const QString &path)
+{
+    const WriteProblem problem = refusal.problem == OutputProblem::ReadOnly ? WriteProblem::ReadOnly : WriteProblem::CannotWrite;
+    return {ExitStatus::FileProblem, SaveFailedText(problem, path, refusal.reason).replace(QLatin1Char('\n'), QLatin1Char(' '))};
 }
 
 std::optional<Failure> WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
     if (std::optional<Failure> refused = CheckOutput(path))
         return refused;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString())};
+    OutputFile file(path, OutputMode::Replace);
+    if (!file.Open() || file.Device().write(bytes) != bytes.size() || !file.Commit())
+        return SaveFailure(file.Refusal(), path);
     return std::nullopt;
 }
 
 std::optional<Failure> ReadWholeFile(const QString &path, qint64 limit, QByteArray &bytes)
 {
-    QFile file(path);
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!PathTaken(path))
         return Failure{ExitStatus::FileProblem, QStringLiteral("%1: no such file").arg(path)};
-    if (!info.isFile())
-        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: not a regular file").arg(path)};
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString())};
+    // Checked on the opened file: nothing swapped in meanwhile makes the read wait.
+    QFile file(path);
+    if (!OpenRegularFile(file, QIODevice::ReadOnly))
+        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: not a readable regular file").arg(path)};
     bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString())};
     if (bytes.size() > limit)
         return Failure{ExitStatus::FileProblem, QStringLiteral("%1: larger than %2 bytes").arg(path).arg(limit)};
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include <optional>
 
 class ConfigurationSession;
+struct OutputRefusal;
 class Console;
 
 // Loads a configuration file into the session as the window's Open does:
@@ -23,16 +24,23 @@ std::optional<Failure> OpenConfiguration(ConfigurationSession &session, const QS
 std::optional<Failure> SaveConfiguration(ConfigurationSession &session, const QString &path);
 
 // Refuses, before anything is read or sent, an output that the save would
-// refuse afterwards (a file with the read-only mark, a folder, a folder that
-// is missing or not writable) or that is one of the command's inputs.
+// refuse afterwards (anything but a regular file or a new one: a folder, a
+// FIFO, a device, a socket, a symbolic link; a file with the read-only mark;
+// a folder that is missing or in which no file can be made) or that is one
+// of the command's inputs.
 std::optional<Failure> CheckOutput(const QString &output, const QStringList &inputs = {});
+
+// Save's message for an output that was refused: "文件保存失败! PATH REASON".
+Failure SaveFailure(const OutputRefusal &refusal, const QString &path);
 
 // Whether two paths name the same file, existing or not.
 bool SameFile(const QString &a, const QString &b);
 
-// Writes bytes to a new or replaced file, complete or not at all (never over
-// a file with the read-only mark).
+// Writes bytes to a new or replaced file, complete or not at all, as the
+// window's Save writes (never over a file with the read-only mark, nothing
+// but a regular file replaced, nothing written through a link).
 std::optional<Failure> WriteWholeFile(const QString &path, const QByteArray &bytes);
 
-// Reads a whole input file of at most `limit` bytes.
+// Reads a whole input file of at most `limit` bytes; only a regular file,
+// and nothing waits on a FIFO.
 std::optional<Failure> ReadWholeFile(const QString &path, qint64 limit, QByteArray &bytes);

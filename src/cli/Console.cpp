@@ -1,5 +1,7 @@
 #include "cli/Console.h"
 
+#include "cli/TerminalText.h"
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #define isatty _isatty
@@ -22,12 +24,14 @@ StandardConsole::StandardConsole(std::FILE *out, std::FILE *err)
 {
 }
 
+// Every line is shown, never obeyed: whatever a file, a radio or a path
+// brings along that a terminal would act on goes out visibly ("\x1b").
 void StandardConsole::Out(const QString &line)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     // The progress lines stay below whatever is printed.
     EraseBoard();
-    Write(out_, line + QLatin1Char('\n'));
+    Write(out_, TerminalText(line) + QLatin1Char('\n'));
     DrawBoard();
 }
 
@@ -35,7 +39,7 @@ void StandardConsole::Err(const QString &line)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     EraseBoard();
-    Write(err_, ProgramName() + QStringLiteral(": ") + line + QLatin1Char('\n'));
+    Write(err_, ProgramName() + QStringLiteral(": ") + TerminalText(line) + QLatin1Char('\n'));
     DrawBoard();
 }
 

@@ -1,6 +1,5 @@
 #include "cli/Ports.h"
 
-#include "base/SettingsFolder.h"
 #include "radio/PortSelection.h"
 #include "radio/SerialLink.h"
 
@@ -41,10 +40,7 @@ std::optional<PortTarget> ParsePort(const QString &argument)
 
 std::optional<qint16> RememberedPortNumber()
 {
-    const QString path = SettingsFilePath(QStringLiteral("Zelto.dat"));
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    return PortSettingFile(path).Load();
+    return PortSettingFile().Load();
 }
 
 PortTarget DefaultPort()

@@ -1,8 +1,10 @@
 #include "cli/RadioJobs.h"
 
+#include "base/OutputFile.h"
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/TerminalText.h"
 #include "config/ConfigurationSession.h"
 #include "config/Differences.h"
 #include "radio/Clock.h"
@@ -20,8 +22,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <optional>
-
 #include <vector>
 
 namespace {
@@ -119,6 +121,11 @@ QList<PortReport> RunOnPorts(const QList<PortTarget> &targets, const LineMaker &
     for (const auto &thread : threads)
         thread->wait();
     console.EndProgress();
+    // A trace that could not be written is said at the end; the radios'
+    // own results stand as they are.
+    for (const auto &trace : traces)
+        if (trace->Failed())
+            console.Err(TraceFailedText(trace->Path()));
     return QList<PortReport>(reports.begin(), reports.end());
 }
 
@@ -162,7 +169,7 @@ RadioCommandOutcome CompareRadio(RadioWork &work, const RadioConfiguration &file
     const RadioCommandOutcome read = ReadRadio(work, session, blocks);
     if (read == RadioCommandOutcome::Completed)
         for (const Difference &difference : RadioDifferences(file, blocks))
-            differences << DifferenceLine(difference, QStringLiteral("file"), QStringLiteral("radio"));
+            differences << EchoedDifferenceLine(difference, QStringLiteral("file"), QStringLiteral("radio"));
     return read;
 }
 
@@ -173,34 +180,67 @@ RadioCommandOutcome WriteRadio(RadioWork &work, ConfigurationSession &session)
     return write.Run();
 }
 
+QStringList TracePaths(const QString &path, const QList<PortTarget> &targets)
+{
+    if (targets.size() <= 1)
+        return QStringList(targets.size(), path);
+    // With several ports the port's name goes before the extension
+    // (trace.txt: trace-COM1.txt, trace-ttyUSB5.txt); a name that another
+    // port's file already has gets a number after it (trace-x-2.txt), so
+    // that no two radios ever write into one file.
+    const QFileInfo file(path);
+    const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    const QString stem = path.chopped(suffix.size());
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
+#endif
+    QStringList taken;  // the files given out so far, as absolute paths
+    const auto isTaken = [&](const QString &candidate) {
+        const QString absolute = QFileInfo(candidate).absoluteFilePath();
+        return std::any_of(taken.begin(), taken.end(),
+                           [&](const QString &other) { return other.compare(absolute, sensitivity) == 0; });
+    };
+    QStringList paths;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        const PortTarget &target = targets.at(i);
+        QString name = target.number > 0 ? target.name : QFileInfo(target.device).fileName();
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+            name = QString::number(i + 1);
+        QString candidate = stem + QLatin1Char('-') + name + suffix;
+        for (int n = 2; isTaken(candidate); ++n)
+            candidate = stem + QLatin1Char('-') + name + QLatin1Char('-') + QString::number(n) + suffix;
+        taken << QFileInfo(candidate).absoluteFilePath();
+        paths << candidate;
+    }
+    return paths;
+}
+
 std::optional<Failure> StartTraces(const QString &path, const QList<PortTarget> &targets, const QStringList &files,
                                    WireTraces &traces)
 {
     traces.clear();
     if (path.isEmpty())
         return std::nullopt;
-    // One file per port: with several ports the port's name goes before the
-    // extension (trace.txt: trace-COM1.txt, trace-ttyUSB5.txt), or its
-    // position when two ports would give the same name.
-    QStringList names;
-    for (const PortTarget &target : targets)
-        names << (target.number > 0 ? target.name : QFileInfo(target.device).fileName());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        if (names.count(names.at(i)) > 1 || names.at(i).isEmpty())
-            names[i] = QString::number(i + 1);
-    const QFileInfo file(path);
-    for (qsizetype i = 0; i < targets.size(); ++i) {
-        QString tracePath = path;
-        if (targets.size() > 1) {
-            const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
-            tracePath = path.chopped(suffix.size()) + QLatin1Char('-') + names.at(i) + suffix;
-        }
-        if (std::optional<Failure> refused = CheckOutput(tracePath, files))
-            return refused;
+    const QStringList paths = TracePaths(path, targets);
+    // Every trace is looked at before the first one is started (and emptied).
+    for (const QString &tracePath : paths) {
+        for (const QString &other : files)
+            if (!other.isEmpty() && SameFile(tracePath, other))
+                return Failure{ExitStatus::Usage,
+                               QStringLiteral("%1: the trace is also another file of the command").arg(tracePath)};
+        if (const std::optional<OutputRefusal> refused = OutputRefused(tracePath, OutputMode::Truncate))
+            return Failure{ExitStatus::FileProblem,
+                           QStringLiteral("%1: the trace cannot be written: %2").arg(tracePath, refused->reason)};
+    }
+    for (const QString &tracePath : paths) {
         auto trace = std::make_unique<WireTrace>();
         QString error;
-        if (!trace->Start(tracePath, &error))
+        if (!trace->Start(tracePath, &error)) {
+            traces.clear();
             return Failure{ExitStatus::FileProblem, QStringLiteral("%1: the trace cannot be written: %2").arg(tracePath, error)};
+        }
         traces.push_back(std::move(trace));
     }
     return std::nullopt;

@@ -87,11 +87,18 @@ QList<PortReport> RunOnPorts(const QList<PortTarget> &targets, const LineMaker &
 // The --trace option of the commands that talk to radios.
 QCommandLineOption TraceOption();
 
-// Starts a wire trace for each port when `path` is not empty: the file
-// itself for one port, for several one file each with the port's name before
-// the extension. A file that cannot be written is a failure before any port
-// is opened.
-// A trace is never one of the command's other files (`files`).
+// The trace file of each port, in the order of the ports: `path` itself for
+// one port; for several, one file each with the port's name before the
+// extension (trace-COM1.txt, trace-ttyUSB5.txt), and a number after a name
+// that another port's file already has (trace-x-2.txt). No two ports ever
+// share a file, whatever their names.
+QStringList TracePaths(const QString &path, const QList<PortTarget> &targets);
+
+// Starts a wire trace for each port (see TracePaths) when `path` is not
+// empty. A file that cannot be written is a failure before any port is
+// opened and before any trace is started; a trace is never one of the
+// command's other files (`files`). A trace that fails later, while it is
+// written, is reported by RunOnPorts at the end.
 std::optional<Failure> StartTraces(const QString &path, const QList<PortTarget> &targets, const QStringList &files,
                                    WireTraces &traces);
 

@@ -26,6 +26,15 @@ QString QuotedWhereNeeded(const QString &cell)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A spreadsheet takes a cell that begins with one of these as a formula
+// (=cmd|' /C ...), whatever the file meant; an apostrophe in front keeps it
+// text. An apostrophe itself is among them, so that exactly one is taken
+// off again.
+bool FormulaLead(QChar c)
+{
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r' || c == u'\'';
+}
+
 QString ListCell(const QString &field)
 {
     return field.trimmed();
@@ -124,7 +133,7 @@ struct CsvReader {
                     ++at;
                 }
             }
-            cells << cell.trimmed();
+            cells << CellText(cell.trimmed());
             if (!AtEnd() && Peek() == QLatin1Char(',')) {
                 ++at;
                 continue;
@@ -145,11 +154,11 @@ std::optional<CsvFault> CheckFrequency(int row, int column, const QString &cell)
     if (cell.isEmpty())
         return std::nullopt;
     if (!IsDecimalNumber(cell))
-        return CsvFault{row, column, QStringLiteral("\"%1\" is not a frequency in MHz").arg(cell)};
+        return CsvFault{row, column, QStringLiteral("\"%1\" is not a frequency in MHz"), cell};
     if (DecimalsOf(cell) > 5)
-        return CsvFault{row, column, QStringLiteral("%1 has more than five decimals").arg(cell)};
+        return CsvFault{row, column, QStringLiteral("%1 has more than five decimals"), cell};
     if (cell.size() > FieldWidth(ChannelField::RxFrequency))
-        return CsvFault{row, column, QStringLiteral("%1 is longer than 9 characters").arg(cell)};
+        return CsvFault{row, column, QStringLiteral("%1 is longer than 9 characters"), cell};
     return std::nullopt;
 }
 
@@ -160,7 +169,7 @@ std::optional<CsvFault> CheckTone(int row, int column, const QString &cell)
     // A whole number of hertz is the tone with ".0", as the editor takes it.
     if (IsDecimalNumber(cell) && ToneChoices().contains(NormaliseTone(cell)))
         return std::nullopt;
-    return CsvFault{row, column, QStringLiteral("\"%1\" is not in the tone list").arg(cell)};
+    return CsvFault{row, column, QStringLiteral("\"%1\" is not in the tone list"), cell};
 }
 
 std::optional<CsvFault> CheckYesNo(int row, int column, const QString &cell, bool blankAllowed)
@@ -168,11 +177,21 @@ std::optional<CsvFault> CheckYesNo(int row, int column, const QString &cell, boo
     if (cell == kYes || cell == kNo || (blankAllowed && cell.isEmpty()))
         return std::nullopt;
     return CsvFault{row, column,
-                    blankAllowed ? QStringLiteral("\"%1\" is not Yes, No or blank").arg(cell)
-                                 : QStringLiteral("\"%1\" is not Yes or No").arg(cell)};
+                    blankAllowed ? QStringLiteral("\"%1\" is not Yes, No or blank") : QStringLiteral("\"%1\" is not Yes or No"),
+                    cell};
 }
 
 }  // namespace
+
+QString SpreadsheetCell(const QString &text)
+{
+    return !text.isEmpty() && FormulaLead(text.front()) ? QLatin1Char('\'') + text : text;
+}
+
+QString CellText(const QString &cell)
+{
+    return cell.size() >= 2 && cell.front() == u'\'' && FormulaLead(cell.at(1)) ? cell.sliced(1) : cell;
+}
 
 const CsvRow &ChannelCsvHeader()
 {
@@ -206,7 +225,7 @@ QByteArray ExportChannelCsv(const RadioConfiguration &config)
     const auto line = [](const CsvRow &row) {
         QStringList cells;
         for (const QString &cell : row)
-            cells << QuotedWhereNeeded(cell);
+            cells << QuotedWhereNeeded(SpreadsheetCell(cell));
         return cells.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     };
     QString text = line(ChannelCsvHeader());
@@ -215,10 +234,11 @@ QByteArray ExportChannelCsv(const RadioConfiguration &config)
     return kBom + text.toUtf8();
 }
 
-QString CsvFaultText(const CsvFault &fault)
+QString CsvFaultText(const CsvFault &fault, const std::function<QString(const QString &)> &shown)
 {
+    const QString reason = !fault.echoed ? fault.reason : fault.reason.arg(shown ? shown(*fault.echoed) : *fault.echoed);
     if (fault.row <= 0)
-        return fault.reason;
+        return reason;
     QString where = QStringLiteral("row %1").arg(fault.row);
     if (fault.row >= 2 && fault.row <= kCsvChannelRows + 1)
         where += QStringLiteral(" (%1)").arg(ChannelName(fault.row - 1));
@@ -227,13 +247,13 @@ QString CsvFaultText(const CsvFault &fault)
         if (fault.column <= kCsvColumnCount)
             where += QStringLiteral(" (%1)").arg(ChannelCsvHeader()[size_t(fault.column - 1)]);
     }
-    return where + QStringLiteral(": ") + fault.reason;
+    return where + QStringLiteral(": ") + reason;
 }
 
 ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)
 {
-    const auto fail = [](int row, int column, const QString &reason) {
-        return ChannelCsvParse{std::nullopt, CsvFault{row, column, reason}};
+    const auto fail = [](int row, int column, const QString &reason, std::optional<QString> echoed = std::nullopt) {
+        return ChannelCsvParse{std::nullopt, CsvFault{row, column, reason, std::move(echoed)}};
     };
     if (bytes.size() > kMaxCsvBytes)
         return fail(0, 0, QStringLiteral("the file is far larger than a channel table (%1 bytes)").arg(bytes.size()));
@@ -260,7 +280,8 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)
                 || !std::equal(cells.begin(), cells.end(), header.begin(), header.end()))
                 return fail(1, 0,
                             QStringLiteral("the heading row is \"%1\", not \"%2\"")
-                                .arg(rowText(cells), rowText(QList<QString>(header.begin(), header.end()))));
+                                .arg(QStringLiteral("%1"), rowText(QList<QString>(header.begin(), header.end()))),
+                            rowText(cells));
             continue;
         }
         if (channelRows == kCsvChannelRows) {
@@ -276,8 +297,8 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)
                         QStringLiteral("extra cell: the row has %1 cells, not %2").arg(cells.size()).arg(kCsvColumnCount));
         const int channel = channelRows + 1;
         if (cells.at(0) != ChannelName(channel))
-            return fail(row, kCsvChannel,
-                        QStringLiteral("\"%1\" where %2 is expected").arg(cells.at(0), ChannelName(channel)));
+            return fail(row, kCsvChannel, QStringLiteral("\"%1\" where %2 is expected").arg(QStringLiteral("%1"), ChannelName(channel)),
+                        cells.at(0));
         std::copy(cells.begin(), cells.end(), table.rows[size_t(channelRows)].begin());
         ++channelRows;
     }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class RadioConfiguration;
@@ -16,7 +17,11 @@ class RadioConfiguration;
 // and one row per channel CH01..CH32 (CH17..CH32 are the test channels). The
 // cells hold what the channel list shows, without its padding: frequencies in
 // the form "000.00000", tones and flags as stored; the scan column holds
-// "Yes" or "No" for CH01..CH15 and nothing after.
+// "Yes" or "No" for CH01..CH15 and nothing after. A cell that a spreadsheet
+// would take as a formula (one that begins with "=", "+", "-", "@", a tab or
+// a carriage return) is written with an apostrophe in front, and so is one
+// that begins with an apostrophe; the reader takes that one apostrophe off
+// again.
 
 inline constexpr int kCsvColumnCount = 8;
 inline constexpr int kCsvChannelRows = 32;
@@ -37,6 +42,14 @@ enum CsvColumn : int {
 
 using CsvRow = std::array<QString, kCsvColumnCount>;
 
+// A cell's text as the table holds it: with an apostrophe in front when it
+// begins with "=", "+", "-", "@", a tab or a carriage return (a spreadsheet
+// would take it as a formula, "=cmd|' /C ...") or with an apostrophe itself.
+QString SpreadsheetCell(const QString &text);
+// The text of a cell as the table holds it: SpreadsheetCell undone, exactly
+// one such apostrophe taken off. Any other cell is its own text.
+QString CellText(const QString &cell);
+
 // The heading row.
 const CsvRow &ChannelCsvHeader();
 
@@ -52,14 +65,19 @@ QByteArray ExportChannelCsv(const RadioConfiguration &config);
 struct CsvFault {
     int row = 0;
     int column = 0;
+    // Holds "%1" where the table's own text is echoed: "\"%1\" is not in the tone list".
     QString reason;
+    // The table's text that the reason echoes, kept apart so that whoever
+    // shows the fault can show it safely (cut, control characters made visible).
+    std::optional<QString> echoed = std::nullopt;
 
     bool operator==(const CsvFault &other) const = default;
 };
 
 // "row 5 (CH04), column 4 (接收亚音): <reason>", shortened where the fault is
-// not one cell's.
-QString CsvFaultText(const CsvFault &fault);
+// not one cell's. The echoed text goes into the reason through `shown`
+// when given, else as it is.
+QString CsvFaultText(const CsvFault &fault, const std::function<QString(const QString &)> &shown = {});
 
 // The 32 channel rows of a table, cells trimmed of surrounding blanks.
 struct ChannelCsvTable {

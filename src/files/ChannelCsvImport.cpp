@@ -70,8 +70,8 @@ std::optional<CsvFault> EditChannel(ConfigurationSession &session, int channel, 
     const std::pair<int, QString> tones[] = {{kCsvRxTone, after.RxTone()}, {kCsvTxTone, after.TxTone()}};
     for (const auto &[column, tone] : tones)
         if (!tone.trimmed().isEmpty() && !ToneChoices().contains(tone.trimmed()))
-            return CsvFault{row, column, QStringLiteral("the editor makes it \"%1\", which is not in the tone list")
-                                             .arg(tone.trimmed())};
+            return CsvFault{row, column, QStringLiteral("the editor makes it \"%1\", which is not in the tone list"),
+                            tone.trimmed()};
     // The same channel in another spelling (146.525 for 146.52500) keeps the
     // text it had.
     if (ChannelRowTexts(after) == ChannelRowTexts(before))

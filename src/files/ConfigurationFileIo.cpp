@@ -1,5 +1,6 @@
 #include "files/ConfigurationFileIo.h"
 
+#include "base/OutputFile.h"
 #include "base/RegularFile.h"
 #include "config/ChannelEditor.h"
 #include "config/ConfigurationSession.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +16,8 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -137,26 +139,19 @@ ConfigurationFile ConfigurationFileOf(const RadioConfiguration &configuration)
     return file;
 }
 
-WriteProblem WriteConfigurationFile(const RadioConfiguration &configuration, const QString &path)
+WriteProblem WriteConfigurationFile(const RadioConfiguration &configuration, const QString &path, QString *reason)
 {
     const std::optional<QByteArray> bytes = ConfigurationFileOf(configuration).Encode();
     if (!bytes)
         return WriteProblem::CannotEncode;
-    if (path.isEmpty())
-        return WriteProblem::CannotWrite;
-    // Checked here rather than left to the file system, which lets an
-    // administrator replace a read-only file.
-    if (HasReadOnlyMark(path))
-        return WriteProblem::ReadOnly;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return WriteProblem::CannotWrite;
-    if (out.write(*bytes) != bytes->size()) {
-        out.cancelWriting();
-        return WriteProblem::CannotWrite;
+    // A file with the read-only mark is refused here rather than left to the
+    // file system, which lets an administrator replace it.
+    OutputFile out(path, OutputMode::Replace);
+    if (!out.Open() || out.Device().write(*bytes) != bytes->size() || !out.Commit()) {
+        if (reason)
+            *reason = out.Refusal().reason;
+        return out.Refusal().problem == OutputProblem::ReadOnly ? WriteProblem::ReadOnly : WriteProblem::CannotWrite;
     }
-    if (!out.commit())
-        return WriteProblem::CannotWrite;
     return WriteProblem::None;
 }
 
@@ -235,12 +230,15 @@ bool SetReadOnlyMark(const QString &path)
     return SetFileAttributesW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).utf16()),
                               FILE_ATTRIBUTE_READONLY) != 0;
 #else
-    // Only the write permissions go: whoever could not read the file before
-    // (the user's umask) cannot read it afterwards either.
-    const QFileDevice::Permissions permissions = QFile::permissions(path);
-    if (!permissions)
+    // On the file itself, never on what a link put at the path leads to; only
+    // the write permissions go: whoever could not read the file before (the
+    // user's umask) cannot read it afterwards either.
+    QFile file(path);
+    if (!OpenRegularFile(file, QIODevice::ReadOnly, SymbolicLinks::Refuse))
         return false;
-    return QFile::setPermissions(path, permissions & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser
-                                                       | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    struct stat status {};
+    if (::fstat(file.handle(), &status) != 0)
+        return false;
+    return ::fchmod(file.handle(), status.st_mode & 07555) == 0;
 #endif
 }

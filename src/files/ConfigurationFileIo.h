@@ -15,14 +15,19 @@ enum class WriteProblem {
     None,
     CannotEncode,  // an item that could not be read back the same (never for the program's own texts)
     ReadOnly,      // the file exists and carries the read-only mark: it is never replaced
-    CannotWrite,   // the folder is missing or not writable, or the name is not a file's
+    CannotWrite,   // anything else that is no file of its own there: a folder, a FIFO, a device, a
+                   // symbolic link, a folder that is missing or not writable, a full disk
 };
 
-// Writes the configuration's file at `path`, replacing an existing file that
-// does not carry the read-only mark. The bytes go to a temporary file beside
-// the target, which replaces the target only once it is complete: a failed
-// write leaves any earlier file as it was. Does not set the read-only mark.
-WriteProblem WriteConfigurationFile(const RadioConfiguration &configuration, const QString &path);
+// Writes the configuration's file at `path`, replacing an existing regular
+// file that does not carry the read-only mark. The bytes go to a new file
+// beside the target, which replaces the target only once it is complete: a
+// failed write leaves any earlier file as it was. Nothing is written through
+// a symbolic link, and nothing but a regular file is replaced. Does not set
+// the read-only mark. For CannotWrite and ReadOnly, `reason` gets the reason
+// in the program's words.
+WriteProblem WriteConfigurationFile(const RadioConfiguration &configuration, const QString &path,
+                                    QString *reason = nullptr);
 
 // Reads and takes apart the file at `path`. Only a regular file is read (a
 // FIFO, a device or a folder cannot be opened), and only as far as its first

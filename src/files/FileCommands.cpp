@@ -21,16 +21,18 @@ QString ConfirmCaption() { return FileText::tr("请确认"); }
 QString ModifiedQuestion() { return FileText::tr("配置已修改，是否保存？"); }
 } // namespace
 
-QString SaveFailedText(WriteProblem problem, const QString &path)
+QString SaveFailedText(WriteProblem problem, const QString &path, const QString &reason)
 {
-    QString reason;
-    switch (problem) {
-    case WriteProblem::ReadOnly: reason = FileText::tr("该文件为只读文件，不能覆盖。"); break;
-    case WriteProblem::CannotEncode: reason = FileText::tr("配置中有不能写入文件的字符。"); break;
-    case WriteProblem::CannotWrite:
-    case WriteProblem::None: reason = FileText::tr("不能在此位置写入文件。"); break;
+    QString shown = reason;
+    if (shown.isEmpty()) {
+        switch (problem) {
+        case WriteProblem::ReadOnly: shown = FileText::tr("该文件为只读文件，不能覆盖。"); break;
+        case WriteProblem::CannotEncode: shown = FileText::tr("配置中有不能写入文件的字符。"); break;
+        case WriteProblem::CannotWrite:
+        case WriteProblem::None: shown = FileText::tr("不能在此位置写入文件。"); break;
+        }
     }
-    return FileText::tr("文件保存失败!\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return FileText::tr("文件保存失败!\n%1\n%2").arg(QDir::toNativeSeparators(path), shown);
 }
 
 FileCommands::FileCommands(ConfigurationSession &session, Dialogs &dialogs) : session_(session), dialogs_(dialogs) {}
@@ -95,9 +97,10 @@ bool FileCommands::SaveUnder(const QString &title)
 
 WriteProblem FileCommands::SavePath(const QString &path)
 {
-    const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), path);
+    QString reason;
+    const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), path, &reason);
     if (problem != WriteProblem::None) {
-        dialogs_.Message(Caption(), SaveFailedText(problem, path), MessageIcon::Warning);
+        dialogs_.Message(Caption(), SaveFailedText(problem, path, reason), MessageIcon::Warning);
         return problem;
     }
     // The content is saved; a file system that refuses the mark leaves it without one.

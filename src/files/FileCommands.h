@@ -19,8 +19,9 @@ struct OpenResult {
 };
 
 // Save's message for a file that could not be written: "文件保存失败!", the
-// path and the reason, on three lines.
-QString SaveFailedText(WriteProblem problem, const QString &path);
+// path and the reason, on three lines. The reason is `reason` when given
+// (the file system's, in the program's words), else the problem's own.
+QString SaveFailedText(WriteProblem problem, const QString &path, const QString &reason = {});
 
 // The file commands Open (mm12, Ctrl+O, toolbar "A2"), Save (mm13, Ctrl+S,
 // toolbar "A3") and Save As (mm14, Ctrl+A). There is no current file: every

@@ -1,5 +1,6 @@
 #include "radio/PortSelection.h"
 
+#include "base/OutputFile.h"
 #include "base/RegularFile.h"
 #include "base/SettingsFolder.h"
 #include "radio/RadioLink.h"
@@ -11,11 +12,11 @@ PortSettingFile::PortSettingFile() : path_(SettingsFilePath(QStringLiteral("Zelt
 
 std::optional<qint16> PortSettingFile::Load() const
 {
-    // Only a regular file of its own: anything else at the path (a FIFO, a
-    // device, a symbolic link) counts as a file that cannot be opened, which
-    // loads nothing and never waits.
+    // Only read: loading never makes a file. Only a regular file of its own:
+    // anything else at the path (a FIFO, a device, a symbolic link) counts as
+    // a file that cannot be opened, which loads nothing and never waits.
     QFile file(path_);
-    if (!OpenRegularFile(file, QIODevice::ReadWrite, SymbolicLinks::Refuse))
+    if (!OpenRegularFile(file, QIODevice::ReadOnly, SymbolicLinks::Refuse))
         return std::nullopt;
     char bytes[2];
     if (file.read(bytes, 2) != 2)
@@ -27,14 +28,13 @@ bool PortSettingFile::Store(qint16 number) const
 {
     // A symbolic link in the settings folder is replaced by a file of our
     // own: the port number is never written to wherever the link points.
-    if (IsSymbolicLink(path_))
-        QFile::remove(path_);
-    QFile file(path_);
-    if (!OpenRegularFile(file, QIODevice::ReadWrite, SymbolicLinks::Refuse))
+    // The bytes after the number stay as they are.
+    OutputFile file(path_, OutputMode::Update, OutputLinks::ReplaceLink);
+    if (!file.Open())
         return false;
     char bytes[2];
     qToLittleEndian(number, bytes);
-    return file.write(bytes, 2) == 2 && file.flush();
+    return file.Device().write(bytes, 2) == 2 && file.Commit();
 }
 
 PortSelection::PortSelection(RadioLink &link, PortSettingFile file, QObject *parent)

@@ -18,15 +18,16 @@ public:
 
     const QString &Path() const { return path_; }
 
-    // Opens the file for reading and writing, creating it empty when missing.
-    // The stored number, or nothing when the file holds fewer than two bytes
-    // or cannot be opened. Only a regular file opens: a FIFO, a device or a
+    // Opens the file for reading only; a missing file stays missing. The
+    // stored number, or nothing when the file holds fewer than two bytes or
+    // cannot be opened. Only a regular file opens: a FIFO, a device or a
     // symbolic link at the path loads nothing, without waiting.
     std::optional<qint16> Load() const;
 
-    // Writes the number over the first two bytes; false when that fails. A
-    // symbolic link at the path is first replaced by a regular file (never
-    // written through); a FIFO or a device is left alone and the store fails.
+    // Writes the number over the first two bytes, making the file when it is
+    // missing; false when that fails. A symbolic link at the path is first
+    // replaced by a regular file (never written through); a FIFO, a device or
+    // a file with the read-only mark is left alone and the store fails.
     bool Store(qint16 number) const;
 
 private:

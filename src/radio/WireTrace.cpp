@@ -1,6 +1,10 @@
 #include "radio/WireTrace.h"
 
-#include <QFile>
+#include "base/OutputFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDevice>
 
 namespace {
 
@@ -22,27 +26,39 @@ WireTrace::~WireTrace()
 bool WireTrace::Start(const QString &path, QString *error)
 {
     Stop();
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    auto output = std::make_unique<OutputFile>(path, OutputMode::Truncate);
+    if (!output->Open()) {
         if (error)
-            *error = file->errorString();
+            *error = output->Refusal().reason;
         return false;
     }
-    file_ = std::move(file);
+    output_ = std::move(output);
+    path_ = path;
+    failed_ = false;
     return true;
 }
 
 void WireTrace::Stop()
 {
-    if (!file_)
+    if (!output_)
         return;
     Flush();
-    file_.reset();
+    if (output_ && !output_->Commit())
+        failed_ = true;
+    output_.reset();
+}
+
+void WireTrace::Fail()
+{
+    // A full disk or a lost file: the trace ends, the exchange goes on.
+    failed_ = true;
+    pending_.clear();
+    output_.reset();
 }
 
 void WireTrace::Write(qint64 ns, const QByteArray &event, const WireStep &step)
 {
-    if (!file_)
+    if (!output_)
         return;
     // Milliseconds with three decimals, without the locale's separators.
     const qint64 us = ns / 1000;
@@ -60,15 +76,19 @@ void WireTrace::Write(qint64 ns, const QByteArray &event, const WireStep &step)
 
 void WireTrace::Flush()
 {
-    if (!file_ || pending_.isEmpty())
+    if (!output_ || pending_.isEmpty())
         return;
-    if (file_->write(pending_) != pending_.size() || !file_->flush()) {
-        // A full disk or a lost file: the trace ends, the exchange goes on.
-        pending_.clear();
-        file_.reset();
+    QFileDevice &file = output_->Device();
+    if (file.write(pending_) != pending_.size() || !file.flush()) {
+        Fail();
         return;
     }
     pending_.clear();
+}
+
+QString TraceFailedText(const QString &path)
+{
+    return QCoreApplication::translate("WireTrace", "跟踪文件写入失败: %1").arg(QDir::toNativeSeparators(path));
 }
 
 TracedLine::TracedLine(WireTrace &trace, RadioLink &link, Clock &clock)

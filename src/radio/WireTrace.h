@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class QFile;
+class OutputFile;
 
 // A wire trace for support: a text file with one line for every byte sent
 // to the radio or taken from it and for every wait of an exchange, so that a
@@ -28,7 +28,10 @@ class QFile;
 // Waits outside an exchange (the login window's) are not written; the trace
 // holds the exchange and nothing else.
 //
-// Off until Start; while off nothing is formatted or written.
+// Off until Start; while off nothing is formatted or written. A trace that
+// cannot be written any more (a full disk, an I/O error) turns itself off
+// and remembers it, so that the front end can say so once the command has
+// ended: the exchange with the radio goes on as if nothing had happened.
 class WireTrace {
 public:
     WireTrace();
@@ -36,13 +39,20 @@ public:
     WireTrace(const WireTrace &) = delete;
     WireTrace &operator=(const WireTrace &) = delete;
 
-    // Starts writing to `path`, replacing what the file held. False, with the
-    // reason in `error`, when the file cannot be written; the trace then
-    // stays off.
+    // Starts writing to `path`, replacing what the file held. Only a regular
+    // file or a new one is written: a FIFO, a device or a symbolic link at
+    // the path is refused at once, without waiting. False, with the reason
+    // in `error`, when the file cannot be written; the trace then stays off.
     bool Start(const QString &path, QString *error = nullptr);
     // Writes out what is pending and turns the trace off.
     void Stop();
-    bool IsOn() const { return file_ != nullptr; }
+    bool IsOn() const { return output_ != nullptr; }
+
+    // The file of the last Start.
+    const QString &Path() const { return path_; }
+    // Whether writing failed since the last Start; the trace is then off and
+    // the lines after the failure are lost.
+    bool Failed() const { return failed_; }
 
     // One line: the time, the event ("send 52", "wait 10") and the step.
     void Write(qint64 ns, const QByteArray &event, const WireStep &step);
@@ -51,9 +61,17 @@ public:
     void Flush();
 
 private:
-    std::unique_ptr<QFile> file_;
+    void Fail();
+
+    std::unique_ptr<OutputFile> output_;  // the file while the trace is on
+    QString path_;
+    bool failed_ = false;
     QByteArray pending_;
 };
+
+// "跟踪文件写入失败: PATH", what the front ends say after a command during
+// which the trace at `path` could not be written.
+QString TraceFailedText(const QString &path);
 
 // The link and the clock of an exchange seen through a wire trace: they pass
 // everything on to the real ones and, while the trace is on, write each byte

@@ -112,18 +112,23 @@ private Q_SLOTS:
     }
 
 #ifdef Q_OS_UNIX
-    // A FIFO in the settings folder is not read (a read would wait for a
-    // writer forever); keeping a choice puts a file of the program's own in
-    // its place. A symbolic link is replaced as well, never written through.
+    // A FIFO in the settings folder is neither read (a read would wait for a
+    // writer forever) nor replaced: keeping a choice fails with the reason,
+    // and the FIFO stays. A symbolic link is replaced by a file of the
+    // program's own, never written through.
     void onlyRegularFilesAreRead()
     {
         QTemporaryDir dir;
         const QString fifo = dir.filePath(QStringLiteral("qx914b.ini"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QCOMPARE(StoredLanguage(fifo), Language::Chinese);
-        QVERIFY(StoreLanguage(Language::English, fifo));
-        QVERIFY(QFileInfo(fifo).isFile());
-        QCOMPARE(StoredLanguage(fifo), Language::English);
+        QString error;
+        QVERIFY(!StoreLanguage(Language::English, fifo, &error));
+        QVERIFY2(error.contains(QStringLiteral("FIFO")), qPrintable(error));
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QCOMPARE(StoredLanguage(fifo), Language::Chinese);
 
         const QString target = dir.filePath(QStringLiteral("elsewhere"));
         Write(target, "untouched\n");

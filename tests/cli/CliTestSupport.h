@@ -56,6 +56,39 @@ public:
     mutable std::atomic<int> made{0};
 };
 
+// Lines to radios that are switched off: every port opens, nothing ever
+// answers. A command that gets this far ends with "未连接对讲机!" (exit 4);
+// how many lines were made tells whether it got this far.
+class SilentLines : public LineMaker {
+public:
+    std::unique_ptr<RadioLink> Make(const PortTarget &) const override
+    {
+        ++made;
+        return std::make_unique<Silent>();
+    }
+    mutable std::atomic<int> made{0};
+
+private:
+    class Silent : public RadioLink {
+    public:
+        bool SetPortNumber(qint16 number) override
+        {
+            number_ = number;
+            return true;
+        }
+        qint16 PortNumber() const override { return number_; }
+        bool Open() override { return open_ = true; }
+        void Close() override { open_ = false; }
+        bool IsOpen() const override { return open_; }
+        bool Send(quint8) override { return open_; }
+        QByteArray TakeReceived() override { return {}; }
+
+    private:
+        qint16 number_ = 1;
+        bool open_ = false;
+    };
+};
+
 // The program run on `arguments` with the given lines to radios.
 struct CliRun {
     ExitStatus status = ExitStatus::Done;

@@ -252,11 +252,53 @@ private Q_SLOTS:
         QCOMPARE(fleet.session.Controls().view, ChannelView::Normal);
     }
 
+    // A cell a spreadsheet would take as a formula goes out as text, with an
+    // apostrophe in front; reading takes exactly that apostrophe off again.
+    void formulaCells_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("=") << "=cmd|' /C calc'!A0" << "'=cmd|' /C calc'!A0";
+        QTest::newRow("+") << "+41" << "'+41";
+        QTest::newRow("-") << "-2+3" << "'-2+3";
+        QTest::newRow("@") << "@SUM(A1)" << "'@SUM(A1)";
+        QTest::newRow("tab") << "\t=1" << "'\t=1";
+        QTest::newRow("carriage return") << "\r=1" << "'\r=1";
+        QTest::newRow("an apostrophe of its own") << "'=1" << "''=1";
+        QTest::newRow("an apostrophe before text") << "'x" << "''x";
+        QTest::newRow("formula sign later") << "1=1" << "1=1";
+        QTest::newRow("frequency") << "400.12500" << "400.12500";
+        QTest::newRow("empty") << "" << "";
+    }
+    void formulaCells()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, cell);
+        QCOMPARE(SpreadsheetCell(text), cell);
+        QCOMPARE(CellText(cell), text);
+    }
+
+    // A crafted file whose channel fields begin with "=", "+", "-", "@" and
+    // an apostrophe: every such cell of the export starts with the
+    // apostrophe, nowhere a bare formula.
+    void exportKeepsFormulasText()
+    {
+        Opened crafted(QStringLiteral("cli/formulas.zlt"));
+        QVERIFY(crafted.ok);
+        const QStringList lines = Lines(ExportChannelCsv(crafted.session.Configuration()));
+        QCOMPARE(lines.at(2), QStringLiteral("CH02,'+cmd,'=1+2,'@SUM(,''=1,'-1,'=A,Yes"));
+        QCOMPARE(lines.at(18), QStringLiteral("CH18,'-1+2,'@A1,'+A1,'=B1,,,"));
+        for (const QString &line : lines)
+            for (const QString &cell : line.split(QLatin1Char(',')))
+                QVERIFY2(cell.isEmpty() || !QStringLiteral("=+-@").contains(cell.front()), qPrintable(line));
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<QString>("base");
         QTest::newRow("the file example") << "example.zlt";
         QTest::newRow("a fleet's file") << "cli/fleet.zlt";
+        QTest::newRow("cells that look like formulas") << "cli/formulas.zlt";
     }
     // Export, then import onto the same file, then save: the file's own bytes.
     void roundTrip()

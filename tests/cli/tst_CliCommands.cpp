@@ -190,7 +190,7 @@ private Q_SLOTS:
         }) << 3 << "该文件为只读文件，不能覆盖。";
         QTest::newRow("output in a missing folder") << Arguments([](const QString &f) {
             return QStringList{"read", "--port", "COM1", "-o", f + "/missing/read.zlt"};
-        }) << 3 << "不能在此位置写入文件。";
+        }) << 3 << "/missing 不存在。";
         QTest::newRow("read-only output, read") << Arguments([](const QString &f) {
             return QStringList{"read", "--port", "COM1", "-o", f + "/readonly.zlt"};
         }) << 3 << "该文件为只读文件，不能覆盖。";

@@ -2,6 +2,7 @@
 // files in a temporary folder.
 #include "files/ConfigurationFileIo.h"
 #include "files/FileCommands.h"
+#include "support/FileSizeLimit.h"
 #include "support/HangWatchdog.h"
 #include "radio/ChannelSlotCodec.h"
 #include "support/SessionFixture.h"
@@ -228,6 +229,28 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
         QCOMPARE(Entries(dir.path()), (QStringList{"folder", "saved.zlt"}));
         QVERIFY(Entries(dir.filePath(QStringLiteral("folder"))).isEmpty());
+    }
+
+    // A disk that fills up in the middle of a save: the file saved over
+    // keeps its content, nothing is left beside it, and the warning says why.
+    void saveOnAFullDiskKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("radio.zlt"));
+        WriteBytes(path, "old content");
+        Files f;
+        f.dialogs.filePaths.push_back(path);
+        {
+            const FileSizeLimit full(1000);
+            QVERIFY(full.IsSet());
+            QVERIFY(!f.files.SaveAs());
+        }
+        const auto messages = f.Messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].text.startsWith(QStringLiteral("文件保存失败!\n") + QDir::toNativeSeparators(path) + "\n"));
+        QVERIFY2(messages[0].text.contains(QStringLiteral("写入失败")), qPrintable(messages[0].text));
+        QCOMPARE(ReadBytes(path), QByteArray("old content"));
+        QCOMPARE(Entries(dir.path()), QStringList{"radio.zlt"});
     }
 
     // Save, then open into a fresh program: every setting and field comes back,

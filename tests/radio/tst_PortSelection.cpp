@@ -107,7 +107,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("ticked");
         QTest::addColumn<QByteArray>("fileAfter");
-        QTest::newRow("no file") << QByteArray("<missing>") << 0 << 1 << QByteArray();
+        QTest::newRow("no file, none made") << QByteArray("<missing>") << 0 << 1 << QByteArray("<missing>");
         QTest::newRow("empty") << QByteArray() << 0 << 1 << QByteArray();
         QTest::newRow("one byte") << QByteArray("\x03", 1) << 0 << 1 << QByteArray("\x03", 1);
         QTest::newRow("3") << QByteArray("\x03\x00", 2) << 3 << 3 << QByteArray("\x03\x00", 2);

@@ -3,6 +3,8 @@
 // Alt+Left goes back.
 
 #include "shell/widgets/HelpWindow.h"
+#include "support/HangWatchdog.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,10 +27,14 @@ void WritePage(const QString &path, const QByteArray &body)
 
 // A help folder beside a page that lies outside it:
 //   outside.htm
-//   help/start.htm       one link, and a place named "end"
+//   help/start.htm       one link, a picture that is a FIFO, and a place named "end"
 //   help/inner.htm
 //   help/sub/page.htm
 //   help/escape.htm      a symbolic link to ../outside.htm
+//   help/alias.htm       a symbolic link to inner.htm
+//   help/pipe.htm        a FIFO (a read from it waits for a writer for ever)
+//   help/pipe.png        a FIFO
+//   help/to-pipe.htm     a symbolic link to pipe.htm
 struct HelpPages {
     explicit HelpPages(const QString &link)
     {
@@ -35,8 +43,14 @@ struct HelpPages {
         WritePage(Folder() + QStringLiteral("/inner.htm"), "<p>INNER</p>");
         WritePage(Folder() + QStringLiteral("/sub/page.htm"), "<p>SUB</p>");
         QFile::link(root.filePath(QStringLiteral("outside.htm")), Folder() + QStringLiteral("/escape.htm"));
+        QFile::link(Folder() + QStringLiteral("/inner.htm"), Folder() + QStringLiteral("/alias.htm"));
+        for (const char *fifo : {"/pipe.htm", "/pipe.png"})
+            if (::mkfifo(QFile::encodeName(Folder() + QLatin1String(fifo)).constData(), 0600) != 0)
+                qFatal("cannot make a FIFO");
+        QFile::link(Folder() + QStringLiteral("/pipe.htm"), Folder() + QStringLiteral("/to-pipe.htm"));
         WritePage(Folder() + QStringLiteral("/start.htm"),
-                  "<p>START</p><p><a href=\"" + link.toUtf8() + "\">link</a></p><p><a name=\"end\">END</a></p>");
+                  "<p>START</p><p><a href=\"" + link.toUtf8() + "\">link</a></p><p><img src=\"pipe.png\"></p>"
+                  "<p><a name=\"end\">END</a></p>");
     }
     QString Folder() const { return root.filePath(QStringLiteral("help")); }
 
@@ -80,6 +94,9 @@ private Q_SLOTS:
         QTest::newRow("absolute path") << "/etc/passwd" << "START" << backspace;
         QTest::newRow("file address") << "file:///etc/passwd" << "START" << backspace;
         QTest::newRow("link in the folder leading out") << "escape.htm" << "START" << backspace;
+        QTest::newRow("link in the folder to a page of it") << "alias.htm" << "INNER" << backspace;
+        QTest::newRow("FIFO in the folder") << "pipe.htm" << "START" << backspace;
+        QTest::newRow("link in the folder to a FIFO of it") << "to-pipe.htm" << "START" << backspace;
         QTest::newRow("web address") << "http://example.com/index.htm" << "START" << backspace;
     }
     void linksStayInsideTheHelpFolder()
@@ -87,6 +104,7 @@ private Q_SLOTS:
         QFETCH(QString, link);
         QFETCH(QString, page);
         QFETCH(QKeyCombination, back);
+        const HangWatchdog dog("help link " + link.toStdString());
         HelpPages pages(link);
         HelpWindow window(pages.Folder(), QStringLiteral("start.htm"), nullptr);
         auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("HelpBrowser"));
@@ -106,6 +124,22 @@ private Q_SLOTS:
         // there is nothing to go back to.
         Press(back.key(), back.keyboardModifiers());
         QCOMPARE(PageShown(browser), QStringLiteral("START"));
+    }
+
+    // An overview page that is no regular file is no help: said, and
+    // nothing waits.
+    void overviewThatIsAFifo()
+    {
+        const HangWatchdog dog("help overview as a FIFO");
+        QTemporaryDir root;
+        const QString page = root.filePath(QStringLiteral("概述.htm"));
+        QCOMPARE(::mkfifo(QFile::encodeName(page).constData(), 0600), 0);
+        ScriptedDialogs dialogs;
+        ShowHelp(root.path(), dialogs, nullptr);
+        QCOMPARE(dialogs.MessageTexts().size(), 1);
+        QVERIFY(dialogs.MessageTexts().first().startsWith(QStringLiteral("找不到帮助文件：")));
+        for (const QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(widget->objectName() != QStringLiteral("HelpWindow"));
     }
 };
 

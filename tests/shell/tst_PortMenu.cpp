@@ -74,7 +74,7 @@ private Q_SLOTS:
     {
         Window window;
         window.form.Load();
-        QCOMPARE(PortFileBytes(), QByteArray());  // created, empty
+        QCOMPARE(PortFileBytes(), QByteArray("<missing>"));  // loading only reads: no file is made
         QCOMPARE(window.Ticks(), QStringLiteral("vv1"));
         QVERIFY(window.link.IsOpen());
         QCOMPARE(window.link.PortNumber(), qint16(1));

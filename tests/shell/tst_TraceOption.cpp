@@ -5,6 +5,8 @@
 #include "RadioEmulator.h"
 #include "radio/WireTrace.h"
 #include "shell/widgets/MainWindow.h"
+#include "support/FileSizeLimit.h"
+#include "support/SampleRadio.h"
 #include "support/ScriptedDialogs.h"
 #include "support/VirtualRadio.h"
 
@@ -15,6 +17,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,11 +48,29 @@ private Q_SLOTS:
     }
 
     // A trace that cannot be written ends the program before any window,
-    // with the reason on standard error.
+    // with the reason on standard error; a FIFO is refused at once instead
+    // of waiting for a reader, and a link is not written through.
+    void unwritableTraceEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "missing" << "不存在";
+        QTest::newRow("FIFO") << "fifo" << "FIFO";
+        QTest::newRow("symbolic link") << "link" << "符号链接";
+    }
     void unwritableTraceEndsTheProgram()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("missing/trace.txt"));
+        QString path = folder.filePath(QStringLiteral("trace.txt"));
+        const QString target = folder.filePath(QStringLiteral("kept.txt"));
+        if (kind == QStringLiteral("missing"))
+            path = folder.filePath(QStringLiteral("missing/trace.txt"));
+        else if (kind == QStringLiteral("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(target, path));
         QProcess program;
         program.start(Program(), {QStringLiteral("--trace"), path});
         QVERIFY(program.waitForFinished(30000));
@@ -56,6 +78,46 @@ private Q_SLOTS:
         QCOMPARE(program.exitCode(), 2);
         const QString error = QString::fromLocal8Bit(program.readAllStandardError());
         QVERIFY2(error.contains(QStringLiteral("cannot write the trace ") + path), qPrintable(error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(target));
+    }
+
+    // A trace whose disk fills up during a read: the read ends as it would
+    // without the trace, and then, once, the window says the trace is
+    // incomplete.
+    void traceThatFailsIsSaidAfterTheCommand()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("trace.txt"));
+        WireTrace trace;
+        QVERIFY(trace.Start(path));
+        ScriptedDialogs dialogs;
+        Timeline timeline;
+        VirtualClock clock(timeline);
+        RadioEmulator radio;
+        EmulatedLink link(clock, timeline, radio);
+        MainWindowOptions options;
+        options.link = &link;
+        options.clock = &clock;
+        options.trace = &trace;
+        MainWindow window(dialogs, options);
+        window.Load();
+        radio.Image() = SampleRadio::Image();
+
+        {
+            const FileSizeLimit full(200);
+            QVERIFY(full.IsSet());
+            window.findChild<QAction *>(QStringLiteral("edi1"))->trigger();
+        }
+        // The read completed: the window holds what the radio holds.
+        QCOMPARE(window.Session().Configuration().Channels()[32], SampleRadio::Held().Channels()[32]);
+        QCOMPARE(window.Session().Configuration().Text(TextSetting::Bandwidth), QStringLiteral("Narrow"));
+        QCOMPARE(dialogs.MessageTexts(), QStringList{QStringLiteral("跟踪文件写入失败: ") + path});
+        QCOMPARE(dialogs.shown.first().caption, QStringLiteral("系统信息"));
+        QVERIFY(trace.Failed());
+
+        window.findChild<QAction *>(QStringLiteral("edi1"))->trigger();
+        QCOMPARE(dialogs.MessageTexts().size(), 1);
     }
 
     // A read from the main window goes through the trace from the handshake

@@ -4,6 +4,7 @@
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/TerminalText.h"
 #include "config/ConfigurationSession.h"
 #include "config/Differences.h"
 
@@ -22,7 +23,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         return Report(context, *failure);
     const QList<Difference> differences = ConfigurationDifferences(first.Configuration(), second.Configuration());
     for (const Difference &difference : differences)
-        context.console.Out(DifferenceLine(difference, paths.at(0), paths.at(1)));
+        context.console.Out(EchoedDifferenceLine(difference, paths.at(0), paths.at(1)));
     return differences.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
 }
 

@@ -30,7 +30,9 @@ CommandDefinition ExportCsvDefinition()
                            "row \"信道,接收频率MHz,发射频率MHz,接收亚音,发射亚音,繁忙锁定,SHIFT,扫描\" and one row "
                            "per channel CH01..CH32 (CH17..CH32 are the test channels). The cells hold what the "
                            "window's channel list shows; the scan column holds Yes or No for CH01..CH15 and nothing "
-                           "after. import-csv takes such a table back."),
+                           "after. A cell that a spreadsheet would take as a formula (one that begins with =, +, -, @, "
+                           "a tab or a carriage return) gets an apostrophe in front, and so does one that begins with "
+                           "an apostrophe. import-csv takes such a table back and takes that apostrophe off again."),
             {kOutput},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file whose channels to write.")}},
             {},

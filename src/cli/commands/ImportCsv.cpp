@@ -5,6 +5,7 @@
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/TerminalText.h"
 #include "config/ConfigurationSession.h"
 #include "files/ChannelCsv.h"
 #include "files/ChannelCsvImport.h"
@@ -17,6 +18,12 @@ const QCommandLineOption kBase(QStringLiteral("base"),
                                QStringLiteral("FILE.zlt"));
 const QCommandLineOption kOutput = OutputOption(
     QStringLiteral("OUT.zlt"), QStringLiteral("Where to save the new configuration, as the window's Save does. Required."));
+
+// A cell of the table as a message echoes it: cut, nothing a terminal obeys.
+QString Echoed(const QString &cell)
+{
+    return EchoedValue(cell);
+}
 
 ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 {
@@ -35,7 +42,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         return Report(context, *failure);
     const ChannelCsvParse parsed = ParseChannelCsv(bytes);
     if (!parsed.table)
-        return Report(context, {ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(table, CsvFaultText(parsed.fault))});
+        return Report(context, {ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(table, CsvFaultText(parsed.fault, Echoed))});
 
     ConsoleDialogs dialogs(context.console, base);
     ConfigurationSession session(dialogs);
@@ -43,7 +50,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         return Report(context, *failure);
     if (const std::optional<CsvFault> fault = ImportChannelCsv(session, *parsed.table))
         return Report(context, {ExitStatus::FileProblem,
-                                QStringLiteral("%1: %2; nothing was written").arg(table, CsvFaultText(*fault))});
+                                QStringLiteral("%1: %2; nothing was written").arg(table, CsvFaultText(*fault, Echoed))});
     if (std::optional<Failure> failure = SaveConfiguration(session, output))
         return Report(context, *failure);
     return ExitStatus::Done;
@@ -58,7 +65,8 @@ CommandDefinition ImportCsvDefinition()
             QStringLiteral("Replace the channels of a configuration file from a CSV table and save a new file."),
             QStringLiteral("Takes FILE.zlt as the window's Open does and replaces its channels and scan-list entries "
                            "from CHANNELS.csv, a table as export-csv writes it (UTF-8, with or without a byte-order "
-                           "mark). Each row that differs from what the window shows for its channel goes through the "
+                           "mark; the apostrophe export-csv puts before a cell that looks like a formula is taken off "
+                           "again). Each row that differs from what the window shows for its channel goes through the "
                            "channel editor's OK: its band checks, its snapping to the 5 kHz and 6.25 kHz grids and "
                            "its tone corrections. A changed scan cell ticks or clears the channel's scan-list box "
                            "as a click would. Rows that show the same keep their channel exactly as stored, so a "

@@ -4,6 +4,7 @@
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/TerminalText.h"
 #include "cli/TextTable.h"
 #include "config/Choices.h"
 #include "config/ConfigText.h"
@@ -99,7 +100,7 @@ QStringList Page(const RadioConfiguration &config)
 {
     QList<QStringList> settings;
     for (const TextSetting setting : TextSettingsInOrder())
-        settings << QStringList{PageText::tr("%1：").arg(SettingLabel(setting)), config.Text(setting)};
+        settings << QStringList{PageText::tr("%1：").arg(SettingLabel(setting)), EchoedValue(config.Text(setting))};
     for (const FlagSetting setting : FlagSettingsInOrder())
         settings << QStringList{PageText::tr("%1：").arg(SettingLabel(setting)), DifferenceText::Flag(config.Flag(setting))};
     QStringList scanned;
@@ -117,7 +118,7 @@ QStringList Page(const RadioConfiguration &config)
         for (int channel = first; channel <= last; ++channel) {
             QStringList row{ChannelName(channel)};
             for (const QString &column : ChannelRowTexts(config.Channels()[channel]))
-                row << column.trimmed();
+                row << EchoedValue(column.trimmed());
             if (channel <= kScanListSize)
                 row << DifferenceText::ScanEntry(config.ScanListEntry(channel - 1));
             rows << row;
@@ -138,7 +139,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     if (std::optional<Failure> failure = OpenConfiguration(session, path))
         return Report(context, *failure);
     if (parser.isSet(kJson)) {
-        context.console.Out(QString::fromUtf8(Json(session.Configuration()).toJson(QJsonDocument::Indented)).trimmed());
+        context.console.Out(TerminalJson(QString::fromUtf8(Json(session.Configuration()).toJson(QJsonDocument::Indented)).trimmed()));
         return ExitStatus::Done;
     }
     for (const QString &line : Page(session.Configuration()))

@@ -287,6 +287,7 @@ void MainWindow::Read()
     // read gives a configuration with nothing modified.
     if (ReadCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run() == RadioCommandOutcome::Completed)
         session_.MarkUnmodified();
+    ReportTraceFailure();
 }
 
 void MainWindow::Write()
@@ -294,6 +295,7 @@ void MainWindow::Write()
     // The radio now holds the configuration: nothing of it can be lost.
     if (WriteCommand({session_, *protocol_, *link_, *clock_, *ports_, dialogs_}).Run() == RadioCommandOutcome::Completed)
         session_.MarkUnmodified();
+    ReportTraceFailure();
 }
 
 void MainWindow::AlignmentMode()
@@ -301,6 +303,17 @@ void MainWindow::AlignmentMode()
     RunAlignmentCommand({*link_, *clock_, *protocol_, dialogs_, alignment_, AlignmentLoginFilePath(),
                          [this](bool enabled) { session_.SetMainWindowEnabled(enabled); }},
                         this);
+    ReportTraceFailure();
+}
+
+// Once the command that met it has ended, and once only: the trace is off
+// from then on, and the command's own result stands.
+void MainWindow::ReportTraceFailure()
+{
+    if (!options_.trace || !options_.trace->Failed() || traceFailureShown_)
+        return;
+    traceFailureShown_ = true;
+    dialogs_.Message(tr("系统信息"), TraceFailedText(options_.trace->Path()), MessageIcon::Warning);
 }
 
 void MainWindow::ChoosePort(int number)

@@ -34,7 +34,8 @@ struct MainWindowOptions {
     RadioLink *link = nullptr;
     Clock *clock = nullptr;
     // A wire trace (--trace FILE) that every exchange with the radio goes
-    // through; null: none. It must outlive the window.
+    // through; null: none. It must outlive the window. A trace that cannot
+    // be written is reported after the command during which it failed.
     WireTrace *trace = nullptr;
 };
 
@@ -94,6 +95,8 @@ private:
     void BuildCentralArea();
     void RefreshStatus();
     void ShowPortTick(int port);
+    // Says that the wire trace could not be written: "跟踪文件写入失败: PATH".
+    void ReportTraceFailure();
     QAction *AddCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut,
                         void (MainWindow::*command)());
 
@@ -117,4 +120,5 @@ private:
     QLabel *statusLabel_ = nullptr;        // Label35
     std::array<QAction *, 4> portItems_{}; // vv1..vv4
     QList<QAction *> commands_;
+    bool traceFailureShown_ = false;
 };

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// How a file the program writes is written.
+enum class OutputMode {
+    // Written whole into a new file beside the target, which takes the
+    // target's place only once it is complete: a write that fails leaves the
+    // earlier file as it was (configurations, tables, reports, images and
+    // the settings files written whole).
+    Replace,
+    // Emptied and written in place as the work goes on (a wire trace).
+    Truncate,
+    // Written at its end (the virtual radio's wire log).
+    Append,
+    // Read and written in place; the bytes not written keep what they hold
+    // (the port setting file).
+    Update,
+};
+
+// What a symbolic link as the last part of the output's path means.
+enum class OutputLinks {
+    // The user's files: refused, with the path the link leads to, so that
+    // nothing is ever written through a link into another file.
+    Refuse,
+    // The program's own settings files: the link is replaced by a file of
+    // the program's own; whatever it led to stays as it was.
+    ReplaceLink,
+};
+
+// Why an output is refused.
+enum class OutputProblem {
+    None,
+    NoName,             // the path names no file
+    ReadOnly,           // a file with the read-only mark (no write permission for its owner)
+    Folder,             // a folder is at the path
+    Fifo,               // a FIFO (named pipe) is at the path
+    Device,             // a device (a terminal, a disk, /dev/null ...) is at the path
+    Socket,             // a socket is at the path
+    SymbolicLink,       // a symbolic link is at the path (OutputLinks::Refuse)
+    NoFolder,           // the folder the file belongs in does not exist or is no folder
+    FolderNotWritable,  // no file can be made in the folder
+    CannotOpen,         // the file refused to open for writing
+    CannotWrite,        // the bytes did not reach the file (a full disk, an I/O error)
+};
+
+struct OutputRefusal {
+    OutputProblem problem = OutputProblem::None;
+    // The reason in the program's words, in the language the program shows,
+    // for after the caller's own message: "这是一个管道(FIFO)，不是普通文件。"
+    QString reason;
+};
+
+// Whether the file at `path` can be written with `mode`, found out without
+// writing anything: before the work that feeds the output (a read of the
+// radio, a conversion), so that work is not done for nothing. Refused: an
+// existing path that is not a regular file (a folder, a FIFO, a device, a
+// socket); a symbolic link (unless `links` replaces it); a file with the
+// read-only mark; a folder that does not exist or in which no file can be
+// made (tried by making and removing a file there, since the permissions
+// alone do not tell: /proc looks writable to root). Never waits on a FIFO.
+std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode,
+                                           OutputLinks links = OutputLinks::Refuse);
+
+// The one way every program here opens a file to write: configurations,
+// channel tables, reports, memory images, wire traces and logs, and the
+// settings files. It takes only a regular file or a new one: what is found
+// at the path is checked on the opened file itself, so nothing can be
+// swapped in between a check and the open; a FIFO, a device, a folder or a
+// socket is refused without waiting and without becoming the program's
+// terminal; nothing is written through a symbolic link.
+//
+//     OutputFile out(path, OutputMode::Replace);
+//     if (!out.Open() || out.Device().write(bytes) != bytes.size() || !out.Commit())
+//         Say(tr("文件保存失败!") + out.Refusal().reason);
+class OutputFile {
+public:
+    OutputFile(QString path, OutputMode mode, OutputLinks links = OutputLinks::Refuse);
+    // Without a Commit a replacement is dropped: the target stays as it was.
+    ~OutputFile();
+    OutputFile(const OutputFile &) = delete;
+    OutputFile &operator=(const OutputFile &) = delete;
+
+    // The permissions the file gets, new or replaced (the alignment login is
+    // its owner's alone). Without them a new file gets 0666 less the umask
+    // and a replaced one keeps its own. Before Open.
+    void SetPermissions(QFileDevice::Permissions permissions) { permissions_ = permissions; }
+
+    // Opens the output; false, with the reason in Refusal(), when it is
+    // refused or cannot be opened.
+    bool Open();
+    bool IsOpen() const { return file_.isOpen(); }
+
+    // Where the bytes go while the output is open.
+    QFileDevice &Device() { return file_; }
+
+    // Finishes the output: everything written reaches the file, and in
+    // Replace mode the complete file takes the target's place. False, with
+    // the reason in Refusal(), when any of that fails; a replacement then
+    // leaves the target as it was.
+    bool Commit();
+
+    const QString &Path() const { return path_; }
+    const OutputRefusal &Refusal() const { return refusal_; }
+
+private:
+    bool Refuse(const OutputRefusal &refusal);
+    bool OpenReplacement();
+    bool OpenInPlace();
+    void Drop();
+
+    QString path_;
+    OutputMode mode_;
+    OutputLinks links_;
+    std::optional<QFileDevice::Permissions> permissions_;
+    QFile file_;
+    QString temporaryPath_;  // Replace: the new file beside the target
+    OutputRefusal refusal_;
+};

@@ -1,0 +1,70 @@
+#include "cli/TerminalText.h"
+
+#include "config/Differences.h"
+
+namespace {
+
+bool BidiControl(char16_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Whether a terminal would act on the character instead of showing it.
+bool Obeyed(char16_t c)
+{
+    return (c < 0x20 && c != u'\n') || (c >= 0x7F && c <= 0x9F) || BidiControl(c);
+}
+
+QString Hex(char16_t c, int digits)
+{
+    return QStringLiteral("%1").arg(uint(c), digits, 16, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString TerminalText(QStringView text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!Obeyed(u))
+            shown += c;
+        else if (u <= 0x7F)
+            shown += QStringLiteral("\\x") + Hex(u, 2);
+        else
+            shown += QStringLiteral("\\u") + Hex(u, 4);
+    }
+    return shown;
+}
+
+QString EchoedValue(QStringView value)
+{
+    if (value.size() <= kEchoedLength)
+        return TerminalText(value);
+    // Never between the two halves of a character outside the BMP.
+    qsizetype cut = kEchoedLength;
+    if (value.at(cut - 1).isHighSurrogate())
+        --cut;
+    return TerminalText(value.first(cut)) + QStringLiteral("…");
+}
+
+QString TerminalJson(QStringView json)
+{
+    QString shown;
+    shown.reserve(json.size());
+    for (const QChar c : json) {
+        const char16_t u = c.unicode();
+        if (Obeyed(u))
+            shown += QStringLiteral("\\u") + Hex(u, 4);
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+QString EchoedDifferenceLine(const Difference &difference, const QString &firstName, const QString &secondName)
+{
+    return DifferenceLine({difference.field, EchoedValue(difference.first), EchoedValue(difference.second)}, firstName,
+                          secondName);
+}

@@ -1,0 +1,283 @@
+// Every writer of the programs against everything that may already sit at
+// the path it is given: a regular file, a read-only file, a symbolic link to
+// a file, a dangling link, a FIFO, a device, a folder, and a folder in which
+// no file can be made. Only a regular file (or, for the program's own
+// settings files, a link that gets replaced) is written; everything else is
+// refused with a reason, nothing is written through a link, the FIFO and the
+// device stay what they were, nothing waits, and no stray file is left.
+
+#include "CliTestSupport.h"
+#include "alignment/AlignmentCredentials.h"
+#include "base/Language.h"
+#include "files/FileCommands.h"
+#include "radio/PortSelection.h"
+#include "radio/WireTrace.h"
+#include "support/HangWatchdog.h"
+#include "support/SessionFixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kFleet = Fixture(QStringLiteral("cli/fleet.zlt"));
+const QByteArray kOld = "old\n";
+
+// What a writer made of the path: whether it wrote (or, for a read,
+// whether it went on to the radio), and its message when it gives one.
+struct Outcome {
+    bool ok = false;
+    QString message;  // null: the writer says nothing beyond its result
+};
+
+struct Writer {
+    std::function<Outcome(const QString &path)> write;
+    // The program's own settings file: a link at its path is replaced.
+    bool settings = false;
+    // Whether the path gets the writer's bytes when it is taken; a read's
+    // file is only checked here (the radio never answers).
+    bool writesHere = true;
+};
+
+// A command of the command-line program on the given lines; refused means
+// exit 3 before any line to a radio was made.
+Outcome Command(const QStringList &arguments, bool toRadios = false)
+{
+    SilentLines lines;
+    const CliRun run = RunProgram(arguments, lines);
+    const QString message = run.err.join('\n');
+    if (toRadios)
+        return {run.Code() == 4 && lines.made > 0, run.Code() == 3 && lines.made == 0 ? message : QString()};
+    return {run.Code() == 0, run.Code() == 3 ? message : QString()};
+}
+
+// The virtual radio program with --save or --log at the path: refused at
+// once (exit 2, the reason on standard error), or running until it is
+// ended and then saving its memory.
+Outcome VirtualRadio(const QString &option, const QString &path)
+{
+    QTemporaryDir folder;
+    const QString link = folder.filePath(QStringLiteral("radio"));
+    QProcess radio;
+    radio.start(QStringLiteral(QX_BINARY_DIR "/tools/qx914b-virtual-radio"), {"--link", link, option, path});
+    if (!radio.waitForStarted(10000))
+        return {false, QStringLiteral("did not start")};
+    QElapsedTimer waited;
+    waited.start();
+    while (radio.state() == QProcess::Running && !QFileInfo(link).isSymLink() && waited.elapsed() < 10000)
+        radio.waitForFinished(20);
+    if (radio.state() == QProcess::Running) {
+        radio.terminate();
+        radio.waitForFinished(10000);
+        return {radio.exitCode() == 0, QString()};
+    }
+    return {false, radio.exitCode() == 2 ? QString::fromUtf8(radio.readAllStandardError()) : QString()};
+}
+
+QList<std::pair<QString, Writer>> Writers()
+{
+    const auto csvOf = [] {
+        static QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("channels.csv"));
+        if (!QFile::exists(csv)) {
+            NoLines lines;
+            RunProgram({"export-csv", kFleet, "-o", csv}, lines);
+        }
+        return csv;
+    };
+    const auto elsewhere = [](const QString &name) {
+        static QTemporaryDir folder;
+        QFile::remove(folder.filePath(name));
+        return folder.filePath(name);
+    };
+    QList<std::pair<QString, Writer>> writers;
+    writers.append({"Save", {[](const QString &path) {
+                        SessionFixture fixture;
+                        FileCommands files(fixture.session, fixture.dialogs);
+                        const bool saved = files.SavePath(path) == WriteProblem::None;
+                        return Outcome{saved, fixture.dialogs.MessageTexts().join('\n')};
+                    }}});
+    writers.append({"read -o", {[=](const QString &path) { return Command({"read", "--port", "COM1", "-o", path}, true); },
+                                false, false}});
+    writers.append({"read --image", {[=](const QString &path) {
+                                         return Command({"read", "--port", "COM1", "-o", elsewhere("read.zlt"), "--image", path},
+                                                        true);
+                                     },
+                                     false, false}});
+    writers.append({"export-csv", {[](const QString &path) { return Command({"export-csv", kFleet, "-o", path}); }}});
+    writers.append({"import-csv", {[=](const QString &path) {
+                        return Command({"import-csv", csvOf(), "--base", kFleet, "-o", path});
+                    }}});
+    writers.append({"report", {[](const QString &path) { return Command({"report", kFleet, "-o", path}); }}});
+    writers.append({"--trace of the command line", {[](const QString &path) {
+                        return Command({"verify", "--port", "COM1", "--trace", path, kFleet}, true);
+                    }}});
+    writers.append({"--trace of the window", {[](const QString &path) {
+                        WireTrace trace;
+                        QString error;
+                        if (!trace.Start(path, &error))
+                            return Outcome{false, error};
+                        trace.Write(1000000, "send 02", WireStep{"handshake", -1});
+                        trace.Stop();
+                        return Outcome{!trace.Failed(), QString()};
+                    }}});
+    writers.append({"alignment login", {[](const QString &path) {
+                                            QString error;
+                                            const bool written = WriteAlignmentLogin(
+                                                path, AlignmentLogin::Make("Werkstatt", "secret", AlignmentLogin::MinimumIterations),
+                                                &error);
+                                            return Outcome{written, written ? QString() : error};
+                                        },
+                                        true}});
+    writers.append({"qx914b.ini", {[](const QString &path) {
+                                       QString error;
+                                       const bool stored = StoreLanguage(Language::English, path, &error);
+                                       return Outcome{stored, stored ? QString() : error};
+                                   },
+                                   true}});
+    writers.append({"Zelto.dat", {[](const QString &path) { return Outcome{PortSettingFile(path).Store(3), QString()}; },
+                                  true}});
+    writers.append({"virtual radio --save", {[](const QString &path) { return VirtualRadio("--save", path); }}});
+    writers.append({"virtual radio --log", {[](const QString &path) { return VirtualRadio("--log", path); }}});
+    return writers;
+}
+
+struct Status {
+    bool exists = false;
+    mode_t mode = 0;
+    dev_t device = 0;
+};
+
+Status StatusOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, st.st_mode, st.st_rdev};
+}
+
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+class OutputPathsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The settings folder of the commands (Zelto.dat is only read).
+        QVERIFY(settings_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
+    }
+
+    void everyWriter_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<QString>("kind");
+        const QStringList kinds = {"regular file", "read-only file", "link to a file", "dangling link",
+                                   "FIFO",         "device",         "folder",         "folder that cannot be written"};
+        for (const auto &[name, writer] : Writers())
+            for (const QString &kind : kinds)
+                QTest::newRow(qPrintable(name + " / " + kind)) << writer << kind;
+    }
+    void everyWriter()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out"));
+        const QString target = dir.filePath(QStringLiteral("target"));
+        const QByteArray native = QFile::encodeName(path);
+        QString reason;  // what the message names
+        QString written = path;
+        if (kind == "regular file") {
+            QVERIFY(WriteFileBytes(path, kOld));
+        } else if (kind == "read-only file") {
+            QVERIFY(WriteFileBytes(path, kOld));
+            QCOMPARE(::chmod(native.constData(), 0444), 0);
+            reason = "只读";
+        } else if (kind == "link to a file") {
+            QVERIFY(WriteFileBytes(target, kOld));
+            QVERIFY(QFile::link(target, path));
+            reason = QDir::toNativeSeparators(target);
+        } else if (kind == "dangling link") {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), path));
+            reason = QDir::toNativeSeparators(dir.filePath(QStringLiteral("nowhere")));
+        } else if (kind == "FIFO") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+            reason = "FIFO";
+        } else if (kind == "device") {
+            // A node of our own, in the temporary folder; it is never opened.
+            if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                QSKIP("making a device node needs root (CI runs as root)");
+            reason = "设备";
+        } else if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out")));
+            reason = "文件夹";
+        } else {
+            // No file can be made in /proc, not even by root, though its
+            // permissions say otherwise.
+            if (!QFileInfo(QStringLiteral("/proc")).isDir())
+                QSKIP("no /proc here");
+            written = QStringLiteral("/proc/qx914b-output-test");
+            reason = "/proc";
+        }
+        const Status before = StatusOf(written);
+        const QStringList entries = Entries(dir.path());
+
+        Outcome outcome;
+        {
+            const HangWatchdog dog(QTest::currentDataTag());
+            outcome = writer.write(written);
+        }
+
+        const bool link = kind == "link to a file" || kind == "dangling link";
+        const bool taken = kind == "regular file" || (writer.settings && link);
+        QCOMPARE(outcome.ok, taken);
+        if (taken && writer.writesHere) {
+            const Status after = StatusOf(written);
+            QVERIFY(after.exists && S_ISREG(after.mode));
+            QVERIFY(!FileBytes(written).isEmpty());
+            QVERIFY(FileBytes(written) != kOld);
+        }
+        if (!taken && !outcome.message.isNull())
+            QVERIFY2(outcome.message.contains(reason), qPrintable(outcome.message));
+        if (!taken || !writer.writesHere) {
+            // Refused: whatever was there is as it was.
+            const Status after = StatusOf(written);
+            QCOMPARE(after.exists, before.exists);
+            QCOMPARE(after.mode, before.mode);
+            QCOMPARE(after.device, before.device);
+            if (S_ISREG(before.mode))
+                QCOMPARE(FileBytes(written), kOld);
+        }
+        // Nothing is ever written through a link, nor made where a dangling one leads.
+        if (kind == "link to a file")
+            QCOMPARE(FileBytes(target), kOld);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
+        if (kind == "folder")
+            QVERIFY(Entries(path).isEmpty());
+        // No new file beside it, finished or not.
+        QCOMPARE(Entries(dir.path()), entries);
+    }
+
+private:
+    QTemporaryDir settings_;
+};
+
+QTEST_MAIN(OutputPathsTest)
+#include "tst_OutputPaths.moc"

@@ -73,7 +73,7 @@ ExitStatus UsageError(CliContext &context, const QString &about, const QString &
 const QList<CommandDefinition> &Commands()
 {
     static const QList<CommandDefinition> commands = {PortsDefinition(), ReadDefinition(),      WriteDefinition(),     VerifyDefinition(), ShowDefinition(),
-                                                DiffDefinition(),  ExportCsvDefinition(), ImportCsvDefinition(), ReportDefinition()};
+                                                CheckDefinition(), DiffDefinition(),  ExportCsvDefinition(), ImportCsvDefinition(), ReportDefinition()};
     return commands;
 }
 

@@ -29,16 +29,18 @@ std::optional<int> ProgressAfter(quint16 address)
 
 }  // namespace
 
-bool WriteCommand::ScanSettingsSendable(const RadioConfiguration &config)
+WriteCommand::ScanSettingsProblem WriteCommand::ScanSettingsCheck(const RadioConfiguration &config)
 {
     if (config.ChannelScan()) {
         bool anyEntry = false;
         for (int i = 0; i < kScanListSize; ++i)
             anyEntry = anyEntry || config.ScanListEntry(i);
         if (!anyEntry)
-            return false;
+            return ScanSettingsProblem::EmptyScanList;
     }
-    return !(config.PriorityScan() && config.PriorityChannel() == QStringLiteral("OFF"));
+    if (config.PriorityScan() && config.PriorityChannel() == QStringLiteral("OFF"))
+        return ScanSettingsProblem::NoPriorityChannel;
+    return ScanSettingsProblem::None;
 }
 
 RadioCommandOutcome WriteCommand::Run()

@@ -29,8 +29,13 @@ public:
     // The scan rules a configuration must meet before it is sent: channel
     // scan needs at least one scan-list entry, and priority scan a priority
     // channel other than exactly "OFF" (a blank one passes and goes out as
-    // none).
-    static bool ScanSettingsSendable(const RadioConfiguration &config);
+    // none). Only the first rule that fails counts.
+    enum class ScanSettingsProblem { None, EmptyScanList, NoPriorityChannel };
+    static ScanSettingsProblem ScanSettingsCheck(const RadioConfiguration &config);
+    static bool ScanSettingsSendable(const RadioConfiguration &config)
+    {
+        return ScanSettingsCheck(config) == ScanSettingsProblem::None;
+    }
 
 private:
     RadioCommandParts parts_;

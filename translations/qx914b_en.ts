@@ -685,6 +685,18 @@
         <source>写频</source>
         <translation>writing</translation>
     </message>
+    <message>
+        <source> — stopped at block %1 of %2: the radio now holds part of the new configuration; write it again</source>
+        <translation> — stopped at block %1 of %2: the radio now holds part of the new configuration; write it again</translation>
+    </message>
+    <message>
+        <source>%1: trying again (try %2 of %3)</source>
+        <translation>%1: trying again (try %2 of %3)</translation>
+    </message>
+    <message>
+        <source> (try %1 of %2)</source>
+        <translation> (try %1 of %2)</translation>
+    </message>
 </context>
 <context>
     <name>ReportLayout</name>

@@ -20,7 +20,23 @@ class WriteCommand {
 public:
     explicit WriteCommand(const RadioCommandParts &parts) : parts_(parts) {}
 
+    // How far a run got, counting the blocks from 1 in the order they go out.
+    struct Reach {
+        int blocks = 0;        // the blocks a whole write sends: 73
+        int lastAccepted = 0;  // the last block whose answer the radio accepted (judged or not); 0: none
+        // Whether the radio may now hold part of the configuration: the write
+        // failed after the radio had accepted a block.
+        bool Partial(RadioCommandOutcome outcome) const
+        {
+            return outcome == RadioCommandOutcome::ConnectionLost && lastAccepted > 0;
+        }
+        // The block the write stopped at: the first after the last accepted one.
+        int StoppedAt() const { return lastAccepted + 1; }
+    };
+
     RadioCommandOutcome Run();
+    // How far the latest Run got.
+    const Reach &Reached() const { return reach_; }
 
     // Tells `observer` of each block the radio has accepted (or, for a block
     // whose answer is not judged, that went out), with the data sent.
@@ -40,4 +56,5 @@ public:
 private:
     RadioCommandParts parts_;
     BlockObserver observer_;
+    Reach reach_;
 };

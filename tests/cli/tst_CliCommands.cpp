@@ -383,6 +383,8 @@ private Q_SLOTS:
         QTest::newRow("one radio for read") << QStringList{"read", "--port", "COM1", "--port", "COM2", "-o", out}
                                             << "--port is given more than once";
         QTest::newRow("no such port") << QStringList{"write", "--port", "COM5", kFleet} << "'COM5' is not a port";
+        QTest::newRow("retries not a number") << QStringList{"verify", "--retries", "two", kFleet}
+                                              << "--retries needs a whole number from 0 to 100";
         QTest::newRow("a port twice") << QStringList{"write", "--port", "COM2", "--port", "com2", kFleet}
                                       << "COM2 and COM2 are the same device";
         QTest::newRow("output is an input") << QStringList{"import-csv", kFleet, "--base", kFleet, "-o", kFleet}

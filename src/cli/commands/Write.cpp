@@ -59,6 +59,9 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     QList<PortTarget> targets;
     if (std::optional<Failure> failure = PortsOf(parser, true, targets))
         return Report(context, *failure);
+    int retries = 0;
+    if (std::optional<Failure> failure = RetriesOf(parser, retries))
+        return Report(context, *failure);
 
     ConsoleDialogs dialogs(context.console, path);
     ConfigurationSession loaded(dialogs);
@@ -78,12 +81,13 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     if (std::optional<Failure> failure = StartTraces(parser.value(QStringLiteral("trace")), targets, {path}, traces))
         return Report(context, *failure);
 
-    const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, [&](RadioWork &work) {
+    const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, WithRetries(retries, [&](RadioWork &work) {
         ConfigurationSession session(work.dialogs);
         session.Restore(file);
-        const RadioCommandOutcome written = WriteRadio(work, session);
+        WriteCommand::Reach reach;
+        const RadioCommandOutcome written = WriteRadio(work, session, &reach);
         if (written != RadioCommandOutcome::Completed)
-            return ReportOf(work, written);
+            return WriteReportOf(work, written, reach);
         if (!verify)
             return PortReport{ExitStatus::Done, {}, QStringLiteral("written")};
 
@@ -99,7 +103,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
                              ? QStringLiteral("written and verified")
                              : QStringLiteral("written, but reads back with %1").arg(DifferenceCount(report.results.size()));
         return report;
-    }, traces);
+    }), traces);
     return Summarise(targets, reports, context.console);
 }
 
@@ -108,7 +112,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition WriteDefinition()
 {
     return {QStringLiteral("write"),
-            QStringLiteral("write [--port PORT]... [--verify] [--force] [--trace FILE] FILE.zlt"),
+            QStringLiteral("write [--port PORT]... [--verify] [--force] [--retries N] [--trace FILE] FILE.zlt"),
             QStringLiteral("Write a configuration file to one radio, or to several at once."),
             QStringLiteral("Loads FILE.zlt as the window's Open does (all or nothing, the same rules in the same "
                            "order), makes the write's checks of the scan settings (\"扫描信道设置错误 !\" refuses the "
@@ -122,9 +126,11 @@ CommandDefinition WriteDefinition()
                            "Give --port once for each radio: all of them are programmed at the same time, each on "
                            "its own cable with its own exchange and pacing, and a radio that fails stops only "
                            "itself. One line per port on standard output tells what became of it; the exit status "
-                           "is the worst of them. With --verify each radio is read back after its write and every "
-                           "field that differs from the file is listed (exit status 1)."),
-            {PortOption(true), kVerify, kForce, TraceOption()},
+                           "is the worst of them. A write that fails after the radio took its first block says so: "
+                           "\"连接错误,请重试! — stopped at block 20 of 73: the radio now holds part of the new "
+                           "configuration; write it again\". With --verify each radio is read back after its write and "
+                           "every field that differs from the file is listed (exit status 1)."),
+            {PortOption(true), kVerify, kForce, RetriesOption(), TraceOption()},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file to write.")}},
             {QStringLiteral("port")},
             &Run};

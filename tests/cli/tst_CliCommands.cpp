@@ -280,6 +280,9 @@ private Q_SLOTS:
         QTest::newRow("another model") << exportOf("model.zlt") << 3
                                        << "对讲机文件打开失败! (its first line is not the model QX-914B)";
         QTest::newRow("a folder") << exportOf("") << 3 << "对讲机文件打开失败! (a folder, not a file)";
+        QTest::newRow("check: a damaged file") << Arguments([](const QString &f) {
+            return QStringList{"check", f + "/damaged.zlt"};
+        }) << 3 << "对讲机文件打开失败! (line 3 opens a quote";
         QTest::newRow("write refuses a bad file first") << Arguments([](const QString &f) {
             return QStringList{"write", "--port", "COM1", f + "/short.zlt"};
         }) << 3 << "对讲机文件打开失败!";

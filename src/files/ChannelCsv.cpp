@@ -144,6 +144,20 @@ struct CsvReader {
     }
 };
 
+// The text of a table's bytes: UTF-8, a byte-order mark in front taken and
+// not needed. Nothing when the bytes are not UTF-8.
+std::optional<QString> TableText(QByteArrayView bytes)
+{
+    if (bytes.startsWith(kBom))
+        bytes = bytes.sliced(kBom.size());
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
 bool AllBlank(const QList<QString> &cells)
 {
     return std::all_of(cells.begin(), cells.end(), [](const QString &cell) { return cell.isEmpty(); });
@@ -257,13 +271,10 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)
     };
     if (bytes.size() > kMaxCsvBytes)
         return fail(0, 0, QStringLiteral("the file is far larger than a channel table (%1 bytes)").arg(bytes.size()));
-    if (bytes.startsWith(kBom))
-        bytes = bytes.sliced(kBom.size());
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    const std::optional<QString> decoded = TableText(bytes);
+    if (!decoded)
         return fail(0, 0, QStringLiteral("the file is not UTF-8 text"));
+    const QString &text = *decoded;
 
     CsvReader reader{text};
     QList<QString> cells;
@@ -336,4 +347,30 @@ std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells)
     if (!cell.isEmpty())
         return CsvFault{row, kCsvScan, QStringLiteral("only CH01 to CH15 can be scanned; leave the cell blank")};
     return std::nullopt;
+}
+
+CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit)
+{
+    CsvRecords result;
+    if (bytes.size() > limit) {
+        result.fault = CsvFault{0, 0, QStringLiteral("the file is far larger than a channel list (%1 bytes)").arg(bytes.size())};
+        return result;
+    }
+    const std::optional<QString> text = TableText(bytes);
+    if (!text) {
+        result.fault = CsvFault{0, 0, QStringLiteral("the file is not UTF-8 text")};
+        return result;
+    }
+    CsvReader reader{*text};
+    QList<QString> cells;
+    QList<QStringList> records;
+    for (; !reader.AtEnd(); ++reader.row) {
+        if (std::optional<CsvFault> fault = reader.ReadRecord(cells)) {
+            result.fault = *fault;
+            return result;
+        }
+        records << cells;
+    }
+    result.records = std::move(records);
+    return result;
 }

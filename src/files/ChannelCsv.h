@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -110,3 +112,16 @@ std::optional<CsvFault> CheckChannelCells(int channel, const CsvRow &cells);
 // Whether the scan cell of channel 1..32 is "Yes" or "No" for CH01..CH15
 // and blank for the others, which have no scan-list box.
 std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells);
+
+// The records of a CSV file in another program's layout, each a list of its
+// cells, read as ParseChannelCsv reads a table (UTF-8 with or without a
+// byte-order mark, quoted cells, cells trimmed, a formula apostrophe taken
+// off) without judging the heading or the rows. A blank line is a record of
+// one empty cell; record i is row i + 1 as a spreadsheet counts (a quoted
+// cell that spans lines aside). Bytes beyond `limit`, bytes that are not
+// UTF-8 and a malformed record give a fault instead, a record's at its row.
+struct CsvRecords {
+    std::optional<QList<QStringList>> records;
+    CsvFault fault;  // when there are no records
+};
+CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit);

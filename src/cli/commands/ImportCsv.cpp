@@ -9,6 +9,7 @@
 #include "config/ConfigurationSession.h"
 #include "files/ChannelCsv.h"
 #include "files/ChannelCsvImport.h"
+#include "files/GenericCsvImport.h"
 
 namespace {
 
@@ -18,11 +19,41 @@ const QCommandLineOption kBase(QStringLiteral("base"),
                                QStringLiteral("FILE.zlt"));
 const QCommandLineOption kOutput = OutputOption(
     QStringLiteral("OUT.zlt"), QStringLiteral("Where to save the new configuration, as the window's Save does. Required."));
+const QCommandLineOption kSkipExtra(QStringLiteral("skip-extra"),
+                                    QStringLiteral("For a list in the generic layout: take the first 16 rows with a "
+                                                   "frequency and leave the rest out, instead of refusing the list."));
 
 // A cell of the table as a message echoes it: cut, nothing a terminal obeys.
 QString Echoed(const QString &cell)
 {
     return EchoedValue(cell);
+}
+
+// A list in the generic layout: the same editor rules through our own
+// table; what the radio cannot take is said once per kind.
+ExitStatus RunGeneric(const QCommandLineParser &parser, CliContext &context, const QString &table,
+                      const QByteArray &bytes)
+{
+    const GenericCsvParse parsed = ParseGenericCsv(bytes);
+    if (!parsed.list)
+        return Report(context, {ExitStatus::FileProblem,
+                                QStringLiteral("%1: %2").arg(table, GenericFaultText({}, parsed.fault, Echoed))});
+    ConsoleDialogs dialogs(context.console, parser.value(kBase));
+    ConfigurationSession session(dialogs);
+    if (std::optional<Failure> failure = OpenConfiguration(session, parser.value(kBase)))
+        return Report(context, *failure);
+    const GenericImport imported = ImportGenericCsv(session, *parsed.list, parser.isSet(kSkipExtra));
+    if (imported.fault) {
+        QString text = QStringLiteral("%1: %2; nothing was written").arg(table, GenericFaultText(*parsed.list, *imported.fault, Echoed));
+        if (imported.tooManyRows)
+            text += QStringLiteral(" (--skip-extra takes the first 16)");
+        return Report(context, {ExitStatus::FileProblem, text});
+    }
+    for (const GenericNote &note : imported.notes)
+        context.console.Err(QStringLiteral("%1: %2").arg(table, GenericNoteText(note, Echoed)));
+    if (std::optional<Failure> failure = SaveConfiguration(session, parser.value(kOutput)))
+        return Report(context, *failure);
+    return ExitStatus::Done;
 }
 
 ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
@@ -38,8 +69,13 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         return Report(context, *refused);
 
     QByteArray bytes;
-    if (std::optional<Failure> failure = ReadWholeFile(table, kMaxCsvBytes, bytes))
+    if (std::optional<Failure> failure = ReadWholeFile(table, std::max(kMaxCsvBytes, kMaxGenericCsvBytes), bytes))
         return Report(context, *failure);
+    if (IsGenericCsv(bytes))
+        return RunGeneric(parser, context, table, bytes);
+    if (parser.isSet(kSkipExtra))
+        return Report(context, {ExitStatus::Usage, QStringLiteral("--skip-extra is for lists in the generic layout "
+                                                                  "(a heading with Location and Frequency)")});
     const ChannelCsvParse parsed = ParseChannelCsv(bytes);
     if (!parsed.table)
         return Report(context, {ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(table, CsvFaultText(parsed.fault, Echoed))});
@@ -61,7 +97,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition ImportCsvDefinition()
 {
     return {QStringLiteral("import-csv"),
-            QStringLiteral("import-csv CHANNELS.csv --base FILE.zlt -o OUT.zlt"),
+            QStringLiteral("import-csv CHANNELS.csv --base FILE.zlt -o OUT.zlt [--skip-extra]"),
             QStringLiteral("Replace the channels of a configuration file from a CSV table and save a new file."),
             QStringLiteral("Takes FILE.zlt as the window's Open does and replaces its channels and scan-list entries "
                            "from CHANNELS.csv, a table as export-csv writes it (UTF-8, with or without a byte-order "
@@ -77,8 +113,25 @@ CommandDefinition ImportCsvDefinition()
                            "list, or a scan-list change the window does not allow refuses the whole import with the "
                            "row, the column and the reason (exit status 3); nothing is written. OUT.zlt is saved as "
                            "the window's Save does (read-only afterwards) and is never a file that already carries "
-                           "the read-only mark."),
-            {kBase, kOutput},
+                           "the read-only mark.\n\n"
+                           "CHANNELS.csv may also be a channel list in the generic CSV layout that many radio "
+                           "programmers and repeater directories write, recognised by its heading (columns named "
+                           "Location, Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, RxDtcsCode, "
+                           "DtcsPolarity, CrossMode, Mode, Skip, in any order; others ignored). Its rows with a "
+                           "frequency fill CH01..CH16 in Location order, and channels the list does not fill become "
+                           "empty, so the radio holds exactly the list; more than 16 such rows are refused, naming "
+                           "the 17th, unless --skip-extra takes the first 16. The transmit frequency follows Duplex "
+                           "and Offset (+, -, split, off), the tones follow Tone and CrossMode (CTCSS as 88.5, DCS "
+                           "as D023N or D023I from DtcsPolarity), Skip S leaves a channel out of the scan list while "
+                           "channel scan is on in FILE.zlt, and Mode FM or NFM sets the bandwidth when every row "
+                           "agrees. A channel filled from the list keeps FILE.zlt's busy lock and SHIFT when it is "
+                           "used there, else No for both; the test channels and the other settings stay FILE.zlt's. "
+                           "The list then goes through the channel editor as a table does, with the same refusals. "
+                           "What the radio cannot take as the list says it (a name, a power level, a tone mode or "
+                           "mode it has no place for, rows that disagree on FM and NFM, CH16 not skipped, Skip while "
+                           "channel scan is off, rows without a frequency, rows left out) is said once per kind on "
+                           "standard error, with the Locations it concerns."),
+            {kBase, kOutput, kSkipExtra},
             {{QStringLiteral("CHANNELS.csv"), QStringLiteral("The channel table to take.")}},
             {},
             &Run};

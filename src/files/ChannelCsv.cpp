@@ -349,7 +349,7 @@ std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells)
     return std::nullopt;
 }
 
-CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit)
+CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit, int maxRecords)
 {
     CsvRecords result;
     if (bytes.size() > limit) {
@@ -364,12 +364,14 @@ CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit)
     CsvReader reader{*text};
     QList<QString> cells;
     QList<QStringList> records;
-    for (; !reader.AtEnd(); ++reader.row) {
+    for (; !reader.AtEnd() && (maxRecords < 0 || records.size() < maxRecords); ++reader.row) {
         if (std::optional<CsvFault> fault = reader.ReadRecord(cells)) {
             result.fault = *fault;
             return result;
         }
-        records << cells;
+        // A blank line holds nothing; kept as a record without cells, it
+        // costs no more than its place in the list.
+        records << (AllBlank(cells) ? QStringList() : QStringList(cells));
     }
     result.records = std::move(records);
     return result;

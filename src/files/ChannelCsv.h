@@ -116,12 +116,13 @@ std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells);
 // The records of a CSV file in another program's layout, each a list of its
 // cells, read as ParseChannelCsv reads a table (UTF-8 with or without a
 // byte-order mark, quoted cells, cells trimmed, a formula apostrophe taken
-// off) without judging the heading or the rows. A blank line is a record of
-// one empty cell; record i is row i + 1 as a spreadsheet counts (a quoted
+// off) without judging the heading or the rows. A blank line, or one of
+// empty cells only, is a record without cells; record i is row i + 1 as a spreadsheet counts (a quoted
 // cell that spans lines aside). Bytes beyond `limit`, bytes that are not
 // UTF-8 and a malformed record give a fault instead, a record's at its row.
+// With `maxRecords` not negative, reading stops after that many records.
 struct CsvRecords {
     std::optional<QList<QStringList>> records;
     CsvFault fault;  // when there are no records
 };
-CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit);
+CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit, int maxRecords = -1);

@@ -392,10 +392,8 @@ QString GenericCsvList::Cell(int row, const QString &column) const
 
 bool IsGenericCsv(QByteArrayView bytes)
 {
-    // The heading is in the first few hundred bytes; reading only those
-    // keeps the test cheap and leaves the file's faults to the parser.
-    const qsizetype end = bytes.indexOf('\n');
-    const CsvRecords heading = ReadCsvRecords(end < 0 ? bytes : bytes.first(end), kMaxGenericCsvBytes);
+    // Only the heading is read: the faults of the rows are the parser's to say.
+    const CsvRecords heading = ReadCsvRecords(bytes, kMaxGenericCsvBytes, 1);
     if (!heading.records || heading.records->isEmpty())
         return false;
     const QStringList &cells = heading.records->first();

@@ -28,6 +28,11 @@
 
 namespace {
 
+// What the command line says comes in the language the program shows.
+struct JobText {
+    Q_DECLARE_TR_FUNCTIONS(RadioJobs)
+};
+
 class Pinned : public RadioLink {
 public:
     explicit Pinned(std::unique_ptr<RadioLink> line) : line_(std::move(line)) {}
@@ -132,8 +137,8 @@ QList<PortReport> RunOnPorts(const QList<PortTarget> &targets, const LineMaker &
 PortReport ReportOf(const RadioWork &work, RadioCommandOutcome outcome)
 {
     PortReport report{ExitStatusOf(outcome), {}, OutcomeMessage(outcome)};
-    if (outcome == RadioCommandOutcome::NoRadio && !work.openTrouble.isEmpty())
-        report.summary += QStringLiteral(" (the port did not open: %1)").arg(work.openTrouble);
+    if (outcome == RadioCommandOutcome::NoRadio && work.openTrouble.problem != PortProblem::None)
+        report.summary += QStringLiteral(" (%1)").arg(PortTroubleText(work.openTrouble));
     return report;
 }
 
@@ -169,7 +174,7 @@ RadioCommandOutcome CompareRadio(RadioWork &work, const RadioConfiguration &file
     const RadioCommandOutcome read = ReadRadio(work, session, blocks);
     if (read == RadioCommandOutcome::Completed)
         for (const Difference &difference : RadioDifferences(file, blocks))
-            differences << EchoedDifferenceLine(difference, QStringLiteral("file"), QStringLiteral("radio"));
+            differences << EchoedDifferenceLine(difference, JobText::tr("文件"), JobText::tr("对讲机"));
     return read;
 }
 
@@ -228,18 +233,16 @@ std::optional<Failure> StartTraces(const QString &path, const QList<PortTarget> 
     for (const QString &tracePath : paths) {
         for (const QString &other : files)
             if (!other.isEmpty() && SameFile(tracePath, other))
-                return Failure{ExitStatus::Usage,
-                               QStringLiteral("%1: the trace is also another file of the command").arg(tracePath)};
+                return Failure{ExitStatus::Usage, JobText::tr("%1: 跟踪文件也是此命令的另一个文件").arg(tracePath)};
         if (const std::optional<OutputRefusal> refused = OutputRefused(tracePath, OutputMode::Truncate))
-            return Failure{ExitStatus::FileProblem,
-                           QStringLiteral("%1: the trace cannot be written: %2").arg(tracePath, refused->reason)};
+            return Failure{ExitStatus::FileProblem, JobText::tr("%1: 跟踪文件不能写入: %2").arg(tracePath, refused->reason)};
     }
     for (const QString &tracePath : paths) {
         auto trace = std::make_unique<WireTrace>();
         QString error;
         if (!trace->Start(tracePath, &error)) {
             traces.clear();
-            return Failure{ExitStatus::FileProblem, QStringLiteral("%1: the trace cannot be written: %2").arg(tracePath, error)};
+            return Failure{ExitStatus::FileProblem, JobText::tr("%1: 跟踪文件不能写入: %2").arg(tracePath, error)};
         }
         traces.push_back(std::move(trace));
     }

@@ -59,8 +59,8 @@ struct RadioWork {
     ProgrammingProtocol &protocol;
     PortSelection &ports;
     ConsoleDialogs &dialogs;
-    // Why the port did not open, when it did not ("permission denied: ...").
-    QString openTrouble;
+    // Why the port did not open, when it did not.
+    PortTrouble openTrouble;
 
     // The parts a read or write borrows, around `session`.
     RadioCommandParts Parts(ConfigurationSession &session) const;
@@ -116,7 +116,7 @@ ExitStatus Summarise(const QList<PortTarget> &targets, const QList<PortReport> &
 RadioCommandOutcome ReadRadio(RadioWork &work, ConfigurationSession &session, BlocksRead &blocks);
 // Reads the radio on the job's port and lists in `differences` every field in
 // which it differs from what a write of `file` puts there, in the window's
-// words ("CH03 接收亚音: file 88.5, radio 100.0"). The list is only filled when
+// words ("CH03 接收亚音: 文件 88.5, 对讲机 100.0"). The list is only filled when
 // the read completes.
 RadioCommandOutcome CompareRadio(RadioWork &work, const RadioConfiguration &file, QStringList &differences);
 // The window's write of `session` on the job's port, showing the progress.

@@ -34,8 +34,9 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName(ProgramName());
     QCoreApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
-    // The window's texts in the language chosen for the window (qx914b
-    // --language); Qt's own messages stay as they are.
+    // Everything the program says in the language chosen for the window
+    // (qx914b --language): Chinese, or English. The help stays English, as
+    // the manual pages made from it.
     UseLanguage(StoredLanguage());
 
     StandardConsole console;

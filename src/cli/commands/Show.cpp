@@ -126,7 +126,7 @@ QStringList Page(const RadioConfiguration &config)
         return TextTable(rows);
     };
     lines << QString() << PageText::tr("信道参数") << channelTable(1, ChannelTable::kNormalCount);
-    lines << QString() << PageText::tr("测试信道参数 (test channels)")
+    lines << QString() << PageText::tr("测试信道参数")
           << channelTable(ChannelTable::kNormalCount + 1, ChannelTable::kCount);
     return lines;
 }

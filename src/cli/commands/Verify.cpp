@@ -9,7 +9,14 @@
 #include "config/ConfigurationSession.h"
 #include "config/Differences.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// What the command says comes in the language the program shows.
+struct VerifyText {
+    Q_DECLARE_TR_FUNCTIONS(VerifyCommand)
+};
 
 ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 {
@@ -33,7 +40,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         if (read != RadioCommandOutcome::Completed)
             return ReportOf(work, read);
         report.status = report.results.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
-        report.summary = report.results.isEmpty() ? QStringLiteral("holds the file's configuration")
+        report.summary = report.results.isEmpty() ? VerifyText::tr("与文件的配置相同")
                                                   : DifferenceCount(report.results.size());
         return report;
     }, traces);

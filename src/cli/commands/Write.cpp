@@ -11,7 +11,14 @@
 #include "config/Differences.h"
 #include "radio/WriteCommand.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// What the command says comes in the language the program shows.
+struct WriteText {
+    Q_DECLARE_TR_FUNCTIONS(WriteCommand)
+};
 
 const QCommandLineOption kVerify(QStringLiteral("verify"),
                                  QStringLiteral("Read each radio back after the write and list every field that "
@@ -48,19 +55,19 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         if (written != RadioCommandOutcome::Completed)
             return ReportOf(work, written);
         if (!verify)
-            return PortReport{ExitStatus::Done, {}, QStringLiteral("written")};
+            return PortReport{ExitStatus::Done, {}, WriteText::tr("写频完成")};
 
         PortReport report;
         const RadioCommandOutcome read = CompareRadio(work, file.configuration, report.results);
         if (read != RadioCommandOutcome::Completed) {
             report = ReportOf(work, read);
-            report.summary = QStringLiteral("written, but not read back: ") + report.summary;
+            report.summary = WriteText::tr("写频完成，但没有读回: %1").arg(report.summary);
             return report;
         }
         report.status = report.results.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
         report.summary = report.results.isEmpty()
-                             ? QStringLiteral("written and verified")
-                             : QStringLiteral("written, but reads back with %1").arg(DifferenceCount(report.results.size()));
+                             ? WriteText::tr("写频完成，读回核对无误")
+                             : WriteText::tr("写频完成，但读回有 %1").arg(DifferenceCount(report.results.size()));
         return report;
     }, traces);
     return Summarise(targets, reports, context.console);

@@ -102,29 +102,29 @@ private Q_SLOTS:
             });
         };
         QTest::newRow("wrong heading") << line(0, QString(kHeader).replace("SHIFT", "Shift")) << 1 << 0
-                                       << "the heading row is";
+                                       << "标题行是";
         QTest::newRow("missing cell") << line(3, "CH03,409.01250,406.01250,D023N,D754I,Yes,Yes") << 4 << 8
-                                      << "missing cell";
+                                      << "缺少单元格";
         QTest::newRow("extra cell") << line(3, "CH03,409.01250,406.01250,D023N,D754I,Yes,Yes,Yes,x") << 4 << 9
-                                    << "extra cell";
+                                    << "多出单元格";
         QTest::newRow("quote left open") << line(2, "CH02,\"401.50000,401.50000,88.5,88.5,No,No,Yes") << 3 << 2
-                                         << "a quote is left open";
+                                         << "引号没有闭合";
         QTest::newRow("quote inside a cell") << line(2, "CH02,401.5\"0000,401.50000,88.5,88.5,No,No,Yes") << 3 << 2
-                                             << "a quote inside a cell";
-        QTest::newRow("channels out of order") << line(2, "CH03,,,,,,,No") << 3 << 1 << "where CH02 is expected";
+                                             << "不以引号开头的单元格中有引号";
+        QTest::newRow("channels out of order") << line(2, "CH03,,,,,,,No") << 3 << 1 << "这里应为 CH02";
         QTest::newRow("31 rows") << Edit([](const QByteArray &csv) {
             QStringList lines = Lines(csv);
             lines.removeLast();
             return Table(lines);
-        }) << 33 << 0 << "ends after 31 channel rows";
+        }) << 33 << 0 << "表格在 31 个信道行后就结束了";
         QTest::newRow("33 rows") << Edit([](const QByteArray &csv) {
             return Table(Lines(csv) << QStringLiteral("CH33,,,,,,,"));
-        }) << 34 << 0 << "more than 32 channel rows";
-        QTest::newRow("not UTF-8") << Edit([](const QByteArray &csv) {
+        }) << 34 << 0 << "信道行超过 32 行";
+        QTest::newRow("UTF-8's mark before other bytes") << Edit([](const QByteArray &csv) {
             QByteArray bytes = csv;
             return bytes.replace(QStringLiteral("信道").toUtf8(), QByteArray("\xD0\xC5\xB5\xC0"));
-        }) << 0 << 0 << "not UTF-8";
-        QTest::newRow("empty") << Edit([](const QByteArray &) { return QByteArray(); }) << 1 << 0 << "empty";
+        }) << 0 << 0 << "不是 UTF-8";
+        QTest::newRow("empty") << Edit([](const QByteArray &) { return QByteArray(); }) << 1 << 0 << "文件是空的";
     }
     // A malformed table names the row and the column at fault.
     void parseFaults()
@@ -164,19 +164,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("faultColumn");
         QTest::addColumn<QString>("reason");
         const QString fleet = QStringLiteral("cli/fleet.zlt");
-        QTest::newRow("two points") << fleet << 1 << 2 << "400.1.25" << 2 << "not a frequency";
-        QTest::newRow("six decimals") << fleet << 1 << 3 << "401.123456" << 3 << "more than five decimals";
-        QTest::newRow("letters") << fleet << 2 << 2 << "4O1.5" << 2 << "not a frequency";
-        QTest::newRow("tone not in the list") << fleet << 2 << 4 << "88.0" << 4 << "not in the tone list";
-        QTest::newRow("unknown DCS code") << fleet << 2 << 5 << "D024N" << 5 << "not in the tone list";
+        QTest::newRow("two points") << fleet << 1 << 2 << "400.1.25" << 2 << "不是以 MHz 为单位的频率";
+        QTest::newRow("six decimals") << fleet << 1 << 3 << "401.123456" << 3 << "小数超过五位";
+        QTest::newRow("letters") << fleet << 2 << 2 << "4O1.5" << 2 << "不是以 MHz 为单位的频率";
+        QTest::newRow("tone not in the list") << fleet << 2 << 4 << "88.0" << 4 << "不在亚音列表中";
+        QTest::newRow("unknown DCS code") << fleet << 2 << 5 << "D024N" << 5 << "不在亚音列表中";
         QTest::newRow("receive out of band") << fleet << 1 << 2 << "450" << 2 << "请注意，接受频率值不在频段内？";
         QTest::newRow("far below every band") << fleet << 1 << 2 << "50" << 2 << "请注意，接受频率值不在频段内？";
         QTest::newRow("transmit out of band") << fleet << 1 << 3 << "421" << 3 << "请注意，发射频率值不在频段内？";
         QTest::newRow("transmit without receive") << fleet << 4 << 3 << "401" << 2 << "请注意，接受频率值不能为零？";
-        QTest::newRow("flag not Yes or No") << fleet << 1 << 6 << "yes" << 6 << "not Yes, No or blank";
-        QTest::newRow("scan an empty channel") << fleet << 4 << 8 << "Yes" << 8 << "without a receive frequency";
-        QTest::newRow("scan CH16") << fleet << 16 << 8 << "No" << 8 << "only CH01 to CH15";
-        QTest::newRow("scan cell blank") << fleet << 6 << 8 << "" << 8 << "not Yes or No";
+        QTest::newRow("flag not Yes or No") << fleet << 1 << 6 << "yes" << 6 << "不是 Yes、No 或空白";
+        QTest::newRow("scan an empty channel") << fleet << 4 << 8 << "Yes" << 8 << "没有接收频率的信道不能扫描";
+        QTest::newRow("scan CH16") << fleet << 16 << 8 << "No" << 8 << "只有 CH01 到 CH15";
+        QTest::newRow("scan cell blank") << fleet << 6 << 8 << "" << 8 << "不是 Yes 或 No";
         QTest::newRow("scan with channel scan off") << "example.zlt" << 1 << 8 << "Yes" << 8 << "信道扫描";
     }
     // A row OK would warn about, or a cell the editor cannot hold, refuses

@@ -168,7 +168,7 @@ private Q_SLOTS:
         const QString bin = radios.Folder() + "/read.bin";
         const CliRun run = RunProgram({"read", "--port", radio, "-o", zlt, "--image", bin}, radios);
         QCOMPARE(run.Code(), 0);
-        QCOMPARE(run.out, QStringList{radio + ": read and saved to " + zlt});
+        QCOMPARE(run.out, QStringList{radio + ": 读频完成，已保存: " + zlt});
         QCOMPARE(run.progress.value(radio).last(), radio + " 读频 74/74");
 
         RadioCommandFixture window;
@@ -203,8 +203,8 @@ private Q_SLOTS:
         const QString second = radios.Add(WrittenImage(file));
         const CliRun run = RunProgram({"verify", "--port", first, "--port", second, kFleet}, radios);
         QCOMPARE(run.Code(), 1);
-        QCOMPARE(run.out, (QStringList{first + " CH02 接收亚音: file 88.5, radio 100.0", first + ": 1 difference",
-                                       second + ": holds the file's configuration"}));
+        QCOMPARE(run.out, (QStringList{first + " CH02 接收亚音: 文件 88.5, 对讲机 100.0", first + ": 1 处不同",
+                                       second + ": 与文件的配置相同"}));
         QVERIFY(radios.WrittenBlocks(1).isEmpty());
     }
 
@@ -224,8 +224,8 @@ private Q_SLOTS:
             {"write", "--verify", "--trace", trace, "--port", ports[0], "--port", ports[1], "--port", ports[2], kFleet},
             radios);
         QCOMPARE(run.Code(), 4);
-        QCOMPARE(run.out, (QStringList{ports[0] + ": written and verified", ports[1] + ": 未连接对讲机!",
-                                       ports[2] + ": written and verified"}));
+        QCOMPARE(run.out, (QStringList{ports[0] + ": 写频完成，读回核对无误", ports[1] + ": 未连接对讲机!",
+                                       ports[2] + ": 写频完成，读回核对无误"}));
         QCOMPARE(run.err, QStringList{ports[1] + ": 未连接对讲机!"});
 
         const QStringList frames = WindowFrames(kFleet);

@@ -84,8 +84,8 @@ private Q_SLOTS:
             << QStringList{"CH17 接收频率MHz: file 400.12500, radio 400.13750"};
         QTest::newRow("a channel the radio lacks")
             << Change([](RadioConfiguration &c) { ClearChannel(c.Channels()[5]); }) << none
-            << QStringList{"CH05 接收频率MHz: file 412.50000, radio (blank)", "CH05 接收亚音: file 100.0, radio (blank)",
-                           "CH05 繁忙锁定: file No, radio (blank)", "CH05 SHIFT: file No, radio (blank)"};
+            << QStringList{"CH05 接收频率MHz: file 412.50000, radio (空白)", "CH05 接收亚音: file 100.0, radio (空白)",
+                           "CH05 繁忙锁定: file No, radio (空白)", "CH05 SHIFT: file No, radio (空白)"};
         QTest::newRow("bandwidth, once") << Change([](RadioConfiguration &c) { c.SetText(TextSetting::Bandwidth, "Narrow"); })
                                          << none << QStringList{"段宽: file Wide, radio Narrow"};
         QTest::newRow("scan list") << Change([](RadioConfiguration &c) { c.SetScanListEntry(4, false); }) << none
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QTest::newRow("what only files keep") << Change([](RadioConfiguration &c) {
             c.SetFlag(FlagSetting::FixFlag, true);
             c.Channels()[3].SetName(QString("AB") + QChar(0) + "C");
-        }) << QStringList{"FIX: A.zlt False, B.zlt True", "CH03 Name: A.zlt \"RPT1\", B.zlt \"AB\\x00C\""};
+        }) << QStringList{"FIX: A.zlt False, B.zlt True", "CH03 名称: A.zlt \"RPT1\", B.zlt \"AB\\x00C\""};
     }
     // Two files compared: settings, scan list, channels, then FIX and names.
     void files()

@@ -15,8 +15,25 @@
 #include <cstring>
 #include <memory>
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's own diagnostics (a warning that XDG_RUNTIME_DIR is not set, say) are
+// English whatever the language and tell the user nothing to act on; the
+// program says everything it has to say itself. Only Qt's critical and fatal
+// messages still reach standard error.
+void QtMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtHandler)
+        qtHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char *argv[])
 {
+    qtHandler = qInstallMessageHandler(QtMessages);
     // The report is painted with fonts, which need QtGui's application; it
     // runs on the offscreen platform, so no display is needed. Everything
     // else, help and version included, runs without QtGui at all.

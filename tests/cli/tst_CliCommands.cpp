@@ -140,6 +140,48 @@ private Q_SLOTS:
         QCOMPARE(lines.made.load(), 0);
     }
 
+    void importSaysChanges_data()
+    {
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<QByteArray>("row");  // CH05's row of the table
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("err");
+        const QByteArray asStored = "CH05,412.50000,,100.0,,No,No,Yes";
+        const QByteArray offGrid = "CH05,412.553,,100.0,,No,No,Yes";
+        const QString change = QStringLiteral("CH05 接收频率MHz: \"412.553\" 存为 412.55500（信道步进）");
+        QTest::newRow("a change said, the file saved") << false << offGrid << 0 << QStringList{change};
+        QTest::newRow("strict refuses a change")
+            << true << offGrid << 3
+            << QStringList{change, QStringLiteral("%1: 有 1 个单元格会被改动，--strict 不接受；没有写入任何文件。")};
+        QTest::newRow("strict takes a table stored as it is") << true << asStored << 0 << QStringList{};
+        QTest::newRow("another spelling of the same value is no change")
+            << true << QByteArray("CH05,412.5,,100.0,,No,No,Yes") << 0 << QStringList{};
+    }
+    // import-csv says on standard error every cell the editor stores
+    // otherwise than the table gives it and still saves (exit 0); --strict
+    // refuses such a table and writes nothing.
+    void importSaysChanges()
+    {
+        QFETCH(bool, strict);
+        QFETCH(QByteArray, row);
+        QFETCH(int, code);
+        QFETCH(QStringList, err);
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString csv = folder.filePath("channels.csv");
+        const QString out = folder.filePath("out.zlt");
+        QCOMPARE(RunProgram({"export-csv", kFleet, "-o", csv}, lines).Code(), 0);
+        QVERIFY(WriteFileBytes(csv, FileBytes(csv).replace("CH05,412.50000,,100.0,,No,No,Yes", row)));
+        QStringList arguments{"import-csv", csv, "--base", kFleet, "-o", out};
+        if (strict)
+            arguments << "--strict";
+        const CliRun run = RunProgram(arguments, lines);
+        QCOMPARE(run.Code(), code);
+        QCOMPARE(run.err, err.replaceInStrings(QStringLiteral("%1"), csv));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(QFile::exists(out), code == 0);
+    }
+
     void badInput_data()
     {
         QTest::addColumn<Arguments>("arguments");  // run in a folder that holds bad files

@@ -532,12 +532,12 @@
 <context>
     <name>ExportCsvCommand</name>
     <message>
-        <source>--encoding 只能是 utf-8 或 gbk: %1</source>
-        <translation>--encoding takes utf-8 or gbk: %1</translation>
-    </message>
-    <message>
         <source>有的单元格中有 GBK 不能表示的字符；请用 --encoding utf-8。</source>
         <translation>A cell holds a character that GBK cannot write; use --encoding utf-8.</translation>
+    </message>
+    <message>
+        <source>--encoding 只能是 utf-8 或 gbk，不能是 &apos;%1&apos;</source>
+        <translation>--encoding takes utf-8 or gbk, not &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -340,7 +340,7 @@ private Q_SLOTS:
 
         const CliRun wrong = RunProgram({"export-csv", Fixture("cli/fleet.zlt"), "-o", out + "2", "--encoding", "latin1"}, radios);
         QCOMPARE(wrong.Code(), 2);
-        QVERIFY(wrong.err.first().endsWith(QStringLiteral("--encoding 只能是 utf-8 或 gbk: latin1")));
+        QVERIFY(wrong.err.first().endsWith(QStringLiteral("--encoding 只能是 utf-8 或 gbk，不能是 'latin1'")));
         QVERIFY(!QFile::exists(out + "2"));
     }
 

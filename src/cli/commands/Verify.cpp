@@ -58,8 +58,9 @@ CommandDefinition VerifyDefinition()
                            "compares what the radio holds with what a write of the file puts there: the channels, "
                            "the bandwidth, the scan settings and scan list, the function settings and the band. "
                            "Every field that differs is listed on standard output in the words of the window, such "
-                           "as \"CH03 接收亚音: file 88.5, radio 100.0\" (CH17..CH32 are the test channels; with "
-                           "several ports the port's name comes first). Nothing is written to the radios. Exit "
+                           "as \"CH03 RX tone: file 88.5, radio 100.0\" (in Chinese \"CH03 接收亚音: 文件 88.5, "
+                           "对讲机 100.0\"; CH17..CH32 are the test channels; with several ports the port's name "
+                           "comes first). Nothing is written to the radios. Exit "
                            "status 1 when any field differs."),
             {PortOption(true), TraceOption()},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file the radios should hold.")}},

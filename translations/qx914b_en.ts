@@ -383,6 +383,37 @@
     </message>
 </context>
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>注意: %1</source>
+        <translation>note: %1</translation>
+    </message>
+    <message>
+        <source>没有发现问题</source>
+        <translation>no findings</translation>
+    </message>
+    <message>
+        <source>1 处问题</source>
+        <translation>1 finding</translation>
+    </message>
+    <message>
+        <source>%1 处问题</source>
+        <translation>%1 findings</translation>
+    </message>
+    <message>
+        <source>1 处注意</source>
+        <translation>1 note</translation>
+    </message>
+    <message>
+        <source>%1 处注意</source>
+        <translation>%1 notes</translation>
+    </message>
+    <message>
+        <source>；其中 %1 处对讲机不能照原样保存，write 会拒绝此文件</source>
+        <translation>; the radio cannot hold %1 as written, so write refuses the file</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>用 &apos;%1 %2--help&apos; 查看用法。</source>
@@ -449,6 +480,13 @@
     </message>
 </context>
 <context>
+    <name>ConfigField</name>
+    <message>
+        <source>存储块 0x%1</source>
+        <translation>block 0x%1</translation>
+    </message>
+</context>
+<context>
     <name>ConfigurationFiles</name>
     <message>
         <source>第一行不是机型 QX-914B</source>
@@ -493,6 +531,69 @@
     <message>
         <source>文件超过 %1 字节</source>
         <translation>larger than %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationFindings</name>
+    <message>
+        <source>不是数字</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>低于 100 MHz：信道编辑器会存为 136.00000</source>
+        <translation>below 100 MHz: the editor would store 136.00000</translation>
+    </message>
+    <message>
+        <source>高于 600 MHz：信道编辑器会存为 512.00000</source>
+        <translation>above 600 MHz: the editor would store 512.00000</translation>
+    </message>
+    <message>
+        <source>既不在 5 kHz 也不在 6.25 kHz 的信道步进上</source>
+        <translation>off both the 5 and the 6.25 kHz grid</translation>
+    </message>
+    <message>
+        <source>不在频段 %1 内</source>
+        <translation>outside the band %1</translation>
+    </message>
+    <message>
+        <source>没有对应的亚音代码</source>
+        <translation>no tone code stands for it</translation>
+    </message>
+    <message>
+        <source>低于 67.0 Hz：信道编辑器会存为 67.0</source>
+        <translation>below 67.0 Hz: the editor would store 67.0</translation>
+    </message>
+    <message>
+        <source>高于 250.3 Hz：信道编辑器会存为 250.3</source>
+        <translation>above 250.3 Hz: the editor would store 250.3</translation>
+    </message>
+    <message>
+        <source>小数超过一位</source>
+        <translation>more than one decimal</translation>
+    </message>
+    <message>
+        <source>对讲机会保存为 %1</source>
+        <translation>the radio would hold %1</translation>
+    </message>
+    <message>
+        <source>(空白)</source>
+        <translation>(blank)</translation>
+    </message>
+    <message>
+        <source>不是可选的值之一</source>
+        <translation>not one of its choices</translation>
+    </message>
+    <message>
+        <source>优先扫描已打开却没有优先扫描信道：写频会停在 &quot;%1&quot;</source>
+        <translation>priority scan is on without a priority channel: a write stops at &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>已打开，但扫描列表中没有信道：写频会停在 &quot;%1&quot;</source>
+        <translation>on with no channel in the scan list: a write stops at &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 没有接收频率</source>
+        <translation>%1 has no receive frequency</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1128,22 @@
         <source>%1: 跟踪文件不能写入: %2</source>
         <translation>%1: the trace cannot be written: %2</translation>
     </message>
+    <message>
+        <source>，停在第 %1 块（共 %2 块）：对讲机现在只有部分新配置，请再写一次</source>
+        <translation> — stopped at block %1 of %2: the radio now holds part of the new configuration; write it again</translation>
+    </message>
+    <message>
+        <source>--retries 要 0 到 %1 之间的整数</source>
+        <translation>--retries needs a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>%1: 再试一次（第 %2 次，共 %3 次）</source>
+        <translation>%1: trying again (try %2 of %3)</translation>
+    </message>
+    <message>
+        <source>（第 %1 次，共 %2 次）</source>
+        <translation> (try %1 of %2)</translation>
+    </message>
 </context>
 <context>
     <name>ReadCommand</name>
@@ -1270,6 +1387,10 @@
         <source>测试信道参数</source>
         <translation>Test channels</translation>
     </message>
+    <message>
+        <source>标记（! 窗口不会保存或对讲机不能照原样保存的值，~ 注意）：</source>
+        <translation>Marked (! the window would never store it or the radio cannot hold it, ~ a note):</translation>
+    </message>
 </context>
 <context>
     <name>SplashWindow</name>
@@ -1468,6 +1589,14 @@
     <message>
         <source>写频完成，但读回有 %1</source>
         <translation>written, but reads back with %1</translation>
+    </message>
+    <message>
+        <source>%1: 文件中有 %2 个值对讲机不能照原样保存，没有发送任何数据（check 列出全部；--force 像窗口一样照样发送）</source>
+        <translation>%1: the radio cannot hold %2 of the file&apos;s values as written; nothing was sent (check lists them all; --force sends the file as the window would)</translation>
+    </message>
+    <message>
+        <source>%1: 警告: %2</source>
+        <translation>%1: warning: %2</translation>
     </message>
 </context>
 </TS>

@@ -112,7 +112,7 @@ QString ParseFault(const QCommandLineParser &parser, const QStringList &argument
 const QList<CommandDefinition> &Commands()
 {
     static const QList<CommandDefinition> commands = {PortsDefinition(), ReadDefinition(),      WriteDefinition(),     VerifyDefinition(), ShowDefinition(),
-                                                DiffDefinition(),  ExportCsvDefinition(), ImportCsvDefinition(), ReportDefinition()};
+                                                CheckDefinition(), DiffDefinition(),  ExportCsvDefinition(), ImportCsvDefinition(), ReportDefinition()};
     return commands;
 }
 

@@ -43,6 +43,30 @@ QStringList Matching(const QStringList &lines, const QString &pattern)
 
 using Arguments = std::function<QStringList(const QString &folder)>;
 
+// Lines to radios that are never there: each port is missing, so a command
+// that gets as far as a radio ends with "未连接对讲机!".
+class MissingLines : public LineMaker {
+public:
+    std::unique_ptr<RadioLink> Make(const PortTarget &) const override
+    {
+        ++made;
+        return std::make_unique<Missing>();
+    }
+    mutable std::atomic<int> made{0};
+
+private:
+    class Missing : public RadioLink {
+    public:
+        bool SetPortNumber(qint16) override { return false; }
+        qint16 PortNumber() const override { return 1; }
+        bool Open() override { return false; }
+        void Close() override {}
+        bool IsOpen() const override { return false; }
+        bool Send(quint8) override { return false; }
+        QByteArray TakeReceived() override { return {}; }
+    };
+};
+
 }  // namespace
 
 class CliCommandsTest : public QObject {
@@ -182,6 +206,100 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(out), code == 0);
     }
 
+    // check, write and show judge a file's values alike: check lists each
+    // value the window would never store or the radio cannot hold (exit 1;
+    // notes alone give 0), write refuses the values the radio cannot hold
+    // before any port is opened (exit 3) unless forced, and warns of every
+    // other one, and show marks them.
+    void fileValuesJudged_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("checkCode");
+        QTest::addColumn<QStringList>("found");  // check's lines before its summary
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("as the window saved it") << FleetWith({}) << 0 << QStringList{} << "没有发现问题" << false;
+        // Line 49: CH03's receive tone.
+        QTest::newRow("a tone text no code stands for")
+            << FleetWith({{49, "\"@SUM(\""}}) << 1 << QStringList{"CH03 接收亚音 \"@SUM(\": 没有对应的亚音代码"}
+            << "1 处问题；其中 1 处对讲机不能照原样保存，write 会拒绝此文件" << true;
+        // Line 3: the bandwidth; line 33: CH01's transmit frequency.
+        QTest::newRow("a bandwidth and a frequency the radio cannot hold")
+            << FleetWith({{3, "\"Wdie\""}, {33, "\"0x1F.3e5 \""}}) << 1
+            << QStringList{"段宽 \"Wdie\": 不是可选的值之一", "CH01 发射频率MHz \"0x1F.3e5\": 不是数字",
+                           "CH01 发射亚音 \"67.0\": 对讲机会保存为 (空白)"}
+            << "3 处问题；其中 3 处对讲机不能照原样保存，write 会拒绝此文件" << true;
+        // Line 41: CH02's receive frequency; line 62: CH05's.
+        QTest::newRow("off the grid, held as written")
+            << FleetWith({{41, "\"401.5031 \""}}) << 1
+            << QStringList{"CH02 接收频率MHz \"401.5031\": 既不在 5 kHz 也不在 6.25 kHz 的信道步进上"} << "1 处问题" << false;
+        QTest::newRow("outside the band: a note only")
+            << FleetWith({{62, "\"430.5    \""}}) << 0
+            << QStringList{"注意: CH05 接收频率MHz \"430.5\": 不在频段 400-420MHz 内"} << "没有发现问题, 1 处注意"
+            << false;
+    }
+    void fileValuesJudged()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, checkCode);
+        QFETCH(QStringList, found);
+        QFETCH(QString, summary);
+        QFETCH(bool, refused);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("file.zlt");
+        QVERIFY(WriteFileBytes(path, file));
+
+        NoLines none;
+        const CliRun check = RunProgram({"check", path}, none);
+        QCOMPARE(check.Code(), checkCode);
+        QCOMPARE(check.out, found + QStringList{path + ": " + summary});
+        QVERIFY(check.err.isEmpty());
+
+        const CliRun show = RunProgram({"show", path}, none);
+        QCOMPARE(show.Code(), 0);
+        // Each value marked where the page shows it, then told as check tells it.
+        const qsizetype told = show.out.indexOf(QRegularExpression("标记（.*"));
+        const QString page = show.out.mid(0, told < 0 ? show.out.size() : told).join('\n');
+        qsizetype marks = 0;
+        for (const QString &line : found) {
+            const bool note = line.startsWith("注意: ");
+            QVERIFY2(show.out.mid(told).contains(note ? "~ " + line.mid(4) : "! " + line), qPrintable(line));
+            marks += note ? 0 : 1;
+        }
+        QCOMPARE(page.count(" !"), marks);
+        QCOMPARE(page.count(" ~"), found.size() - marks);
+        QCOMPARE(told < 0, found.isEmpty());
+        QCOMPARE(none.made.load(), 0);
+
+        // The values check lists, in check's words, after the file's name.
+        QStringList judged;
+        for (const QString &line : found)
+            judged << (line.startsWith("注意: ") ? line.mid(4) : line);
+        MissingLines missing;
+        const CliRun write = RunProgram({"write", "--port", "COM1", path}, missing);
+        if (refused) {
+            QCOMPARE(write.Code(), 3);
+            QStringList listed;
+            for (const QString &line : judged)
+                if (line.contains("对讲机会保存为") || line.contains("没有对应的亚音代码") || line.contains("不是数字")
+                    || line.contains("不是可选的值"))
+                    listed << path + ": " + line;  // the values the radio cannot hold, here all of them
+            QCOMPARE(write.err.mid(0, listed.size()), listed);
+            QVERIFY(write.err.last().contains("没有发送任何数据"));
+            QCOMPARE(missing.made.load(), 0);
+        } else {
+            QCOMPARE(write.Code(), 4);  // it went on to the port
+            QStringList warned;
+            for (const QString &line : judged)
+                warned << path + ": 警告: " + line;
+            QCOMPARE(write.err.filter(": 警告: "), warned);
+            QCOMPARE(missing.made.load(), 1);
+        }
+        const CliRun forced = RunProgram({"write", "--force", "--port", "COM1", path}, missing);
+        QCOMPARE(forced.Code(), 4);
+        QCOMPARE(forced.err.filter(": 警告: ").size(), judged.size());
+    }
+
     void badInput_data()
     {
         QTest::addColumn<Arguments>("arguments");  // run in a folder that holds bad files
@@ -203,6 +321,9 @@ private Q_SLOTS:
         QTest::newRow("another model") << exportOf("model.zlt") << 3
                                        << "对讲机文件打开失败! (第一行不是机型 QX-914B)";
         QTest::newRow("a folder") << exportOf("") << 3 << "对讲机文件打开失败! (这是一个文件夹，不是文件)";
+        QTest::newRow("check: a damaged file") << Arguments([](const QString &f) {
+            return QStringList{"check", f + "/damaged.zlt"};
+        }) << 3 << "对讲机文件打开失败! (第 3 行的引号没有闭合";
         QTest::newRow("write refuses a bad file first") << Arguments([](const QString &f) {
             return QStringList{"write", "--port", "COM1", f + "/short.zlt"};
         }) << 3 << "对讲机文件打开失败!";
@@ -305,6 +426,8 @@ private Q_SLOTS:
         QTest::newRow("one radio for read") << QStringList{"read", "--port", "COM1", "--port", "COM2", "-o", out}
                                             << "read: --port 只能给出一次";
         QTest::newRow("no such port") << QStringList{"write", "--port", "COM5", kFleet} << "'COM5' 不是端口";
+        QTest::newRow("retries not a number") << QStringList{"verify", "--retries", "two", kFleet}
+                                              << "--retries 要 0 到 100 之间的整数";
         QTest::newRow("a port twice") << QStringList{"write", "--port", "COM2", "--port", "com2", kFleet}
                                       << "同一个设备给出了两次: COM2, COM2";
         QTest::newRow("output is an input") << QStringList{"import-csv", kFleet, "--base", kFleet, "-o", kFleet}

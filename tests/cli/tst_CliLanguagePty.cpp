@@ -14,7 +14,9 @@
 //   False); the window's Chinese captions that are written with Latin
 //   letters (接收频率MHz, SHIFT, 发射限时TOT, Monitor Key, Beep标志, FIX); and
 //   the names that have no Chinese name in use: the encodings UTF-8, UTF-16
-//   and GBK, FIFO, and the unit MHz.
+//   and GBK, FIFO, and the units MHz, kHz and Hz; and memory addresses
+//   (0x03B0). A row of show's channel tables (CH05 and the channel's cells)
+//   holds values only.
 // - In English no Chinese character (nor full-width punctuation) is left
 //   once paths, values in quotes and the radio's texts are taken out: the
 //   stored texts of settings, such as 5级, are values.
@@ -84,6 +86,11 @@ const QList<Step> &Steps()
         {"verify with a trace in a missing folder", [](const Place &p) { return QStringList{"verify", "--port", p.radio, "--trace", p.folder + "/missing/trace.txt", kFleet}; }, 3},
         {"write of unsendable scan settings", [](const Place &p) { return QStringList{"write", "--port", p.radio, p.folder + "/noscan.zlt"}; }, 3},
         {"show", [](const Place &) { return QStringList{"show", kFleet}; }, 0},
+        {"check a file with findings", [](const Place &p) { return QStringList{"check", p.folder + "/odd.zlt"}; }, 1},
+        {"show a file with findings", [](const Place &p) { return QStringList{"show", p.folder + "/odd.zlt"}; }, 0},
+        {"write of values the radio cannot hold", [](const Place &p) { return QStringList{"write", "--port", p.missing, p.folder + "/odd.zlt"}; }, 3},
+        {"write --force", [](const Place &p) { return QStringList{"write", "--force", "--port", p.missing, p.folder + "/odd.zlt"}; }, 4},
+        {"read with retries", [](const Place &p) { return QStringList{"read", "--retries", "1", "--port", p.missing, "-o", p.folder + "/retried.zlt"}; }, 4},
         {"show a missing file", [](const Place &p) { return QStringList{"show", p.folder + "/none.zlt"}; }, 3},
         {"show a short file", [](const Place &p) { return QStringList{"show", p.folder + "/short.zlt"}; }, 3},
         {"diff", [](const Place &p) { return QStringList{"diff", kFleet, p.folder + "/changed.zlt"}; }, 1},
@@ -105,6 +112,7 @@ const QList<Step> &Steps()
         {"missing argument", [](const Place &) { return QStringList{"diff", kFleet}; }, 2},
         {"leftover argument", [](const Place &p) { return QStringList{"show", kFleet, p.folder + "/extra.zlt"}; }, 2},
         {"no port", [](const Place &) { return QStringList{"write", "--port", "COM9", kFleet}; }, 2},
+        {"retries not a number", [](const Place &) { return QStringList{"verify", "--retries", "two", kFleet}; }, 2},
         {"a port twice", [](const Place &) { return QStringList{"verify", "--port", "COM2", "--port", "com2", kFleet}; }, 2},
         {"unknown encoding", [](const Place &p) { return QStringList{"export-csv", kFleet, "-o", p.folder + "/x.csv", "--encoding", "latin1"}; }, 2},
         {"missing base", [](const Place &p) { return QStringList{"import-csv", p.folder + "/changes.csv", "-o", p.folder + "/x.zlt"}; }, 2},
@@ -159,7 +167,13 @@ bool MakeFiles(const QString &folder)
     latin.replace(latin.left(latin.indexOf(QLatin1Char('\r'))),
                   QStringLiteral("Canal,Fréquence RX,Fréquence TX,Tonalité RX,Tonalité TX,Occupé,SHIFT,Balayage"));
     const QByteArray fleetLines = FileBytes(kFleet);
+    // A tone no code stands for, a frequency off the grid and one outside the band.
+    QList<QByteArray> odd = FileBytes(kFleet).split('\n');
+    odd[48] = "\"@SUM(\"\r";
+    odd[40] = "\"401.5031 \"\r";
+    odd[61] = "\"430.5    \"\r";
     return WriteFileBytes(folder + "/changed.zlt", FleetWith(42, "\"100.0\""))
+           && WriteFileBytes(folder + "/odd.zlt", odd.join('\n'))
            && WriteFileBytes(folder + "/noscan.zlt", lines.join('\n'))
            && WriteFileBytes(folder + "/short.zlt", fleetLines.split('\n').mid(0, 200).join('\n'))
            && WriteFileBytes(folder + "/changes.csv",
@@ -196,18 +210,21 @@ const QRegularExpression kPath(QStringLiteral("/[^\\s,:;()（）\"'，：]+"));
 // The line with everything a line of either language may hold taken out.
 QString WithoutValues(QString line, bool chinese)
 {
+    // A row of show's channel tables holds the channel's name and its values.
+    static const QRegularExpression channelRow(QStringLiteral("^CH\\d\\d  .*"));
+    line.remove(channelRow);
     line.replace(kPath, QStringLiteral(" "));
     line.replace(QRegularExpression(QStringLiteral("\"[^\"]*\"|'[^']*'")), QStringLiteral(" "));
     line.replace(QStringLiteral("qx914b-cli"), QStringLiteral(" "));
     for (const CommandDefinition &command : Commands())
         line.replace(QRegularExpression(QStringLiteral("(?<![\\w-])%1(?![\\w-])").arg(command.name)), QStringLiteral(" "));
     line.replace(QRegularExpression(QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*|\\b[A-Z]+\\.(zlt|csv|bin|pdf)\\b")), QStringLiteral(" "));
-    line.replace(QRegularExpression(QStringLiteral("\\b(CH\\d\\d|COM\\d)\\b")), QStringLiteral(" "));
+    line.replace(QRegularExpression(QStringLiteral("\\b(CH\\d\\d|COM\\d|0x[0-9A-F]+)\\b")), QStringLiteral(" "));
     for (const QString &text : RadioTexts(chinese))
         line.replace(QRegularExpression(QStringLiteral("(?<![A-Za-z0-9])%1(?![A-Za-z0-9])").arg(QRegularExpression::escape(text))),
                      QStringLiteral(" "));
     if (chinese)
-        line.replace(QRegularExpression(QStringLiteral("\\b(UTF-8|UTF-16|GBK|FIFO|MHz)\\b"), QRegularExpression::CaseInsensitiveOption),
+        line.replace(QRegularExpression(QStringLiteral("\\b(UTF-8|UTF-16|GBK|FIFO|MHz|kHz|Hz)\\b"), QRegularExpression::CaseInsensitiveOption),
                      QStringLiteral(" "));
     return line;
 }

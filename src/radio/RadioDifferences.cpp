@@ -31,6 +31,14 @@ public:
             out_.append({field, first, second});
     }
 
+    // A text setting: compared by the texts the radio's codes stand for, told
+    // in the program's language ("Level 5" in English for "5级").
+    void CompareSetting(TextSetting setting, const QString &first, const QString &second)
+    {
+        if (first != second)
+            out_.append({SettingLabel(setting), ShownSettingText(setting, first), ShownSettingText(setting, second)});
+    }
+
     // A line with the bytes of each differing block when no field line came.
     void Bytes(std::initializer_list<std::pair<quint16, std::pair<MemoryBlock, MemoryBlock>>> blocks)
     {
@@ -151,9 +159,13 @@ QList<Difference> RadioDifferences(const RadioConfiguration &config, const Block
     // A radio whose channels indicate no bandwidth keeps whatever the read had
     // before; there is nothing to compare for the whole radio then.
     if (sentWidth && readWidth && *sentWidth != *readWidth) {
-        out.append({SettingLabel(TextSetting::Bandwidth), *sentWidth, *readWidth});
+        out.append({SettingLabel(TextSetting::Bandwidth), ShownSettingText(TextSetting::Bandwidth, *sentWidth),
+                    ShownSettingText(TextSetting::Bandwidth, *readWidth)});
     } else {
-        const auto width = [](quint8 flags) { return flags & kNarrowBit ? QStringLiteral("Narrow") : QStringLiteral("Wide"); };
+        const auto width = [](quint8 flags) {
+            return ShownSettingText(TextSetting::Bandwidth,
+                                    flags & kNarrowBit ? QStringLiteral("Narrow") : QStringLiteral("Wide"));
+        };
         for (const SlotFlags &flags : bandwidthOnly)
             channels.append({ChannelName(flags.slot) + QLatin1Char(' ') + SettingLabel(TextSetting::Bandwidth),
                              width(flags.sent), width(flags.read)});
@@ -188,11 +200,11 @@ QList<Difference> RadioDifferences(const RadioConfiguration &config, const Block
                       DifferenceText::Flag(r.channelScan));
         if (a.channelScan && r.channelScan) {
             block.Compare(SettingLabel(FlagSetting::PriorityScan), OptionalFlag(a.priorityScan), OptionalFlag(r.priorityScan));
-            block.Compare(SettingLabel(TextSetting::ScanMode), Optional(a.scanMode), Optional(r.scanMode));
-            block.Compare(SettingLabel(TextSetting::PriorityChannel), a.priorityChannel, r.priorityChannel);
-            block.Compare(SettingLabel(TextSetting::DwellTime), Optional(a.dwellTime), Optional(r.dwellTime));
-            block.Compare(SettingLabel(TextSetting::BackScanTime), Optional(a.backScanTime), Optional(r.backScanTime));
-            block.Compare(SettingLabel(TextSetting::RevertChannel), Optional(a.revertChannel), Optional(r.revertChannel));
+            block.CompareSetting(TextSetting::ScanMode, Optional(a.scanMode), Optional(r.scanMode));
+            block.CompareSetting(TextSetting::PriorityChannel, a.priorityChannel, r.priorityChannel);
+            block.CompareSetting(TextSetting::DwellTime, Optional(a.dwellTime), Optional(r.dwellTime));
+            block.CompareSetting(TextSetting::BackScanTime, Optional(a.backScanTime), Optional(r.backScanTime));
+            block.CompareSetting(TextSetting::RevertChannel, Optional(a.revertChannel), Optional(r.revertChannel));
             if (scanListDiffers)
                 sentBlock[kScanCountByte] = readScan[kScanCountByte];
             block.Bytes({{kScanSettingsAddress, {sentBlock, readScan}}});
@@ -204,9 +216,9 @@ QList<Difference> RadioDifferences(const RadioConfiguration &config, const Block
         const FunctionSettingsValues a = DecodeFunctionSettingsBlock(sentBlock);
         const FunctionSettingsValues r = DecodeFunctionSettingsBlock(*readBlock);
         BlockComparison block(out);
-        block.Compare(SettingLabel(TextSetting::SquelchLevel), a.squelchLevel, r.squelchLevel);
-        block.Compare(SettingLabel(TextSetting::TimeOutTimer), Optional(a.timeOutTimer), Optional(r.timeOutTimer));
-        block.Compare(SettingLabel(TextSetting::MonitorKey), Optional(a.monitorKey), Optional(r.monitorKey));
+        block.CompareSetting(TextSetting::SquelchLevel, a.squelchLevel, r.squelchLevel);
+        block.CompareSetting(TextSetting::TimeOutTimer, Optional(a.timeOutTimer), Optional(r.timeOutTimer));
+        block.CompareSetting(TextSetting::MonitorKey, Optional(a.monitorKey), Optional(r.monitorKey));
         block.Compare(SettingLabel(FlagSetting::BatterySave), OptionalFlag(a.batterySave), OptionalFlag(r.batterySave));
         block.Compare(SettingLabel(FlagSetting::Beep), OptionalFlag(a.beep), OptionalFlag(r.beep));
         block.Bytes({{kFunctionSettingsAddress, {sentBlock, *readBlock}}});
@@ -214,7 +226,7 @@ QList<Difference> RadioDifferences(const RadioConfiguration &config, const Block
     if (const auto readBlock = taken(kBandAddress)) {
         const MemoryBlock sentBlock = sent(kBandAddress);
         BlockComparison block(out);
-        block.Compare(SettingLabel(TextSetting::Band), Optional(DecodeBandBlock(sentBlock)),
+        block.CompareSetting(TextSetting::Band, Optional(DecodeBandBlock(sentBlock)),
                       Optional(DecodeBandBlock(*readBlock)));
         block.Bytes({{kBandAddress, {sentBlock, *readBlock}}});
     }

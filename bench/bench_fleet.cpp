@@ -1,9 +1,10 @@
 // Several radios at once: the qx914b-cli program against qx914b-virtual-radio
 // programs on pseudo-terminals. It reads one radio into a file, then writes
-// that file to one radio and to four at once, and verifies one radio and four
-// at once, and prints each time and the ratio of four at once to one. Each
-// port runs its own exchange with its own pacing, so four should take
-// hardly longer than one. It never fails on speed.
+// that file to one radio, to four and to sixteen at once, and verifies one
+// radio, four and sixteen at once, and prints each time and the ratios of
+// four and sixteen at once to one (the target for sixteen: 1.05 at most).
+// Each port runs its own exchange with its own pacing, so sixteen should
+// take hardly longer than one. It never fails on speed.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,7 +54,7 @@ Run Timed(const QStringList &arguments)
 
 void Print(const char *what, const Run &run)
 {
-    std::printf("  %-28s %7.3f s wall, %6.3f s CPU%s\n", what, run.wall, run.cpu,
+    std::printf("  %-30s %7.3f s wall, %6.3f s CPU%s\n", what, run.wall, run.cpu,
                 run.exit == 0 ? "" : qPrintable(QStringLiteral(" (exit status %1: not every radio completed)").arg(run.exit)));
 }
 
@@ -77,7 +78,8 @@ int main(int argc, char *argv[])
 
     std::vector<std::unique_ptr<QProcess>> radios;
     QStringList ports;
-    for (int n = 1; n <= 4; ++n) {
+    constexpr int kFleet = 16;
+    for (int n = 1; n <= kFleet; ++n) {
         const QString link = folder.filePath(QStringLiteral("radio%1").arg(n));
         auto radio = std::make_unique<QProcess>();
         radio->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -98,18 +100,24 @@ int main(int argc, char *argv[])
     const QString file = folder.filePath(QStringLiteral("fleet.zlt"));
     const Run read = Timed({QStringLiteral("read"), QStringLiteral("--port"), ports[0], QStringLiteral("-o"), file});
     const Run writeOne = Timed(WithPorts({QStringLiteral("write")}, ports.mid(0, 1), file));
-    const Run writeFour = Timed(WithPorts({QStringLiteral("write")}, ports, file));
+    const Run writeFour = Timed(WithPorts({QStringLiteral("write")}, ports.mid(0, 4), file));
+    const Run writeAll = Timed(WithPorts({QStringLiteral("write")}, ports, file));
     const Run verifyOne = Timed(WithPorts({QStringLiteral("verify")}, ports.mid(0, 1), file));
-    const Run verifyFour = Timed(WithPorts({QStringLiteral("verify")}, ports, file));
+    const Run verifyFour = Timed(WithPorts({QStringLiteral("verify")}, ports.mid(0, 4), file));
+    const Run verifyAll = Timed(WithPorts({QStringLiteral("verify")}, ports, file));
 
     std::printf("qx914b-cli against virtual radios (the whole program, start to end)\n");
     Print("read one radio into a file", read);
     Print("write one radio", writeOne);
     Print("write four radios at once", writeFour);
+    Print("write sixteen radios at once", writeAll);
     Print("verify one radio", verifyOne);
     Print("verify four radios at once", verifyFour);
+    Print("verify sixteen radios at once", verifyAll);
     std::printf("  four at once / one: write %.3f, verify %.3f\n", writeFour.wall / writeOne.wall,
                 verifyFour.wall / verifyOne.wall);
+    std::printf("  sixteen at once / one: write %.3f, verify %.3f (target: 1.05 at most)\n",
+                writeAll.wall / writeOne.wall, verifyAll.wall / verifyOne.wall);
 
     for (const auto &radio : radios) {
         radio->terminate();

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -178,14 +179,44 @@ termios PtyRadio::LineSettings() const
     return settings;
 }
 
-void PtyRadio::Answer(const QByteArray &answer, Moment received)
+std::optional<PtyRadio::Stall> PtyRadio::Stall::Parse(const QString &text)
 {
-    if (answerDelay_.latencyMs <= 0 && answerDelay_.jitterMs <= 0 && pending_.empty()) {
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool answerOk = false;
+    bool msOk = false;
+    const Stall stall{parts[0].toInt(&answerOk), parts[1].toInt(&msOk)};
+    if (!answerOk || !msOk || stall.answer < 1 || stall.ms < 0 || stall.ms > 60000)
+        return std::nullopt;
+    return stall;
+}
+
+int PtyRadio::HeldMs(bool wasProgramming)
+{
+    if (!wasProgramming) {
+        // The answer that completes a handshake starts the count; it is not
+        // counted itself.
+        if (radio_.InProgrammingMode())
+            answersSinceHandshake_ = 0;
+        return 0;
+    }
+    ++answersSinceHandshake_;
+    if (stalled_ || stall_.answer <= 0 || answersSinceHandshake_ != stall_.answer)
+        return 0;
+    stalled_ = true;
+    Log(QStringLiteral("-- stall: answer %1 after the handshake held %2 ms").arg(stall_.answer).arg(stall_.ms));
+    return stall_.ms;
+}
+
+void PtyRadio::Answer(const QByteArray &answer, Moment received, int heldMs)
+{
+    if (answerDelay_.latencyMs <= 0 && answerDelay_.jitterMs <= 0 && heldMs <= 0 && pending_.empty()) {
         WriteToProgram(answer);
         Log(QStringLiteral("tx ") + QString::fromLatin1(answer.toHex(' ').toUpper()));
         return;
     }
-    int ms = qMax(answerDelay_.latencyMs, 0);
+    int ms = qMax(answerDelay_.latencyMs, 0) + qMax(heldMs, 0);
     if (answerDelay_.jitterMs > 0)
         ms += static_cast<int>(jitter_() % static_cast<quint32>(answerDelay_.jitterMs + 1));
     Moment due = received + std::chrono::milliseconds(ms);
@@ -254,9 +285,10 @@ void PtyRadio::Run()
             // Answer byte by byte, as the radio does, so nothing waits for the
             // rest of a chunk.
             for (const char byte : received) {
+                const bool wasProgramming = radio_.InProgrammingMode();
                 const QByteArray answer = radio_.Receive(static_cast<quint8>(byte));
                 if (!answer.isEmpty())
-                    Answer(answer, lastInput);
+                    Answer(answer, lastInput, HeldMs(wasProgramming));
             }
             hangUp = radio_.HungUp();
         }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -33,6 +34,20 @@ public:
         quint32 seed = 1;
     };
 
+    // A radio, an adapter or a busy computer holding the answers back once:
+    // the `answer`-th answer after a handshake (1 for the first answer to a
+    // request after the radio accepted the handshake) goes out `ms` late,
+    // and so do the answers that fall due while it is held, in order; the
+    // answers after them are on time again. It happens once in a run, after
+    // whichever handshake first reaches that answer. An answer of 0: none.
+    struct Stall {
+        int answer = 0;
+        int ms = 0;
+
+        // "N:MS", as the virtual radio's --stall option takes it.
+        static std::optional<Stall> Parse(const QString &text);
+    };
+
     explicit PtyRadio(RadioEmulator::Options options = {});
     ~PtyRadio();
     PtyRadio(const PtyRadio &) = delete;
@@ -49,6 +64,8 @@ public:
 
     // Sets the slow cable; before Start.
     void SetAnswerDelay(const AnswerDelay &delay);
+    // Sets the stall; before Start.
+    void SetStall(const Stall &stall) { stall_ = stall; }
 
     // Starts and stops the answering thread.
     void Start();
@@ -102,7 +119,11 @@ private:
     void HangUp();
     void RemoveOwnLink();
     void WriteToProgram(const QByteArray &bytes);
-    void Answer(const QByteArray &answer, Moment received);
+    void Answer(const QByteArray &answer, Moment received, int heldMs);
+    // How long the radio holds back the answer it has just given: the stall's
+    // time for the stalled answer, else 0. `wasProgramming`: whether the
+    // radio was in programming mode before the byte that it answers.
+    int HeldMs(bool wasProgramming);
     void SendDueAnswers();
 
     RadioEmulator radio_;
@@ -122,4 +143,7 @@ private:
     AnswerDelay answerDelay_;
     std::mt19937 jitter_{1};
     std::deque<PendingAnswer> pending_;  // answers held back by the slow cable, in order
+    Stall stall_;
+    bool stalled_ = false;        // the stall has happened
+    int answersSinceHandshake_ = 0;
 };

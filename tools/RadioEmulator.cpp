@@ -51,7 +51,8 @@ RadioEmulator::RadioEmulator(Options options)
 
 std::optional<RadioEmulator::Fault> RadioEmulator::FaultFromName(const QString &name)
 {
-    for (Fault fault : {Fault::None, Fault::Silent, Fault::WrongFirstByte, Fault::ShortReplies, Fault::HangUp})
+    for (Fault fault : {Fault::None, Fault::Silent, Fault::WrongFirstByte, Fault::ShortReplies, Fault::HangUp,
+                        Fault::OtherAddress})
         if (FaultName(fault) == name)
             return fault;
     return std::nullopt;
@@ -65,6 +66,7 @@ QString RadioEmulator::FaultName(Fault fault)
     case Fault::WrongFirstByte: return QStringLiteral("wrong-first-byte");
     case Fault::ShortReplies: return QStringLiteral("short-replies");
     case Fault::HangUp: return QStringLiteral("hang-up");
+    case Fault::OtherAddress: return QStringLiteral("other-address");
     }
     return {};
 }
@@ -296,12 +298,18 @@ void RadioEmulator::Complete(QByteArray &out)
         return;
     const quint16 address = static_cast<quint16>((quint8(frame_.at(1)) << 8) | quint8(frame_.at(2)));
     if (command == ReadCommand) {
-        // The header repeats the request with the write command's letter.
+        // The header repeats the request with the write command's letter. A
+        // radio with the other-address fault answers with the next block.
+        const quint16 replied = FaultActive() && options_.fault == Fault::OtherAddress
+                                    ? static_cast<quint16>(address + BlockLength)
+                                    : address;
         QByteArray reply;
         reply += char(WriteCommand);
-        reply += frame_.mid(1, 3);
+        reply += char(replied >> 8);
+        reply += char(replied & 0xFF);
+        reply += frame_.at(3);
         for (int i = 0; i < BlockLength; ++i) {
-            const int at = address + i;
+            const int at = replied + i;
             reply += at < ImageSize ? image_.at(at) : char(0xFF);
         }
         if (FaultActive() && options_.fault == Fault::ShortReplies)

@@ -25,6 +25,7 @@ public:
         WrongFirstByte,  // every answer begins with an extra NAK (0x15)
         ShortReplies,    // read replies are cut to shortReplyLength bytes
         HangUp,          // the radio goes away; the line is hung up
+        OtherAddress,    // a read reply carries the block after the one asked for, header and data
     };
 
     // The adjustable values of the alignment test commands, by the parameter

@@ -4,7 +4,7 @@
 //   qx914b-virtual-radio --link /tmp/qx914b-radio [--load image.bin] [--save image.bin]
 //                        [--log wire.log] [--fault KIND [--after-blocks N]]
 //                        [--alignment P,B,S] [--test-fault KIND:CMD[,CMD...][:COUNT]]
-//                        [--latency MS [--jitter MS] [--seed N]]
+//                        [--latency MS [--jitter MS] [--seed N]] [--stall N:MS]
 //
 // Start the program with QX914B_COM1=/tmp/qx914b-radio and it talks to this
 // radio as COM1. SIGTERM or SIGINT end it: the memory is saved and the link
@@ -63,7 +63,9 @@ int main(int argc, char *argv[])
                                        QStringLiteral("file"));
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),
-        QStringLiteral("Misbehave: silent, wrong-first-byte, short-replies or hang-up."), QStringLiteral("kind"));
+        QStringLiteral("Misbehave: silent, wrong-first-byte, short-replies, hang-up or other-address (a read "
+                       "reply carries the next block)."),
+        QStringLiteral("kind"));
     const QCommandLineOption afterOption(
         QStringLiteral("after-blocks"),
         QStringLiteral("Start the fault after this many blocks have been answered (default 0)."),
@@ -93,8 +95,14 @@ int main(int argc, char *argv[])
         QStringLiteral("seed"),
         QStringLiteral("Seed of the jitter's random numbers; the same seed repeats a run (default 1)."),
         QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption stallOption(
+        QStringLiteral("stall"),
+        QStringLiteral("Hold the answers back once, as a busy adapter or computer does: the N-th answer after the "
+                       "handshake, and those that fall due while it is held, go out MS ms late, in order; later "
+                       "answers are on time."),
+        QStringLiteral("n:ms"));
     parser.addOptions({linkOption, loadOption, saveOption, logOption, faultOption, afterOption, shortOption,
-                       alignmentOption, testFaultOption, latencyOption, jitterOption, seedOption});
+                       alignmentOption, testFaultOption, latencyOption, jitterOption, seedOption, stallOption});
     parser.process(app);
 
     if (!parser.isSet(linkOption))
@@ -150,8 +158,18 @@ int main(int argc, char *argv[])
         if (const std::optional<OutputRefusal> refused = OutputRefused(parser.value(saveOption), OutputMode::Replace))
             return Fail(QStringLiteral("%1: %2").arg(parser.value(saveOption), refused->reason));
 
+    PtyRadio::Stall stall;
+    if (parser.isSet(stallOption)) {
+        const std::optional<PtyRadio::Stall> parsed = PtyRadio::Stall::Parse(parser.value(stallOption));
+        if (!parsed)
+            return Fail(QStringLiteral("--stall needs N:MS, the answer after the handshake (from 1) and the ms "
+                                       "(0..60000), e.g. 25:250"));
+        stall = *parsed;
+    }
+
     PtyRadio radio(options);
     radio.SetAnswerDelay(answerDelay);
+    radio.SetStall(stall);
     QString error;
     if (parser.isSet(logOption) && !radio.SetLogFile(parser.value(logOption), &error))
         return Fail(error);

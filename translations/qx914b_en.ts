@@ -238,6 +238,37 @@
     </message>
 </context>
 <context>
+    <name>CheckCommand</name>
+    <message>
+        <source>note: %1</source>
+        <translation>note: %1</translation>
+    </message>
+    <message>
+        <source>no findings</source>
+        <translation>no findings</translation>
+    </message>
+    <message>
+        <source>1 finding</source>
+        <translation>1 finding</translation>
+    </message>
+    <message>
+        <source>%1 findings</source>
+        <translation>%1 findings</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 note</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notes</translation>
+    </message>
+    <message>
+        <source>; the radio cannot hold %1 as written, so write refuses the file</source>
+        <translation>; the radio cannot hold %1 as written, so write refuses the file</translation>
+    </message>
+</context>
+<context>
     <name>Choices</name>
     <message>
         <source>0级</source>
@@ -382,6 +413,65 @@
     <message>
         <source>25.0秒</source>
         <translation>25.0 s</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationFindings</name>
+    <message>
+        <source>not a number</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>below 100 MHz: the editor would store 136.00000</source>
+        <translation>below 100 MHz: the editor would store 136.00000</translation>
+    </message>
+    <message>
+        <source>above 600 MHz: the editor would store 512.00000</source>
+        <translation>above 600 MHz: the editor would store 512.00000</translation>
+    </message>
+    <message>
+        <source>off both the 5 and the 6.25 kHz grid</source>
+        <translation>off both the 5 and the 6.25 kHz grid</translation>
+    </message>
+    <message>
+        <source>outside the band %1</source>
+        <translation>outside the band %1</translation>
+    </message>
+    <message>
+        <source>no tone code stands for it</source>
+        <translation>no tone code stands for it</translation>
+    </message>
+    <message>
+        <source>below 67.0 Hz: the editor would store 67.0</source>
+        <translation>below 67.0 Hz: the editor would store 67.0</translation>
+    </message>
+    <message>
+        <source>above 250.3 Hz: the editor would store 250.3</source>
+        <translation>above 250.3 Hz: the editor would store 250.3</translation>
+    </message>
+    <message>
+        <source>more than one decimal</source>
+        <translation>more than one decimal</translation>
+    </message>
+    <message>
+        <source>the radio would hold %1</source>
+        <translation>the radio would hold %1</translation>
+    </message>
+    <message>
+        <source>not one of its choices</source>
+        <translation>not one of its choices</translation>
+    </message>
+    <message>
+        <source>priority scan is on without a priority channel: a write stops at &quot;%1&quot;</source>
+        <translation>priority scan is on without a priority channel: a write stops at &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>on with no channel in the scan list: a write stops at &quot;%1&quot;</source>
+        <translation>on with no channel in the scan list: a write stops at &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 has no receive frequency</source>
+        <translation>%1 has no receive frequency</translation>
     </message>
 </context>
 <context>
@@ -793,6 +883,18 @@
         <source>写频</source>
         <translation>writing</translation>
     </message>
+    <message>
+        <source> — stopped at block %1 of %2: the radio now holds part of the new configuration; write it again</source>
+        <translation> — stopped at block %1 of %2: the radio now holds part of the new configuration; write it again</translation>
+    </message>
+    <message>
+        <source>%1: trying again (try %2 of %3)</source>
+        <translation>%1: trying again (try %2 of %3)</translation>
+    </message>
+    <message>
+        <source> (try %1 of %2)</source>
+        <translation> (try %1 of %2)</translation>
+    </message>
 </context>
 <context>
     <name>ReportLayout</name>
@@ -1006,6 +1108,10 @@
         <source>测试信道参数 (test channels)</source>
         <translation>Test channels</translation>
     </message>
+    <message>
+        <source>Marked (! the window would never store it or the radio cannot hold it, ~ a note):</source>
+        <translation>Marked (! the window would never store it or the radio cannot hold it, ~ a note):</translation>
+    </message>
 </context>
 <context>
     <name>SplashWindow</name>
@@ -1035,6 +1141,17 @@
     <message>
         <source>跟踪文件写入失败: %1</source>
         <translation>The trace file could not be written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteCommand</name>
+    <message>
+        <source>%1: the radio cannot hold %2 of the file&apos;s values as written; nothing was sent (check lists them all; --force sends the file as the window would)</source>
+        <translation>%1: the radio cannot hold %2 of the file&apos;s values as written; nothing was sent (check lists them all; --force sends the file as the window would)</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: warning: %2</translation>
     </message>
 </context>
 </TS>

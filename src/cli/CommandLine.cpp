@@ -66,7 +66,7 @@ QString Paragraphs(const QString &text)
 const QList<CommandDefinition> &Commands()
 {
     static const QList<CommandDefinition> commands = {PortsDefinition(), ReadDefinition(),      WriteDefinition(),     VerifyDefinition(), ShowDefinition(),
-                                                DiffDefinition(),  ExportCsvDefinition(), ImportCsvDefinition(), ReportDefinition()};
+                                                CheckDefinition(), DiffDefinition(),  ExportCsvDefinition(), ImportCsvDefinition(), ReportDefinition()};
     return commands;
 }
 

@@ -9,6 +9,7 @@ CommandDefinition ReadDefinition();
 CommandDefinition WriteDefinition();
 CommandDefinition VerifyDefinition();
 CommandDefinition ShowDefinition();
+CommandDefinition CheckDefinition();
 CommandDefinition DiffDefinition();
 CommandDefinition ExportCsvDefinition();
 CommandDefinition ImportCsvDefinition();

@@ -9,9 +9,9 @@
 // number keeps its meaning once given.
 enum class ExitStatus : int {
     Done = 0,            // the command did what it was asked
-    Differences = 1,     // verify or diff found differences
+    Differences = 1,     // verify or diff found differences, or check findings
     Usage = 2,           // wrong usage: nothing was opened, read or written
-    FileProblem = 3,     // a file could not be read or written, or its configuration cannot be sent
+    FileProblem = 3,     // a file could not be read or written, or its configuration cannot be sent as written
     NoRadio = 4,         // no radio answered the handshake ("未连接对讲机!")
     ConnectionLost = 5,  // the radio stopped answering during the exchange ("连接错误,请重试!")
 };

@@ -18,6 +18,7 @@
 #include "radio/WriteCommand.h"
 
 #include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
@@ -173,11 +174,69 @@ RadioCommandOutcome CompareRadio(RadioWork &work, const RadioConfiguration &file
     return read;
 }
 
-RadioCommandOutcome WriteRadio(RadioWork &work, ConfigurationSession &session)
+RadioCommandOutcome WriteRadio(RadioWork &work, ConfigurationSession &session, WriteCommand::Reach *reach)
 {
     WriteCommand write(work.Parts(session));
     write.ObserveBlocks(work.Progress(QCoreApplication::translate("RadioJobs", "写频"), int(WrittenAddresses().size())));
-    return write.Run();
+    const RadioCommandOutcome outcome = write.Run();
+    if (reach)
+        *reach = write.Reached();
+    return outcome;
+}
+
+PortReport WriteReportOf(const RadioWork &work, RadioCommandOutcome outcome, const WriteCommand::Reach &reach)
+{
+    PortReport report = ReportOf(work, outcome);
+    if (reach.Partial(outcome))
+        report.summary += QCoreApplication::translate("RadioJobs", " — stopped at block %1 of %2: the radio now holds "
+                                                                  "part of the new configuration; write it again")
+                              .arg(reach.StoppedAt())
+                              .arg(reach.blocks);
+    return report;
+}
+
+QCommandLineOption RetriesOption()
+{
+    return QCommandLineOption(QStringLiteral("retries"),
+                              QStringLiteral("Try a radio again from its handshake, up to N more times, when it ends "
+                                             "with \"未连接对讲机!\" or \"连接错误,请重试!\"; its summary line then "
+                                             "says on which try it ended. Default 0."),
+                              QStringLiteral("N"), QStringLiteral("0"));
+}
+
+std::optional<Failure> RetriesOf(const QCommandLineParser &parser, int &retries)
+{
+    constexpr int kMostRetries = 100;
+    bool number = false;
+    retries = parser.value(QStringLiteral("retries")).toInt(&number);
+    if (!number || retries < 0 || retries > kMostRetries)
+        return Failure{ExitStatus::Usage,
+                       QStringLiteral("--retries needs a whole number from 0 to %1").arg(kMostRetries)};
+    return std::nullopt;
+}
+
+RadioJob WithRetries(int retries, RadioJob job)
+{
+    if (retries <= 0)
+        return job;
+    return [retries, job = std::move(job)](RadioWork &work) {
+        const int tries = retries + 1;
+        PortReport report;
+        for (int attempt = 1; attempt <= tries; ++attempt) {
+            if (attempt > 1)
+                work.console.Err(QCoreApplication::translate("RadioJobs", "%1: trying again (try %2 of %3)")
+                                     .arg(work.target.name)
+                                     .arg(attempt)
+                                     .arg(tries));
+            report = job(work);
+            const bool again = report.status == ExitStatus::NoRadio || report.status == ExitStatus::ConnectionLost;
+            if (!again || attempt == tries) {
+                report.summary += QCoreApplication::translate("RadioJobs", " (try %1 of %2)").arg(attempt).arg(tries);
+                break;
+            }
+        }
+        return report;
+    };
 }
 
 QStringList TracePaths(const QString &path, const QList<PortTarget> &targets)

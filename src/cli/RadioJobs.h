@@ -4,6 +4,7 @@
 #include "cli/Ports.h"
 #include "radio/RadioCommand.h"
 #include "radio/WireTrace.h"
+#include "radio/WriteCommand.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,7 @@ class PortSelection;
 class ProgrammingProtocol;
 class RadioLink;
 class QCommandLineOption;
+class QCommandLineParser;
 
 // One wire trace per port, in the order of the ports; empty without --trace.
 using WireTraces = std::vector<std::unique_ptr<WireTrace>>;
@@ -87,6 +89,16 @@ QList<PortReport> RunOnPorts(const QList<PortTarget> &targets, const LineMaker &
 // The --trace option of the commands that talk to radios.
 QCommandLineOption TraceOption();
 
+// The --retries option of the commands that talk to radios.
+QCommandLineOption RetriesOption();
+// How many more tries --retries allows each radio: 0 without it. Anything but
+// a whole number from 0 to 100 is a usage failure.
+std::optional<Failure> RetriesOf(const QCommandLineParser &parser, int &retries);
+// The job, tried again from its handshake while it ends with "未连接对讲机!"
+// or "连接错误,请重试!", up to `retries` more times; each new try is told on
+// standard error. With retries, the summary tells on which try it ended.
+RadioJob WithRetries(int retries, RadioJob job);
+
 // The trace file of each port, in the order of the ports: `path` itself for
 // one port; for several, one file each with the port's name before the
 // extension (trace-COM1.txt, trace-ttyUSB5.txt), and a number after a name
@@ -119,5 +131,11 @@ RadioCommandOutcome ReadRadio(RadioWork &work, ConfigurationSession &session, Bl
 // words ("CH03 接收亚音: file 88.5, radio 100.0"). The list is only filled when
 // the read completes.
 RadioCommandOutcome CompareRadio(RadioWork &work, const RadioConfiguration &file, QStringList &differences);
-// The window's write of `session` on the job's port, showing the progress.
-RadioCommandOutcome WriteRadio(RadioWork &work, ConfigurationSession &session);
+// The window's write of `session` on the job's port, showing the progress;
+// how far it got goes to `reach` when given.
+RadioCommandOutcome WriteRadio(RadioWork &work, ConfigurationSession &session, WriteCommand::Reach *reach = nullptr);
+// The report of a write that did not complete: as ReportOf, and when the
+// radio had accepted part of it, where it stopped and what that means:
+// "连接错误,请重试! — stopped at block 20 of 73: the radio now holds part of
+// the new configuration; write it again".
+PortReport WriteReportOf(const RadioWork &work, RadioCommandOutcome outcome, const WriteCommand::Reach &reach);

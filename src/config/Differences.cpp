@@ -17,15 +17,6 @@ QString Shown(const QString &value)
     return value.isEmpty() ? QStringLiteral("(blank)") : value;
 }
 
-// A stored text with the characters a terminal cannot show made visible.
-QString Quoted(const QString &text)
-{
-    QString shown;
-    for (const QChar c : text)
-        shown += c.isPrint() ? QString(c) : QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-    return QLatin1Char('"') + shown + QLatin1Char('"');
-}
-
 }  // namespace
 
 namespace DifferenceText {
@@ -34,6 +25,13 @@ QString ScanEntry(bool on) { return on ? QStringLiteral("Yes") : QStringLiteral(
 QString ChannelField(int channel, int column)
 {
     return ChannelName(channel) + QLatin1Char(' ') + ChannelColumnTitles().at(column + 1);
+}
+QString Quoted(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text)
+        shown += c.isPrint() ? QString(c) : QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 }  // namespace DifferenceText
 
@@ -75,7 +73,7 @@ QList<Difference> ConfigurationDifferences(const RadioConfiguration &first, cons
         const QString &a = first.Channels()[channel].Name();
         const QString &b = second.Channels()[channel].Name();
         if (a != b)
-            out.append({ChannelName(channel) + QStringLiteral(" Name"), Quoted(a), Quoted(b)});
+            out.append({ChannelName(channel) + QStringLiteral(" Name"), DifferenceText::Quoted(a), DifferenceText::Quoted(b)});
     }
     return out;
 }

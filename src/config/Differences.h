@@ -38,4 +38,7 @@ namespace DifferenceText {
 QString Flag(bool on);                    // "True" / "False"
 QString ScanEntry(bool on);               // "Yes" / "No"
 QString ChannelField(int channel, int column);  // "CH03 接收亚音" for column 0..5 of the list's data columns
+// A stored text in double quotes, with the characters a terminal cannot
+// show made visible ("AB\x00C").
+QString Quoted(const QString &text);
 }  // namespace DifferenceText

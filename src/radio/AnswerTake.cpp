@@ -3,12 +3,21 @@
 #include "radio/Clock.h"
 #include "radio/RadioLink.h"
 
+qsizetype LeadingAcks(const QByteArray &answer)
+{
+    qsizetype count = 0;
+    while (count < answer.size() && static_cast<quint8>(answer.at(count)) == 0x06)
+        ++count;
+    return count;
+}
+
 QByteArray TakeAnswer(RadioLink &link, Clock &clock, const ExpectedAnswer &expected, const LateAnswerLimits &limits)
 {
     QByteArray answer = link.TakeReceived();
     const qint64 quietNs = qint64(limits.quietMs) * 1'000'000;
     const auto complete = [&] {
-        if (answer.size() < qMax(expected.bytes, 1))
+        const qsizetype own = answer.size() - (expected.acksInFrontDontCount ? LeadingAcks(answer) : 0);
+        if (own < qMax(expected.bytes, 1))
             return false;
         if (expected.bytes > 0 && !expected.untilQuiet)
             return true;
@@ -19,7 +28,7 @@ QByteArray TakeAnswer(RadioLink &link, Clock &clock, const ExpectedAnswer &expec
     };
     if (complete() || !link.IsOpen() || (answer.isEmpty() && !expected.waitForFirstByte))
         return answer;
-    clock.WaitOn(limits.graceMs, [&] {
+    clock.WaitOn(limits.GraceFor(expected), [&] {
         answer += link.TakeReceived();
         return complete() || !link.IsOpen();
     });

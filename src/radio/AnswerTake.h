@@ -19,20 +19,51 @@ struct ExpectedAnswer {
     // A handshake that has heard nothing from the radio for a whole grace
     // time stops waiting for one: no radio costs one grace time, not three.
     bool waitForFirstByte = true;
+    // Whether the take belongs to an exchange that has passed its handshake:
+    // such a take, when it expects a known number of bytes, waits on for
+    // them up to the long grace of an exchange (see LateAnswerLimits).
+    bool inExchange = false;
+    // Whether ACK bytes (0x06) in front of the answer count for nothing: a
+    // read reply begins with 0x57, so any 0x06 before it is the late answer
+    // to an earlier acknowledgement, and the reply is complete only once its
+    // own bytes have come.
+    bool acksInFrontDontCount = false;
 
-    static constexpr ExpectedAnswer Count(int count) { return {count, false, true}; }
-    static constexpr ExpectedAnswer AtLeastThenQuiet(int count) { return {count, true, true}; }
-    static constexpr ExpectedAnswer UntilQuiet() { return {0, true, true}; }
+    // The handshake's takes.
+    static constexpr ExpectedAnswer Count(int count) { return {count, false, true, false, false}; }
+    static constexpr ExpectedAnswer UntilQuiet() { return {0, true, true, false, false}; }
+    // Takes inside an exchange that has passed its handshake.
+    static constexpr ExpectedAnswer Answer(int count) { return {count, false, true, true, false}; }
+    static constexpr ExpectedAnswer AtLeastThenQuiet(int count) { return {count, true, true, true, false}; }
+    static constexpr ExpectedAnswer ReadReply(int count) { return {count, false, true, true, true}; }
 };
 
 // How long a take waits on for a late answer. Programming cables are
 // USB-serial adapters whose drivers hold received bytes back for a latency
-// timer (16 ms is a common default); the fixed waits of the protocol are the
-// radio's minimums and stay as they are, and these limits only come into
-// play when an answer is not complete when its wait ends.
+// timer (16 ms is a common default), and a busy computer, an adapter or the
+// radio itself can hold an answer back once for a few hundred milliseconds.
+// The fixed waits of the protocol are the radio's minimums and stay as they
+// are; these limits only come into play when an answer is not complete when
+// its wait ends, so a radio that answers in time never waits on them.
 struct LateAnswerLimits {
-    int graceMs = 40;  // the longest a take waits beyond its own wait
-    int quietMs = 5;   // how long the line stays quiet before an answer of unknown length counts as complete
+    // The handshake's takes: no radio on the line must be told quickly, so
+    // the handshake lasts at most one short grace beyond its own waits.
+    int handshakeGraceMs = 40;
+    // Every take of a known length once the handshake has been accepted. A
+    // stall of up to 250 ms anywhere in an exchange still ends within it,
+    // with 50 ms to spare for the adapter's latency timer and for a loaded
+    // machine handing the bytes over late; waiting on costs nothing when the
+    // radio is on time, and a pulled cable is told one grace later.
+    int exchangeGraceMs = 300;
+    // How long the line stays quiet before an answer of unknown length counts
+    // as complete.
+    int quietMs = 5;
+
+    // The grace of a take that expects `expected`.
+    int GraceFor(const ExpectedAnswer &expected) const
+    {
+        return expected.inExchange && expected.bytes > 0 ? exchangeGraceMs : handshakeGraceMs;
+    }
 };
 
 // A take at the end of its wait: everything received so far. When the
@@ -41,3 +72,6 @@ struct LateAnswerLimits {
 // time, then takes what is there. An answer that is complete when its wait
 // ends is taken at once; so is anything on a closed port.
 QByteArray TakeAnswer(RadioLink &link, Clock &clock, const ExpectedAnswer &expected, const LateAnswerLimits &limits);
+
+// The number of ACK bytes (0x06) at the front of `answer`.
+qsizetype LeadingAcks(const QByteArray &answer);

@@ -5,6 +5,10 @@
 
 namespace {
 
+// A read reply: the request's four bytes with the write command's letter in
+// front, then the 8 data bytes.
+constexpr qsizetype kReadReplySize = 12;
+
 // Which blocks of an address range a table row covers. Channel slots are 16
 // bytes, read and written as a first block (slot address) and a second block
 // (slot address + 8).
@@ -169,7 +173,7 @@ bool ProgrammingProtocol::Handshake()
     return AnswerAccepted();
 }
 
-MemoryBlock ProgrammingProtocol::ReadBlock(quint16 address, const ReadWaits &waits)
+std::optional<MemoryBlock> ProgrammingProtocol::ReadBlock(quint16 address, const ReadWaits &waits)
 {
     const WireStepScope step(link_, {"read", address});
     lastReadAddress_ = address;
@@ -182,14 +186,23 @@ MemoryBlock ProgrammingProtocol::ReadBlock(quint16 address, const ReadWaits &wai
     Wait(10);
     SendByte(BlockLength);
     Wait(waits.beforeTake);
-    Take(ExpectedAnswer::Count(12));
+    Take(ExpectedAnswer::ReadReply(kReadReplySize));
     Wait(waits.afterTake);
+    return ReadReplyData(replyBuffer_, address);
+}
 
-    // The reply is a 4-byte header and the 8 data bytes; its length is never
-    // checked, and a byte missing from a short reply reads as an erased one.
-    constexpr qsizetype kHeaderSize = 4;
-    return BlockFromData(replyBuffer_.size() > kHeaderSize ? QByteArrayView(replyBuffer_).sliced(kHeaderSize)
-                                                           : QByteArrayView());
+std::optional<MemoryBlock> ProgrammingProtocol::ReadReplyData(const QByteArray &reply, quint16 address)
+{
+    const QByteArrayView own = QByteArrayView(reply).sliced(LeadingAcks(reply));
+    if (own.size() < kReadReplySize)
+        return std::nullopt;
+    // The header repeats the request with the write command's letter.
+    const std::array<quint8, 4> header{WriteCommand, static_cast<quint8>(address >> 8),
+                                       static_cast<quint8>(address & 0xFF), BlockLength};
+    for (qsizetype i = 0; i < qsizetype(header.size()); ++i)
+        if (static_cast<quint8>(own.at(i)) != header[size_t(i)])
+            return std::nullopt;
+    return BlockFromData(own.sliced(qsizetype(header.size()), kBlockSize));
 }
 
 bool ProgrammingProtocol::AcknowledgeBlock(const ReadWaits &waits)
@@ -202,8 +215,8 @@ bool ProgrammingProtocol::AcknowledgeBlock(const ReadWaits &waits)
     else
         Wait(waits.afterAck);
     // Also when it is not judged, the answer is waited for: a late one would
-    // otherwise land in front of the next read reply and shift its data.
-    Take(ExpectedAnswer::Count(1));
+    // otherwise land in front of the next read reply.
+    Take(ExpectedAnswer::Answer(1));
     return !waits.judged || AnswerAccepted();
 }
 
@@ -226,6 +239,6 @@ bool ProgrammingProtocol::WriteBlock(quint16 address, const MemoryBlock &data, c
         SendByte(frame[i]);
     }
     Wait(waits.beforeTake);
-    Take(ExpectedAnswer::Count(1));
+    Take(ExpectedAnswer::Answer(1));
     return !waits.judged || AnswerAccepted();
 }

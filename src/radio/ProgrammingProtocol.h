@@ -46,7 +46,10 @@ std::optional<WriteWaits> WriteWaitsFor(quint16 address);
 // arrived is taken. An answer that a slow cable delivers late is waited for
 // beyond the fixed wait, within a grace time (see TakeAnswer), so that it
 // neither fails the exchange nor lands in the next reply; an answer that is
-// in time is taken at once, as the fixed waits alone would. Nothing is
+// in time is taken at once, as the fixed waits alone would. A read reply is
+// taken only as the block asked for: an answer that came later than its
+// grace and lands in front of it is dropped, and any other reply fails the
+// read. The bytes sent never depend on when answers arrive. Nothing is
 // repeated; the caller decides what a rejected answer means.
 class ProgrammingProtocol {
 public:
@@ -63,9 +66,17 @@ public:
     bool Handshake();
 
     // Sends the read request for `address` and takes the reply into
-    // ReplyBuffer. Returns the data bytes at offsets 4..11 of the reply; bytes
-    // a short reply lacks count as 0xFF.
-    MemoryBlock ReadBlock(quint16 address, const ReadWaits &waits);
+    // ReplyBuffer. Returns the 8 data bytes when the reply is the block asked
+    // for (see ReadReplyData); nothing for any other reply, which fails the
+    // read as a rejected judged answer does.
+    std::optional<MemoryBlock> ReadBlock(quint16 address, const ReadWaits &waits);
+
+    // The data of a read reply for `address`: the reply must be 57 hi lo 08
+    // and 8 data bytes, with hi lo the address asked for. ACK bytes in front
+    // of it are late answers to an earlier acknowledgement and are dropped;
+    // bytes after the 12th are ignored. Nothing for anything else: another
+    // address, another command byte or length, a short or empty reply.
+    static std::optional<MemoryBlock> ReadReplyData(const QByteArray &reply, quint16 address);
 
     // Acknowledges the reply of the last ReadBlock and takes the radio's
     // answer. False only when the waits judge the answer and it is not
@@ -93,7 +104,8 @@ public:
     // The read and write commands also wait this long after opening the port.
     int PerByteDelay() const { return perByteDelay_; }
 
-    // How long a take waits on for a late answer; the alignment window's
+    // How long a take waits on for a late answer: a short grace for the
+    // handshake, a long one once it has been accepted. The alignment window's
     // takes use the same limits.
     LateAnswerLimits &LateAnswers() { return lateAnswers_; }
     const LateAnswerLimits &LateAnswers() const { return lateAnswers_; }

@@ -19,24 +19,30 @@ constexpr quint8 kNarrowBit = 0x04;
 // The byte of the scan settings block that counts the scan-list entries.
 constexpr size_t kScanCountByte = 5;
 
+// A value as the window shows it: a text setting's (and a channel's
+// bandwidth) in the program's language, every other value as it is.
+QString Shown(const ConfigField &field, const QString &value)
+{
+    if (field.kind == ConfigField::Kind::Text)
+        return ShownSettingText(field.text, value);
+    if (field.kind == ConfigField::Kind::ChannelBandwidth)
+        return ShownSettingText(TextSetting::Bandwidth, value);
+    return value;
+}
+
 // Collects the differences of one block, so that a block whose bytes differ
 // without any field showing it still gets a line.
 class BlockComparison {
 public:
-    explicit BlockComparison(QList<Difference> &out) : out_(out), before_(out.size()) {}
+    explicit BlockComparison(QList<FieldDifference> &out) : out_(out), before_(out.size()) {}
 
-    void Compare(const QString &field, const QString &first, const QString &second)
+    // Values compare as the configuration and the radio hold them; a text
+    // setting's are told as the window shows them ("Level 5" in English for
+    // "5级").
+    void Compare(const ConfigField &field, const QString &first, const QString &second)
     {
         if (first != second)
-            out_.append({field, first, second});
-    }
-
-    // A text setting: compared by the texts the radio's codes stand for, told
-    // in the program's language ("Level 5" in English for "5级").
-    void CompareSetting(TextSetting setting, const QString &first, const QString &second)
-    {
-        if (first != second)
-            out_.append({SettingLabel(setting), ShownSettingText(setting, first), ShownSettingText(setting, second)});
+            out_.append({field, {field.Name(), Shown(field, first), Shown(field, second)}});
     }
 
     // A line with the bytes of each differing block when no field line came.
@@ -45,26 +51,25 @@ public:
         if (out_.size() != before_)
             return;
         for (const auto &[address, pair] : blocks)
-            if (pair.first != pair.second)
-                out_.append({QStringLiteral("block 0x") + QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper(),
-                             BlockHex(pair.first), BlockHex(pair.second)});
+            if (pair.first != pair.second) {
+                const ConfigField field = ConfigField::Block(address);
+                out_.append({field, {field.Name(), BlockHex(pair.first), BlockHex(pair.second)}});
+            }
     }
 
 private:
-    QList<Difference> &out_;
+    QList<FieldDifference> &out_;
     qsizetype before_;
 };
 
 QString Frequency(const DecodedText &text)
 {
-    if (!text)
-        return kUnknown;
-    return text->isEmpty() ? QString() : FixedFormOrAsStored(*text);
+    return text ? ShownFrequency(*text) : kUnknown;
 }
 
 QString Tone(const DecodedText &text)
 {
-    return text ? NormaliseTone(*text).trimmed() : kUnknown;
+    return text ? ShownTone(*text) : kUnknown;
 }
 
 QString Optional(const std::optional<QString> &text)
@@ -77,17 +82,39 @@ QString OptionalFlag(const std::optional<bool> &on)
     return on ? DifferenceText::Flag(*on) : kUnknown;
 }
 
-// The bandwidth the read takes from slots 0..15: the last that indicates one.
-std::optional<QString> IndicatedBandwidth(const std::array<std::optional<QString>, kLastBandwidthSlot + 1> &indications)
+QString Width(quint8 flags)
 {
-    std::optional<QString> bandwidth;
-    for (const auto &indication : indications)
-        if (indication)
-            bandwidth = indication;
-    return bandwidth;
+    return flags & kNarrowBit ? QStringLiteral("Narrow") : QStringLiteral("Wide");
+}
+
+// The six texts of a record as the window shows them.
+std::array<QString, ChannelColumn::Count> ShownRecord(const ChannelRecord &record)
+{
+    return {ShownFrequency(record.RxFrequency()), ShownFrequency(record.TxFrequency()), ShownTone(record.RxTone()),
+            ShownTone(record.TxTone()),           record.BusyLock().trimmed(),         record.Shift().trimmed()};
 }
 
 }  // namespace
+
+QString ShownFrequency(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || (ReadsAsNumber(trimmed) && trimmed.toDouble() == 0.0))
+        return {};
+    return ReadsAsNumber(trimmed) ? FixedFrequencyText(trimmed.toDouble()) : trimmed;
+}
+
+QString ShownTone(const QString &text)
+{
+    // A CTCSS tone compares by its value: "88.50" is the 88.5 the radio
+    // gives back, "66.0" its 66.
+    const QString trimmed = text.trimmed();
+    if (ReadsAsNumber(trimmed) && (trimmed.front().isDigit() || trimmed.front() == QLatin1Char('.'))) {
+        const ExactDecimal value = LeadingDecimal(trimmed);
+        return NormaliseTone(ShortestDecimalText(value.mantissa, value.decimals));
+    }
+    return NormaliseTone(trimmed).trimmed();
+}
 
 QString BlockHex(const MemoryBlock &block)
 {
@@ -97,18 +124,36 @@ QString BlockHex(const MemoryBlock &block)
     return bytes.join(QLatin1Char(' '));
 }
 
+BlocksRead WrittenBlocks(const RadioConfiguration &config)
+{
+    BlocksRead blocks;
+    for (const quint16 address : WrittenAddresses())
+        blocks[address] = WriteBlockData(config, address).value_or(MemoryBlock{});
+    return blocks;
+}
+
 QList<Difference> RadioDifferences(const RadioConfiguration &config, const BlocksRead &read)
 {
     QList<Difference> out;
+    for (const FieldDifference &difference : RadioFieldDifferences(config, read))
+        out << difference.difference;
+    return out;
+}
+
+QList<FieldDifference> RadioFieldDifferences(const RadioConfiguration &config, const BlocksRead &read)
+{
+    QList<FieldDifference> out;
     const auto sent = [&](quint16 address) { return WriteBlockData(config, address).value_or(MemoryBlock{}); };
     const auto taken = [&](quint16 address) -> std::optional<MemoryBlock> {
         const auto it = read.find(address);
         return it == read.end() ? std::nullopt : std::optional<MemoryBlock>(it->second);
     };
 
-    std::array<std::optional<QString>, kLastBandwidthSlot + 1> sentBandwidth;
-    std::array<std::optional<QString>, kLastBandwidthSlot + 1> readBandwidth;
-    QList<Difference> channels;
+    // The bandwidth the radio holds: what a read takes from slots 0..15 (the
+    // last that indicates one), else what the flags of its used channels say.
+    std::optional<QString> indicated;
+    std::optional<QString> flagged;
+    QList<FieldDifference> channels;
     struct SlotFlags {
         int slot;
         quint8 sent;
@@ -123,23 +168,20 @@ QList<Difference> RadioDifferences(const RadioConfiguration &config, const Block
             continue;
         const MemoryBlock sentFirst = sent(address);
         const MemoryBlock sentSecond = sent(address + 8);
-        const SlotFirstBlock a1 = DecodeSlotFirstBlock(sentFirst);
         const SlotFirstBlock r1 = DecodeSlotFirstBlock(*readFirst);
-        const SlotSecondBlock a2 = DecodeSlotSecondBlock(slot, sentSecond, a1.state);
         const SlotSecondBlock r2 = DecodeSlotSecondBlock(slot, *readSecond, r1.state);
-        if (slot <= kLastBandwidthSlot) {
-            sentBandwidth[size_t(slot)] = a2.bandwidth;
-            readBandwidth[size_t(slot)] = r2.bandwidth;
-        }
+        if (r2.bandwidth)
+            indicated = r2.bandwidth;
+        if (slot >= kFirstChannelSlot && r1.state != SlotState::Empty)
+            flagged = Width((*readSecond)[kFlagsByte]);
         BlockComparison block(channels);
         if (slot >= kFirstChannelSlot) {
-            const auto field = [slot](int column) { return DifferenceText::ChannelField(slot, column); };
-            block.Compare(field(0), Frequency(a1.rxFrequency), Frequency(r1.rxFrequency));
-            block.Compare(field(1), Frequency(a1.txFrequency), Frequency(r1.txFrequency));
-            block.Compare(field(2), Tone(a2.rxTone), Tone(r2.rxTone));
-            block.Compare(field(3), Tone(a2.txTone), Tone(r2.txTone));
-            block.Compare(field(4), a2.busyLock.trimmed(), r2.busyLock.trimmed());
-            block.Compare(field(5), a2.shift.trimmed(), r2.shift.trimmed());
+            const auto file = ShownRecord(config.Channels()[slot]);
+            const std::array<QString, ChannelColumn::Count> radio{
+                Frequency(r1.rxFrequency), Frequency(r1.txFrequency), Tone(r2.rxTone),
+                Tone(r2.txTone),           r2.busyLock.trimmed(),     r2.shift.trimmed()};
+            for (int column = 0; column < ChannelColumn::Count; ++column)
+                block.Compare(ConfigField::Column(slot, column), file[size_t(column)], radio[size_t(column)]);
         }
         // The flags byte also carries the bandwidth (bit 2 for narrow): a
         // slot that differs in that bit alone is told below, once for the
@@ -154,57 +196,64 @@ QList<Difference> RadioDifferences(const RadioConfiguration &config, const Block
         }
         block.Bytes({{address, {sentFirst, *readFirst}}, {quint16(address + 8), {sentSecond, *readSecond}}});
     }
-    const std::optional<QString> sentWidth = IndicatedBandwidth(sentBandwidth);
-    const std::optional<QString> readWidth = IndicatedBandwidth(readBandwidth);
-    // A radio whose channels indicate no bandwidth keeps whatever the read had
-    // before; there is nothing to compare for the whole radio then.
-    if (sentWidth && readWidth && *sentWidth != *readWidth) {
-        out.append({SettingLabel(TextSetting::Bandwidth), ShownSettingText(TextSetting::Bandwidth, *sentWidth),
-                    ShownSettingText(TextSetting::Bandwidth, *readWidth)});
+    // A radio without a used channel holds no bandwidth at all.
+    const std::optional<QString> radioWidth = indicated ? indicated : flagged;
+    if (radioWidth && config.Bandwidth() != *radioWidth) {
+        const ConfigField field = ConfigField::Of(TextSetting::Bandwidth);
+        out.append({field, {field.Name(), Shown(field, config.Bandwidth()), Shown(field, *radioWidth)}});
     } else {
-        const auto width = [](quint8 flags) {
-            return ShownSettingText(TextSetting::Bandwidth,
-                                    flags & kNarrowBit ? QStringLiteral("Narrow") : QStringLiteral("Wide"));
-        };
-        for (const SlotFlags &flags : bandwidthOnly)
-            channels.append({ChannelName(flags.slot) + QLatin1Char(' ') + SettingLabel(TextSetting::Bandwidth),
-                             width(flags.sent), width(flags.read)});
+        for (const SlotFlags &flags : bandwidthOnly) {
+            const ConfigField field = ConfigField::BandwidthOf(flags.slot);
+            channels.append({field, {field.Name(), Shown(field, Width(flags.sent)), Shown(field, Width(flags.read))}});
+        }
     }
     out += channels;
 
     // The scan list first: the scan settings block counts its entries, and a
-    // count that differs with the list is told by the list's own lines.
+    // count that differs with the list is told by the list's own lines. A
+    // configuration that does not scan has no scan list, as the rules clear
+    // it when scanning is turned off (and a write sends none).
+    std::optional<ScanSettingsValues> radioScan;
+    if (const auto readBlock = taken(kScanSettingsAddress))
+        radioScan = DecodeScanSettingsBlock(*readBlock);
+    const bool bothScan = config.ChannelScan() && radioScan && radioScan->channelScan;
     bool scanListDiffers = false;
-    QList<Difference> scanList;
+    QList<FieldDifference> scanList;
     if (const auto readBlock = taken(kScanListAddress)) {
         const MemoryBlock sentBlock = sent(kScanListAddress);
-        const std::vector<int> a = DecodeScanListBlock(sentBlock);
         const std::vector<int> r = DecodeScanListBlock(*readBlock);
         BlockComparison block(scanList);
         for (int channel = 1; channel <= kScanListSize; ++channel) {
-            const bool inA = std::find(a.begin(), a.end(), channel) != a.end();
-            const bool inR = std::find(r.begin(), r.end(), channel) != r.end();
-            block.Compare(ChannelName(channel) + QLatin1Char(' ') + ScanColumnTitle(), DifferenceText::ScanEntry(inA),
-                          DifferenceText::ScanEntry(inR));
+            const bool inFile = config.ChannelScan() && config.ScanListEntry(channel - 1);
+            const bool inRadio = std::find(r.begin(), r.end(), channel) != r.end();
+            block.Compare(ConfigField::ScanEntry(channel), DifferenceText::ScanEntry(inFile),
+                          DifferenceText::ScanEntry(inRadio));
         }
         scanListDiffers = !scanList.isEmpty();
         block.Bytes({{kScanListAddress, {sentBlock, *readBlock}}});
     }
-    if (const auto readBlock = taken(kScanSettingsAddress)) {
+    if (radioScan) {
+        const ScanSettingsValues &r = *radioScan;
         MemoryBlock sentBlock = sent(kScanSettingsAddress);
-        MemoryBlock readScan = *readBlock;
-        const ScanSettingsValues a = DecodeScanSettingsBlock(sentBlock);
-        const ScanSettingsValues r = DecodeScanSettingsBlock(readScan);
+        MemoryBlock readScan = *taken(kScanSettingsAddress);
         BlockComparison block(out);
-        block.Compare(SettingLabel(FlagSetting::ChannelScan), DifferenceText::Flag(a.channelScan),
+        block.Compare(ConfigField::Of(FlagSetting::ChannelScan), DifferenceText::Flag(config.ChannelScan()),
                       DifferenceText::Flag(r.channelScan));
-        if (a.channelScan && r.channelScan) {
-            block.Compare(SettingLabel(FlagSetting::PriorityScan), OptionalFlag(a.priorityScan), OptionalFlag(r.priorityScan));
-            block.CompareSetting(TextSetting::ScanMode, Optional(a.scanMode), Optional(r.scanMode));
-            block.CompareSetting(TextSetting::PriorityChannel, a.priorityChannel, r.priorityChannel);
-            block.CompareSetting(TextSetting::DwellTime, Optional(a.dwellTime), Optional(r.dwellTime));
-            block.CompareSetting(TextSetting::BackScanTime, Optional(a.backScanTime), Optional(r.backScanTime));
-            block.CompareSetting(TextSetting::RevertChannel, Optional(a.revertChannel), Optional(r.revertChannel));
+        if (bothScan) {
+            // Priority scan as the radio holds it (bit 6), not as a read
+            // turns it on for the revert channel "Priority".
+            block.Compare(ConfigField::Of(FlagSetting::PriorityScan), DifferenceText::Flag(config.PriorityScan()),
+                          OptionalFlag(r.priorityScanBit));
+            block.Compare(ConfigField::Of(TextSetting::ScanMode), config.ScanMode(), Optional(r.scanMode));
+            // Without priority scan the rules make the priority channel
+            // "OFF", and a write sends none; a blank one goes out as none too.
+            const QString priority = !config.PriorityScan() || config.PriorityChannel().isEmpty()
+                                         ? QStringLiteral("OFF")
+                                         : config.PriorityChannel();
+            block.Compare(ConfigField::Of(TextSetting::PriorityChannel), priority, r.priorityChannel);
+            block.Compare(ConfigField::Of(TextSetting::DwellTime), config.DwellTime(), Optional(r.dwellTime));
+            block.Compare(ConfigField::Of(TextSetting::BackScanTime), config.BackScanTime(), Optional(r.backScanTime));
+            block.Compare(ConfigField::Of(TextSetting::RevertChannel), config.RevertChannel(), Optional(r.revertChannel));
             if (scanListDiffers)
                 sentBlock[kScanCountByte] = readScan[kScanCountByte];
             block.Bytes({{kScanSettingsAddress, {sentBlock, readScan}}});
@@ -213,21 +262,20 @@ QList<Difference> RadioDifferences(const RadioConfiguration &config, const Block
     out += scanList;
     if (const auto readBlock = taken(kFunctionSettingsAddress)) {
         const MemoryBlock sentBlock = sent(kFunctionSettingsAddress);
-        const FunctionSettingsValues a = DecodeFunctionSettingsBlock(sentBlock);
         const FunctionSettingsValues r = DecodeFunctionSettingsBlock(*readBlock);
         BlockComparison block(out);
-        block.CompareSetting(TextSetting::SquelchLevel, a.squelchLevel, r.squelchLevel);
-        block.CompareSetting(TextSetting::TimeOutTimer, Optional(a.timeOutTimer), Optional(r.timeOutTimer));
-        block.CompareSetting(TextSetting::MonitorKey, Optional(a.monitorKey), Optional(r.monitorKey));
-        block.Compare(SettingLabel(FlagSetting::BatterySave), OptionalFlag(a.batterySave), OptionalFlag(r.batterySave));
-        block.Compare(SettingLabel(FlagSetting::Beep), OptionalFlag(a.beep), OptionalFlag(r.beep));
+        block.Compare(ConfigField::Of(TextSetting::SquelchLevel), config.SquelchLevel(), r.squelchLevel);
+        block.Compare(ConfigField::Of(TextSetting::TimeOutTimer), config.TimeOutTimer(), Optional(r.timeOutTimer));
+        block.Compare(ConfigField::Of(TextSetting::MonitorKey), config.MonitorKey(), Optional(r.monitorKey));
+        block.Compare(ConfigField::Of(FlagSetting::BatterySave), DifferenceText::Flag(config.BatterySave()),
+                      OptionalFlag(r.batterySave));
+        block.Compare(ConfigField::Of(FlagSetting::Beep), DifferenceText::Flag(config.Beep()), OptionalFlag(r.beep));
         block.Bytes({{kFunctionSettingsAddress, {sentBlock, *readBlock}}});
     }
     if (const auto readBlock = taken(kBandAddress)) {
         const MemoryBlock sentBlock = sent(kBandAddress);
         BlockComparison block(out);
-        block.CompareSetting(TextSetting::Band, Optional(DecodeBandBlock(sentBlock)),
-                      Optional(DecodeBandBlock(*readBlock)));
+        block.Compare(ConfigField::Of(TextSetting::Band), config.Band(), Optional(DecodeBandBlock(*readBlock)));
         block.Bytes({{kBandAddress, {sentBlock, *readBlock}}});
     }
     return out;

@@ -102,7 +102,10 @@ bool ReadCommand::ReadSlot(int slot)
     // Slot 0 belongs to no channel: only its bandwidth indication counts.
     const bool hasRecord = slot >= kFirstChannelSlot;
 
-    const SlotFirstBlock first = DecodeSlotFirstBlock(ReadAndTell(firstAddress, firstWaits));
+    const std::optional<MemoryBlock> firstData = ReadAndTell(firstAddress, firstWaits);
+    if (!firstData)
+        return false;
+    const SlotFirstBlock first = DecodeSlotFirstBlock(*firstData);
     if (hasRecord) {
         ChannelRecord record = session.Configuration().Channels()[slot];
         first.ApplyTo(record);
@@ -112,7 +115,10 @@ bool ReadCommand::ReadSlot(int slot)
         return false;
     protocol.TrailingWait(firstWaits);
 
-    const SlotSecondBlock second = DecodeSlotSecondBlock(slot, ReadAndTell(secondAddress, secondWaits), first.state);
+    const std::optional<MemoryBlock> secondData = ReadAndTell(secondAddress, secondWaits);
+    if (!secondData)
+        return false;
+    const SlotSecondBlock second = DecodeSlotSecondBlock(slot, *secondData, first.state);
     if (hasRecord) {
         ChannelRecord record = session.Configuration().Channels()[slot];
         second.ApplyTo(record);
@@ -128,18 +134,21 @@ bool ReadCommand::ReadBlockAndApply(quint16 address, const std::function<void(co
 {
     ProgrammingProtocol &protocol = parts_.protocol;
     const ReadWaits waits = WaitsFor(address);
-    apply(ReadAndTell(address, waits));
+    const std::optional<MemoryBlock> data = ReadAndTell(address, waits);
+    if (!data)
+        return false;
+    apply(*data);
     if (!protocol.AcknowledgeBlock(waits))
         return false;
     protocol.TrailingWait(waits);
     return true;
 }
 
-MemoryBlock ReadCommand::ReadAndTell(quint16 address, const ReadWaits &waits)
+std::optional<MemoryBlock> ReadCommand::ReadAndTell(quint16 address, const ReadWaits &waits)
 {
-    const MemoryBlock data = parts_.protocol.ReadBlock(address, waits);
-    if (observer_)
-        observer_(address, data);
+    const std::optional<MemoryBlock> data = parts_.protocol.ReadBlock(address, waits);
+    if (data && observer_)
+        observer_(address, *data);
     return data;
 }
 

@@ -4,6 +4,7 @@
 #include "radio/RadioCommand.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 struct ReadWaits;
@@ -19,8 +20,9 @@ struct SessionSnapshot;
 //
 // The main window is disabled for the whole run and every wait runs window
 // events, so the window keeps painting while nothing else can start. The
-// port stays open. When the radio does not answer the handshake, or a judged
-// answer is rejected later, the configuration, the window's settings and the
+// port stays open. When the radio does not answer the handshake, or later a
+// judged answer is rejected or a reply is not the block asked for (another
+// address, another command, a reply cut short), the configuration, the window's settings and the
 // list rows are put back exactly as they were before the read: a half-read
 // configuration would mix two radios, and a list could show other values than
 // the records hold.
@@ -39,13 +41,17 @@ public:
     void ObserveBlocks(BlockObserver observer) { observer_ = std::move(observer); }
 
 private:
-    // Both blocks of slot `slot` with their acknowledgements; false when the
-    // judged answer after the second block is rejected.
+    // Both blocks of slot `slot` with their acknowledgements; false when a
+    // reply is not the block asked for or the judged answer after the second
+    // block is rejected.
     bool ReadSlot(int slot);
     // One block after the channel slots: read, `apply` to its data,
-    // acknowledge, trailing wait; false when a judged answer is rejected.
+    // acknowledge, trailing wait; false when the reply is not the block asked
+    // for or a judged answer is rejected.
     bool ReadBlockAndApply(quint16 address, const std::function<void(const MemoryBlock &)> &apply);
-    MemoryBlock ReadAndTell(quint16 address, const ReadWaits &waits);
+    // Reads one block and tells the observer of it; nothing, and nothing
+    // told, when the reply is not the block asked for.
+    std::optional<MemoryBlock> ReadAndTell(quint16 address, const ReadWaits &waits);
     void ShowProgressCount();
     void CompleteNormalChannels();
     void ApplyScanSettings(const MemoryBlock &data);

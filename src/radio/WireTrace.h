@@ -18,7 +18,7 @@ class OutputFile;
 //      1533.502  wait 10     read 0x03B8
 //      1604.731  take 57     read 0x03B8
 //      1614.820  take --     ack 0x03B8            (the take found nothing)
-//      1614.825  wait on 40  ack 0x03B8            (it waits on for a late answer)
+//      1614.825  wait on 300  ack 0x03B8           (it waits on for a late answer)
 //      1631.002  late 06     ack 0x03B8            (taken while waiting on)
 //
 // Each line holds the time of the monotonic clock in milliseconds, what

@@ -29,16 +29,18 @@ std::optional<int> ProgressAfter(quint16 address)
 
 }  // namespace
 
-bool WriteCommand::ScanSettingsSendable(const RadioConfiguration &config)
+WriteCommand::ScanSettingsProblem WriteCommand::ScanSettingsCheck(const RadioConfiguration &config)
 {
     if (config.ChannelScan()) {
         bool anyEntry = false;
         for (int i = 0; i < kScanListSize; ++i)
             anyEntry = anyEntry || config.ScanListEntry(i);
         if (!anyEntry)
-            return false;
+            return ScanSettingsProblem::EmptyScanList;
     }
-    return !(config.PriorityScan() && config.PriorityChannel() == QStringLiteral("OFF"));
+    if (config.PriorityScan() && config.PriorityChannel() == QStringLiteral("OFF"))
+        return ScanSettingsProblem::NoPriorityChannel;
+    return ScanSettingsProblem::None;
 }
 
 RadioCommandOutcome WriteCommand::Run()
@@ -47,6 +49,7 @@ RadioCommandOutcome WriteCommand::Run()
     ConfigurationSession &session = parts_.session;
     ProgrammingProtocol &protocol = parts_.protocol;
 
+    reach_ = {int(WrittenAddresses().size()), 0};
     if (!ScanSettingsSendable(session.Configuration())) {
         ShowOutcome(parts_, RadioCommandOutcome::ScanSettingsRejected);
         return RadioCommandOutcome::ScanSettingsRejected;
@@ -64,11 +67,16 @@ RadioCommandOutcome WriteCommand::Run()
     // The blocks are built from one copy: nothing can change the configuration
     // while the window is disabled, and the radio gets one consistent whole.
     const RadioConfiguration sent = session.Configuration();
+    int number = 0;
     for (const quint16 address : WrittenAddresses()) {
+        ++number;
         const std::optional<MemoryBlock> data = WriteBlockData(sent, address);
         const std::optional<WriteWaits> waits = WriteWaitsFor(address);
         const MemoryBlock bytes = data.value_or(MemoryBlock{});
-        if (!protocol.WriteBlock(address, bytes, waits.value_or(WriteWaits{}))) {
+        const bool goesOn = protocol.WriteBlock(address, bytes, waits.value_or(WriteWaits{}));
+        if (protocol.AnswerAccepted())
+            reach_.lastAccepted = number;
+        if (!goesOn) {
             ShowOutcome(parts_, RadioCommandOutcome::ConnectionLost);
             HideProgress(parts_);
             session.SetMainWindowEnabled(true);

@@ -20,7 +20,23 @@ class WriteCommand {
 public:
     explicit WriteCommand(const RadioCommandParts &parts) : parts_(parts) {}
 
+    // How far a run got, counting the blocks from 1 in the order they go out.
+    struct Reach {
+        int blocks = 0;        // the blocks a whole write sends: 73
+        int lastAccepted = 0;  // the last block whose answer the radio accepted (judged or not); 0: none
+        // Whether the radio may now hold part of the configuration: the write
+        // failed after the radio had accepted a block.
+        bool Partial(RadioCommandOutcome outcome) const
+        {
+            return outcome == RadioCommandOutcome::ConnectionLost && lastAccepted > 0;
+        }
+        // The block the write stopped at: the first after the last accepted one.
+        int StoppedAt() const { return lastAccepted + 1; }
+    };
+
     RadioCommandOutcome Run();
+    // How far the latest Run got.
+    const Reach &Reached() const { return reach_; }
 
     // Tells `observer` of each block the radio has accepted (or, for a block
     // whose answer is not judged, that went out), with the data sent.
@@ -29,10 +45,16 @@ public:
     // The scan rules a configuration must meet before it is sent: channel
     // scan needs at least one scan-list entry, and priority scan a priority
     // channel other than exactly "OFF" (a blank one passes and goes out as
-    // none).
-    static bool ScanSettingsSendable(const RadioConfiguration &config);
+    // none). Only the first rule that fails counts.
+    enum class ScanSettingsProblem { None, EmptyScanList, NoPriorityChannel };
+    static ScanSettingsProblem ScanSettingsCheck(const RadioConfiguration &config);
+    static bool ScanSettingsSendable(const RadioConfiguration &config)
+    {
+        return ScanSettingsCheck(config) == ScanSettingsProblem::None;
+    }
 
 private:
     RadioCommandParts parts_;
     BlockObserver observer_;
+    Reach reach_;
 };

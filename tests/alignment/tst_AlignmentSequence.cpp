@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(RadioEmulator::Fault)
+
 namespace {
 
 using Key = AlignmentSession::Key;
@@ -115,10 +117,10 @@ const QString StoreBattery = QStringLiteral("wait 50, 74, wait 50, 62, wait 50, 
 const QString StoreSquelch = QStringLiteral("wait 10, 74, wait 50, 63, wait 50, 34, wait 50, 34, wait 50, take");
 
 // The same exchange with every reply missing: each take that finds nothing
-// waits on the grace time of 40 ms for a late reply.
+// waits on the grace of an exchange, 300 ms, for a late reply.
 QString Unanswered(QString notes)
 {
-    return notes.replace(QStringLiteral("take"), QStringLiteral("take, wait on 40"));
+    return notes.replace(QStringLiteral("take"), QStringLiteral("take, wait on 300"));
 }
 
 }  // namespace
@@ -492,6 +494,34 @@ private Q_SLOTS:
         QVERIFY(bench.session.Activated());
         QVERIFY(!bench.flags.CloseOnActivate);
         QVERIFY(!bench.session.Activated());  // the request is used up
+    }
+
+    // A reply that is not the block asked for (another block, a reply cut
+    // short) ends the opening as a failed handshake does: the message, no
+    // more reads, no step, and the window closes when activated.
+    void openingStopsAtAReplyThatIsNotTheBlockAskedFor_data()
+    {
+        QTest::addColumn<RadioEmulator::Fault>("fault");
+        QTest::newRow("another block") << RadioEmulator::Fault::OtherAddress;
+        QTest::newRow("cut short") << RadioEmulator::Fault::ShortReplies;
+    }
+    void openingStopsAtAReplyThatIsNotTheBlockAskedFor()
+    {
+        QFETCH(RadioEmulator::Fault, fault);
+        RadioEmulator::Options options;
+        options.fault = fault;
+        options.faultAfterBlocks = 3;  // 0x0200, 0x0208 and 0x0210 are answered right
+        Bench bench(options);
+        bench.session.Open();
+
+        QCOMPARE(bench.dialogs.MessageTexts(), QStringList{QStringLiteral("连接错误,请退出!")});
+        // Two R's of the greeting, then four read requests: the fourth reply
+        // stops the reading.
+        QCOMPARE(bench.timeline.What().filter(QStringLiteral("send 52")).size(), 2 + 4);
+        QCOMPARE(bench.timeline.What().filter(QStringLiteral("send 06")).size(), 1 + 3);  // the handshake's and three ACKs
+        QVERIFY(bench.timeline.What().filter(QStringLiteral("send 74")).isEmpty());  // no step
+        QCOMPARE(bench.session.CurrentStep(), 0);
+        QVERIFY(bench.flags.CloseOnActivate);
     }
 
     // A closed port: the handshake hears nothing, as with no radio.

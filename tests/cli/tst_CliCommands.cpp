@@ -43,6 +43,30 @@ QStringList Matching(const QStringList &lines, const QString &pattern)
 
 using Arguments = std::function<QStringList(const QString &folder)>;
 
+// Lines to radios that are never there: each port is missing, so a command
+// that gets as far as a radio ends with "未连接对讲机!".
+class MissingLines : public LineMaker {
+public:
+    std::unique_ptr<RadioLink> Make(const PortTarget &) const override
+    {
+        ++made;
+        return std::make_unique<Missing>();
+    }
+    mutable std::atomic<int> made{0};
+
+private:
+    class Missing : public RadioLink {
+    public:
+        bool SetPortNumber(qint16) override { return false; }
+        qint16 PortNumber() const override { return 1; }
+        bool Open() override { return false; }
+        void Close() override {}
+        bool IsOpen() const override { return false; }
+        bool Send(quint8) override { return false; }
+        QByteArray TakeReceived() override { return {}; }
+    };
+};
+
 }  // namespace
 
 class CliCommandsTest : public QObject {
@@ -140,6 +164,100 @@ private Q_SLOTS:
         QCOMPARE(lines.made.load(), 0);
     }
 
+    // check, write and show judge a file's values alike: check lists each
+    // value the window would never store or the radio cannot hold (exit 1;
+    // notes alone give 0), write refuses the values the radio cannot hold
+    // before any port is opened (exit 3) unless forced, and warns of every
+    // other one, and show marks them.
+    void fileValuesJudged_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("checkCode");
+        QTest::addColumn<QStringList>("found");  // check's lines before its summary
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("as the window saved it") << FleetWith({}) << 0 << QStringList{} << "no findings" << false;
+        // Line 49: CH03's receive tone.
+        QTest::newRow("a tone text no code stands for")
+            << FleetWith({{49, "\"@SUM(\""}}) << 1 << QStringList{"CH03 接收亚音 \"@SUM(\": no tone code stands for it"}
+            << "1 finding; the radio cannot hold 1 as written, so write refuses the file" << true;
+        // Line 3: the bandwidth; line 33: CH01's transmit frequency.
+        QTest::newRow("a bandwidth and a frequency the radio cannot hold")
+            << FleetWith({{3, "\"Wdie\""}, {33, "\"0x1F.3e5 \""}}) << 1
+            << QStringList{"段宽 \"Wdie\": not one of its choices", "CH01 发射频率MHz \"0x1F.3e5\": not a number",
+                           "CH01 发射亚音 \"67.0\": the radio would hold (blank)"}
+            << "3 findings; the radio cannot hold 3 as written, so write refuses the file" << true;
+        // Line 41: CH02's receive frequency; line 62: CH05's.
+        QTest::newRow("off the grid, held as written")
+            << FleetWith({{41, "\"401.5031 \""}}) << 1
+            << QStringList{"CH02 接收频率MHz \"401.5031\": off both the 5 and the 6.25 kHz grid"} << "1 finding" << false;
+        QTest::newRow("outside the band: a note only")
+            << FleetWith({{62, "\"430.5    \""}}) << 0
+            << QStringList{"note: CH05 接收频率MHz \"430.5\": outside the band 400-420MHz"} << "no findings, 1 note"
+            << false;
+    }
+    void fileValuesJudged()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, checkCode);
+        QFETCH(QStringList, found);
+        QFETCH(QString, summary);
+        QFETCH(bool, refused);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("file.zlt");
+        QVERIFY(WriteFileBytes(path, file));
+
+        NoLines none;
+        const CliRun check = RunProgram({"check", path}, none);
+        QCOMPARE(check.Code(), checkCode);
+        QCOMPARE(check.out, found + QStringList{path + ": " + summary});
+        QVERIFY(check.err.isEmpty());
+
+        const CliRun show = RunProgram({"show", path}, none);
+        QCOMPARE(show.Code(), 0);
+        // Each value marked where the page shows it, then told as check tells it.
+        const qsizetype told = show.out.indexOf(QRegularExpression("Marked .*"));
+        const QString page = show.out.mid(0, told < 0 ? show.out.size() : told).join('\n');
+        qsizetype marks = 0;
+        for (const QString &line : found) {
+            const bool note = line.startsWith("note: ");
+            QVERIFY2(show.out.mid(told).contains(note ? "~ " + line.mid(6) : "! " + line), qPrintable(line));
+            marks += note ? 0 : 1;
+        }
+        QCOMPARE(page.count(" !"), marks);
+        QCOMPARE(page.count(" ~"), found.size() - marks);
+        QCOMPARE(told < 0, found.isEmpty());
+        QCOMPARE(none.made.load(), 0);
+
+        // The values check lists, in check's words, after the file's name.
+        QStringList judged;
+        for (const QString &line : found)
+            judged << (line.startsWith("note: ") ? line.mid(6) : line);
+        MissingLines missing;
+        const CliRun write = RunProgram({"write", "--port", "COM1", path}, missing);
+        if (refused) {
+            QCOMPARE(write.Code(), 3);
+            QStringList listed;
+            for (const QString &line : judged)
+                if (line.contains("hold") || line.contains("no tone code") || line.contains("not a number")
+                    || line.contains("choices"))
+                    listed << path + ": " + line;  // the values the radio cannot hold, here all of them
+            QCOMPARE(write.err.mid(0, listed.size()), listed);
+            QVERIFY(write.err.last().contains("nothing was sent"));
+            QCOMPARE(missing.made.load(), 0);
+        } else {
+            QCOMPARE(write.Code(), 4);  // it went on to the port
+            QStringList warned;
+            for (const QString &line : judged)
+                warned << path + ": warning: " + line;
+            QCOMPARE(write.err.filter(": warning: "), warned);
+            QCOMPARE(missing.made.load(), 1);
+        }
+        const CliRun forced = RunProgram({"write", "--force", "--port", "COM1", path}, missing);
+        QCOMPARE(forced.Code(), 4);
+        QCOMPARE(forced.err.filter(": warning: ").size(), judged.size());
+    }
+
     void badInput_data()
     {
         QTest::addColumn<Arguments>("arguments");  // run in a folder that holds bad files
@@ -161,6 +279,9 @@ private Q_SLOTS:
         QTest::newRow("another model") << exportOf("model.zlt") << 3
                                        << "对讲机文件打开失败! (its first line is not the model QX-914B)";
         QTest::newRow("a folder") << exportOf("") << 3 << "对讲机文件打开失败! (a folder, not a file)";
+        QTest::newRow("check: a damaged file") << Arguments([](const QString &f) {
+            return QStringList{"check", f + "/damaged.zlt"};
+        }) << 3 << "对讲机文件打开失败! (line 3 opens a quote";
         QTest::newRow("write refuses a bad file first") << Arguments([](const QString &f) {
             return QStringList{"write", "--port", "COM1", f + "/short.zlt"};
         }) << 3 << "对讲机文件打开失败!";
@@ -263,6 +384,8 @@ private Q_SLOTS:
         QTest::newRow("one radio for read") << QStringList{"read", "--port", "COM1", "--port", "COM2", "-o", out}
                                             << "--port is given more than once";
         QTest::newRow("no such port") << QStringList{"write", "--port", "COM5", kFleet} << "'COM5' is not a port";
+        QTest::newRow("retries not a number") << QStringList{"verify", "--retries", "two", kFleet}
+                                              << "--retries needs a whole number from 0 to 100";
         QTest::newRow("a port twice") << QStringList{"write", "--port", "COM2", "--port", "com2", kFleet}
                                       << "COM2 and COM2 are the same device";
         QTest::newRow("output is an input") << QStringList{"import-csv", kFleet, "--base", kFleet, "-o", kFleet}

@@ -111,6 +111,20 @@ private Q_SLOTS:
                                            values.section(QLatin1Char('|'), 1, 1)));
     }
 
+    // check names the settings in English; a value outside a setting's list
+    // is told as the file holds it.
+    void checkTellsValuesAsStored()
+    {
+        InEnglish english;
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString odd = folder.filePath("odd.zlt");
+        QVERIFY(WriteFileBytes(odd, FleetWithLine(4, "\"12\xBC\xB6\"")));  // "12级" in GBK
+        const CliRun run = RunProgram({"check", odd}, lines);
+        QCOMPARE(run.Code(), 1);
+        QCOMPARE(run.out.first(), QString::fromUtf8("Squelch level \"12级\": not one of its choices"));
+    }
+
     // JSON is data for other programs: the values as the file holds them,
     // whichever language the program shows.
     void jsonKeepsTheStoredTexts()

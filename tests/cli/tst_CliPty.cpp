@@ -76,11 +76,12 @@ private:
 class Radios : public LineMaker {
 public:
     // A radio holding `image`, misbehaving as `options` say; its path.
-    QString Add(const QByteArray &image, RadioEmulator::Options options = {})
+    QString Add(const QByteArray &image, RadioEmulator::Options options = {}, PtyRadio::Stall stall = {})
     {
         const int n = int(radios_.size()) + 1;
         const QString path = folder_.filePath(QStringLiteral("radio%1").arg(n));
         auto radio = std::make_unique<PtyRadio>(options);
+        radio->SetStall(stall);
         QString error;
         if (!radio->Open(path, &error) || !radio->SetLogFile(folder_.filePath(QStringLiteral("wire%1.log").arg(n)), &error))
             qFatal("%s", qPrintable(error));
@@ -248,7 +249,8 @@ private Q_SLOTS:
     }
 
     // A radio that hangs up halfway: "连接错误,请重试!" and exit status 5;
-    // there is nothing to read back.
+    // there is nothing to read back. The summary says where the write
+    // stopped: the radio holds the first 20 blocks of the file.
     void connectionLost()
     {
         RadioEmulator::Options hangsUp;
@@ -258,10 +260,39 @@ private Q_SLOTS:
         const QString port = radios.Add(QByteArray(kMemorySize, char(0xFF)), hangsUp);
         const CliRun run = RunProgram({"write", "--verify", "--port", port, kFleet}, radios);
         QCOMPARE(run.Code(), 5);
-        QCOMPARE(run.out, QStringList{port + ": 连接错误,请重试!"});
+        QCOMPARE(run.out, QStringList{port + ": 连接错误,请重试! — stopped at block 21 of 73: the radio now holds part "
+                                             "of the new configuration; write it again"});
         QCOMPARE(run.err, QStringList{port + ": 连接错误,请重试!"});
         QCOMPARE(radios.WrittenBlocks(1), WindowFrames(kFleet).mid(0, 20));
         QVERIFY(!run.progress.value(port).join(' ').contains("读频"));
+    }
+
+    // --retries: a radio that holds the answer to a judged acknowledgement
+    // back once for longer than the grace fails the first read ("连接错误,
+    // 请重试!"), is tried again from its handshake and read whole; the
+    // summary says on which try. Without --retries the same radio fails.
+    void retriesFromTheHandshake()
+    {
+        Radios radios;
+        // Answer 28 after the handshake: the judged ACK answer of slot 6.
+        const PtyRadio::Stall stall{28, 600};
+        const QString once = radios.Add(SampleRadio::Image(), {}, stall);
+        const QString again = radios.Add(SampleRadio::Image(), {}, stall);
+        const QString zlt = radios.Folder() + "/read.zlt";
+        const CliRun failed = RunProgram({"read", "--port", once, "-o", radios.Folder() + "/once.zlt"}, radios);
+        QCOMPARE(failed.Code(), 5);
+        QCOMPARE(failed.out, QStringList{once + ": 连接错误,请重试!"});
+
+        const CliRun run = RunProgram({"read", "--retries", "2", "--port", again, "-o", zlt}, radios);
+        QCOMPARE(run.Code(), 0);
+        QCOMPARE(run.out, QStringList{again + ": read and saved to " + zlt + " (try 2 of 3)"});
+        QCOMPARE(run.err, (QStringList{again + ": 连接错误,请重试!", again + ": trying again (try 2 of 3)"}));
+        RadioCommandFixture window;
+        window.radio.Image() = SampleRadio::Image();
+        QCOMPARE(ReadCommand(window.Parts()).Run(), RadioCommandOutcome::Completed);
+        const QString windowZlt = radios.Folder() + "/window.zlt";
+        QCOMPARE(FileCommands(window.session, window.dialogs).SavePath(windowZlt), WriteProblem::None);
+        QCOMPARE(FileBytes(zlt), FileBytes(windowZlt));
     }
 };
 

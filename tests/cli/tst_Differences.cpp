@@ -124,6 +124,47 @@ private Q_SLOTS:
         QCOMPARE(Lines(RadioDifferences(file, ReadFrom(image)), "file", "radio"), lines);
     }
 
+    // A radio that took a write of the file, compared with that file: a
+    // value the radio cannot hold is a difference, and the file's values are
+    // compared as the window shows them, not as the write encodes them.
+    void fileValuesTheRadioCannotHold_data()
+    {
+        QTest::addColumn<Change>("change");  // to the file, before it is written
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a tone text no code stands for")
+            << Change([](RadioConfiguration &c) { c.Channels()[3].SetRxTone("@SUM("); })
+            << QStringList{"CH03 接收亚音: file @SUM(, radio OFF"};
+        QTest::newRow("a transmit frequency that is not a number")
+            << Change([](RadioConfiguration &c) { c.Channels()[1].SetTxFrequency("0x1F.3e5"); })
+            << QStringList{"CH01 发射频率MHz: file 0x1F.3e5, radio (blank)", "CH01 发射亚音: file 67.0, radio (blank)"};
+        QTest::newRow("a bandwidth of neither kind")
+            << Change([](RadioConfiguration &c) { c.SetText(TextSetting::Bandwidth, "Wdie"); })
+            << QStringList{"段宽: file Wdie, radio Wide"};
+        QTest::newRow("a time-out outside its list")
+            << Change([](RadioConfiguration &c) { c.SetText(TextSetting::TimeOutTimer, "100秒"); })
+            << QStringList{"发射限时TOT: file 100秒, radio 90秒"};
+        QTest::newRow("held as written: a tone written longer, a frequency off the grid")
+            << Change([](RadioConfiguration &c) {
+                   c.Channels()[2].SetRxTone("88.50");
+                   c.Channels()[2].SetRxFrequency("401.5031");
+               })
+            << QStringList{};
+        QTest::newRow("what the rules clear: priority channel without priority scan")
+            << Change([](RadioConfiguration &c) {
+                   c.SetFlag(FlagSetting::PriorityScan, false);
+                   c.SetText(TextSetting::PriorityChannel, "CH05");
+               })
+            << QStringList{};
+    }
+    void fileValuesTheRadioCannotHold()
+    {
+        QFETCH(Change, change);
+        QFETCH(QStringList, lines);
+        RadioConfiguration file = FleetFile();
+        change(file);
+        QCOMPARE(Lines(RadioDifferences(file, ReadFrom(WrittenImage(file))), "file", "radio"), lines);
+    }
+
     void files_data()
     {
         QTest::addColumn<Change>("change");

@@ -106,9 +106,9 @@ private Q_SLOTS:
         SystemClock clock;
         ProgramSide program(folder, serial, clock);
         // The cable's lateness comes on top of whatever a loaded machine adds
-        // to a pseudo-terminal; the default grace time's limits are pinned on
-        // the virtual clock, so here it is generous.
-        program.protocol.LateAnswers().graceMs = 150;
+        // to a pseudo-terminal; the handshake's short grace is pinned on the
+        // virtual clock, so here it is generous.
+        program.protocol.LateAnswers().handshakeGraceMs = 150;
         const RadioConfiguration before = program.session.Configuration();
         QVERIFY(serial.Open());
 
@@ -170,9 +170,6 @@ private Q_SLOTS:
         SerialLink serial;
         SystemClock clock;
         ProgramSide program(pty.folder, serial, clock);
-        // Generous, so that a loaded machine cannot end the read before the
-        // radio stops; a silent radio is waited for the whole grace time.
-        program.protocol.LateAnswers().graceMs = 150;
         const SessionSnapshot before = program.session.Snapshot();
         QVERIFY(serial.Open());
 

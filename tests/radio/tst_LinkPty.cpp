@@ -150,7 +150,7 @@ private Q_SLOTS:
         QByteArray read;
         for (quint16 address = 0; address < 0x100; address += 8) {
             const ReadWaits waits = *ReadWaitsFor(address);
-            read += Bytes(line.protocol.ReadBlock(address, waits));
+            read += Bytes(line.protocol.ReadBlock(address, waits).value_or(MemoryBlock{}));
             QVERIFY(line.protocol.AcknowledgeBlock(waits));
             QVERIFY(line.protocol.AnswerAccepted());
             line.protocol.TrailingWait(waits);
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QByteArray read;
         for (quint16 address = 0; address < 0x0100; address += 8) {
             const ReadWaits waits = *ReadWaitsFor(address);
-            read += Bytes(line.protocol.ReadBlock(address, waits));
+            read += Bytes(line.protocol.ReadBlock(address, waits).value_or(MemoryBlock{}));
             QVERIFY(line.protocol.AcknowledgeBlock(waits));
             line.protocol.TrailingWait(waits);
         }

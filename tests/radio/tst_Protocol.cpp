@@ -110,14 +110,14 @@ private Q_SLOTS:
         QVERIFY(line.protocol.Handshake());
         const qsizetype start = line.timeline.events.size();
 
-        const MemoryBlock data = line.protocol.ReadBlock(0x03B8, *ReadWaitsFor(0x03B8));
+        const std::optional<MemoryBlock> data = line.protocol.ReadBlock(0x03B8, *ReadWaitsFor(0x03B8));
 
         const QStringList expected{
             QStringLiteral("send 52"), QStringLiteral("wait 10"), QStringLiteral("send 03"), QStringLiteral("wait 10"),
             QStringLiteral("send B8"), QStringLiteral("wait 10"), QStringLiteral("send 08"), QStringLiteral("wait 80"),
             QStringLiteral("take 57 03 B8 08 11 22 33 44 55 66 77 88"), QStringLiteral("wait 10")};
         QCOMPARE(line.timeline.WhatFrom(start), expected);
-        QCOMPARE(data, (MemoryBlock{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}));
+        QCOMPARE(data, std::optional(MemoryBlock{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}));
         QCOMPARE(line.protocol.ReplyBuffer().size(), 12);
     }
 
@@ -309,45 +309,59 @@ private Q_SLOTS:
         QCOMPARE(protocol.AnswerAccepted(), accepted);
     }
 
-    // A reply's length is never checked: data bytes it lacks read as 0xFF,
-    // and bytes beyond the 12th are ignored.
-    void readReplyOfAnyLength_data()
+    // A read reply is taken only as 57 hi lo 08 and the 8 data bytes of the
+    // block asked for. ACKs in front of it are late answers to an earlier
+    // acknowledgement and are dropped; bytes after the 12th are ignored.
+    // Anything else gives no data, which fails the read; a reply still short
+    // when the grace of the exchange has passed is waited for no longer.
+    void readReplyIsExamined_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QByteArray>("data");
-        QTest::newRow("full") << QByteArray::fromHex("570010 08 0102030405060708") << QByteArray::fromHex("0102030405060708");
-        QTest::newRow("longer") << QByteArray::fromHex("570010 08 0102030405060708 0909") << QByteArray::fromHex("0102030405060708");
-        QTest::newRow("two data bytes") << QByteArray::fromHex("570010 08 0102") << QByteArray::fromHex("0102FFFFFFFFFFFF");
-        QTest::newRow("header only") << QByteArray::fromHex("570010 08") << QByteArray(8, char(0xFF));
-        QTest::newRow("one byte") << QByteArray::fromHex("06") << QByteArray(8, char(0xFF));
-        QTest::newRow("nothing") << QByteArray() << QByteArray(8, char(0xFF));
+        QTest::addColumn<QByteArray>("data");  // empty: the reply is refused
+        QTest::addColumn<int>("lasts");        // virtual ms from the request's first byte
+        const QByteArray data = QByteArray::fromHex("0102030405060708");
+        const int inTime = 3 * 11 + 81;
+        const int afterTheGrace = inTime + 300;
+        QTest::newRow("the block asked for") << QByteArray::fromHex("570010 08 0102030405060708") << data << inTime;
+        QTest::newRow("and more after it") << QByteArray::fromHex("570010 08 0102030405060708 0909") << data << inTime;
+        QTest::newRow("a late ACK in front") << QByteArray::fromHex("06 570010 08 0102030405060708") << data << inTime;
+        QTest::newRow("two late ACKs in front") << QByteArray::fromHex("0606 570010 08 0102030405060708") << data
+                                                << inTime;
+        QTest::newRow("another address") << QByteArray::fromHex("570018 08 0102030405060708") << QByteArray() << inTime;
+        QTest::newRow("another high byte") << QByteArray::fromHex("570110 08 0102030405060708") << QByteArray()
+                                           << inTime;
+        QTest::newRow("the read command's letter") << QByteArray::fromHex("520010 08 0102030405060708")
+                                                   << QByteArray() << inTime;
+        QTest::newRow("another length") << QByteArray::fromHex("570010 10 0102030405060708") << QByteArray() << inTime;
+        QTest::newRow("a NAK in front") << QByteArray::fromHex("15 570010 08 0102030405060708") << QByteArray()
+                                        << inTime;
+        QTest::newRow("a late ACK, then the reply one byte short")
+            << QByteArray::fromHex("06 570010 08 01020304050607") << QByteArray() << afterTheGrace;
+        QTest::newRow("two data bytes") << QByteArray::fromHex("570010 08 0102") << QByteArray() << afterTheGrace;
+        QTest::newRow("an ACK alone") << QByteArray::fromHex("06") << QByteArray() << afterTheGrace;
+        QTest::newRow("nothing") << QByteArray() << QByteArray() << afterTheGrace;
     }
-    void readReplyOfAnyLength()
+    void readReplyIsExamined()
     {
         QFETCH(QByteArray, reply);
         QFETCH(QByteArray, data);
+        QFETCH(int, lasts);
         Timeline timeline;
         VirtualClock clock(timeline);
         ScriptedLink link;
-        link.takes = {reply};
         ProgrammingProtocol protocol(link, clock);
+        protocol.Handshake();  // sets the per-byte wait; the script answers nothing to it
+        link.takes = {reply};
+        const quint32 before = clock.Now();
 
-        const MemoryBlock block = protocol.ReadBlock(0x0010, *ReadWaitsFor(0x0010));
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(block.data()), 8), data);
+        const std::optional<MemoryBlock> block = protocol.ReadBlock(0x0010, *ReadWaitsFor(0x0010));
+
+        QCOMPARE(block.has_value(), !data.isEmpty());
+        if (block)
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(block->data()), 8), data);
         QCOMPARE(protocol.ReplyBuffer(), reply);
-    }
-
-    void shortRepliesFromTheRadio()
-    {
-        RadioEmulator::Options options;
-        options.fault = RadioEmulator::Fault::ShortReplies;
-        options.shortReplyLength = 7;
-        Line line(options);
-        line.radio.Image().replace(0x03C0, 8, QByteArray::fromHex("A1A2A3A4A5A6A7A8"));
-        QVERIFY(line.protocol.Handshake());
-        const MemoryBlock data = line.protocol.ReadBlock(0x03C0, *ReadWaitsFor(0x03C0));
-        QCOMPARE(data, (MemoryBlock{0xA1, 0xA2, 0xA3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
-        QVERIFY(line.protocol.AcknowledgeBlock(*ReadWaitsFor(0x03C0)));
+        QCOMPARE(int(clock.Now() - before), lasts);
+        QCOMPARE(ProgrammingProtocol::ReadReplyData(reply, 0x0010).has_value(), !data.isEmpty());
     }
 
     void silentRadioRejectsHandshake()
@@ -388,9 +402,11 @@ private Q_SLOTS:
     }
 
     // An answer that a slow cable delivers after its take's wait is waited
-    // for, up to the grace time of 40 ms, and taken as soon as it is
+    // for, up to the exchange's grace of 300 ms, and taken as soon as it is
     // complete; one in time is taken when the wait ends, as always. The
     // exchange lasts the given virtual ms; the take waits on only when late.
+    // An answer to an ACK or a write later still lands in front of the next
+    // read reply and is dropped there: that reply gives its own data.
     void lateAnswerTakes_data()
     {
         QTest::addColumn<QString>("exchange");
@@ -403,19 +419,21 @@ private Q_SLOTS:
         QTest::newRow("ack, in time") << "ack" << 0 << 22 << true << false;
         QTest::newRow("ack, 9 ms late: still in time") << "ack" << 9 << 22 << true << false;
         QTest::newRow("ack, 15 ms late") << "ack" << 15 << 11 + 17 << true << true;
-        QTest::newRow("ack, at the end of the grace") << "ack" << 49 << 11 + 51 << true << true;
-        QTest::newRow("ack, past the grace") << "ack" << 50 << 11 + 51 << false << true;
+        QTest::newRow("ack, 250 ms late") << "ack" << 250 << 11 + 252 << true << true;
+        QTest::newRow("ack, at the end of the grace") << "ack" << 309 << 11 + 311 << true << true;
+        QTest::newRow("ack, past the grace") << "ack" << 310 << 11 + 311 << false << true;
         // A read reply of 12 bytes, a byte a millisecond, taken 81 ms after
         // the request's last byte.
         QTest::newRow("read reply, in time") << "read" << 0 << 125 << true << false;
         QTest::newRow("read reply, partly in when its wait ends") << "read" << 75 << 44 + 88 << true << true;
-        QTest::newRow("read reply, last byte at the end of the grace") << "read" << 108 << 44 + 121 << true << true;
-        QTest::newRow("read reply, last byte past the grace") << "read" << 109 << 44 + 121 << false << true;
+        QTest::newRow("read reply, 250 ms late") << "read" << 250 << 44 + 263 << true << true;
+        QTest::newRow("read reply, last byte at the end of the grace") << "read" << 368 << 44 + 381 << true << true;
+        QTest::newRow("read reply, last byte past the grace") << "read" << 369 << 44 + 381 << false << true;
         // The answer to a write request, taken 41 ms after its last byte.
         QTest::newRow("write, in time") << "write" << 0 << 162 << true << false;
         QTest::newRow("write, 45 ms late") << "write" << 45 << 121 + 47 << true << true;
-        QTest::newRow("write, at the end of the grace") << "write" << 79 << 121 + 81 << true << true;
-        QTest::newRow("write, past the grace") << "write" << 80 << 121 + 81 << false << true;
+        QTest::newRow("write, at the end of the grace") << "write" << 339 << 121 + 341 << true << true;
+        QTest::newRow("write, past the grace") << "write" << 340 << 121 + 341 << false << true;
     }
     void lateAnswerTakes()
     {
@@ -431,7 +449,7 @@ private Q_SLOTS:
         const ReadWaits firstBlock = *ReadWaitsFor(0x0010);
         const ReadWaits secondBlock = *ReadWaitsFor(0x0018);
         if (exchange != QLatin1String("write")) {
-            line.protocol.ReadBlock(0x0010, firstBlock);
+            QVERIFY(line.protocol.ReadBlock(0x0010, firstBlock));
             if (exchange == QLatin1String("read"))
                 QVERIFY(line.protocol.AcknowledgeBlock(firstBlock));
         }
@@ -446,34 +464,34 @@ private Q_SLOTS:
         const qsizetype start = line.timeline.events.size();
         const quint32 before = line.clock.Now();
 
-        MemoryBlock data{};
+        std::optional<MemoryBlock> data;
         if (exchange == QLatin1String("ack")) {
             QVERIFY(line.protocol.AcknowledgeBlock(firstBlock));  // not judged
             QCOMPARE(line.protocol.ReplyBuffer(), complete ? QByteArray("\x06", 1) : QByteArray());
         } else if (exchange == QLatin1String("read")) {
             data = line.protocol.ReadBlock(0x0018, secondBlock);
             QCOMPARE(line.protocol.ReplyBuffer().size(), complete ? 12 : 11);
+            QCOMPARE(data.has_value(), complete);
         } else {
             QCOMPARE(line.protocol.WriteBlock(0x0018, MemoryBlock{1, 2, 3, 4, 5, 6, 7, 8}, *WriteWaitsFor(0x0018)),
                      complete);
         }
         QCOMPARE(int(line.clock.Now() - before), lasts);
-        QCOMPARE(line.timeline.WhatFrom(start).contains(QStringLiteral("wait on 40")), waitedOn);
+        QCOMPARE(line.timeline.WhatFrom(start).contains(QStringLiteral("wait on 300")), waitedOn);
+        if (exchange == QLatin1String("read"))
+            return;
 
-        // Within the grace nothing is left over: the next read reply holds
-        // its own data at its own offsets.
-        if (complete) {
-            line.link.answerLatency = nullptr;
-            if (exchange == QLatin1String("ack"))
-                data = line.protocol.ReadBlock(0x0018, secondBlock);
-            const MemoryBlock expected = exchange == QLatin1String("write")
-                                             ? MemoryBlock{1, 2, 3, 4, 5, 6, 7, 8}
-                                             : MemoryBlock{0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF};
-            if (exchange == QLatin1String("write"))
-                data = line.protocol.ReadBlock(0x0018, secondBlock);
-            QCOMPARE(data, expected);
-            QCOMPARE(line.protocol.ReplyBuffer().size(), 12);
-        }
+        // The next read reply holds its own data: an answer taken within the
+        // grace left nothing over, and one later still comes in front of it
+        // as an ACK, which is dropped.
+        line.link.answerLatency = nullptr;
+        const MemoryBlock expected = exchange == QLatin1String("write")
+                                         ? MemoryBlock{1, 2, 3, 4, 5, 6, 7, 8}
+                                         : MemoryBlock{0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF};
+        data = line.protocol.ReadBlock(0x0018, secondBlock);
+        QCOMPARE(data, std::optional(expected));
+        QCOMPARE(line.protocol.ReplyBuffer().size(), complete ? 12 : 13);
+        QCOMPARE(LeadingAcks(line.protocol.ReplyBuffer()), complete ? 0 : 1);
     }
 
     // The takes of the handshake on a slow cable: the answers to the greeting
@@ -522,7 +540,7 @@ private Q_SLOTS:
     void graceTimeIsAdjustable()
     {
         Line line;
-        line.protocol.LateAnswers().graceMs = 0;
+        line.protocol.LateAnswers().handshakeGraceMs = 0;
         line.link.answerLatency = [](quint8, const QByteArray &) { return 15; };
         QVERIFY(!line.protocol.Handshake());
         QCOMPARE(line.timeline.What().filter(QStringLiteral("wait on 0")).size(), 2);

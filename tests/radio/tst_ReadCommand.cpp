@@ -433,8 +433,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failingRequest");
         QTest::addColumn<int>("barAtMessage");  // -1: already hidden
         QTest::newRow("slot 5") << RadioEmulator::Fault::Silent << 11 << QStringLiteral("0058") << 5;
-        QTest::newRow("slot 20, wrong first byte")
-            << RadioEmulator::Fault::WrongFirstByte << 40 << QStringLiteral("0148") << 20;
+        QTest::newRow("slot 20, a NAK before the reply")
+            << RadioEmulator::Fault::WrongFirstByte << 40 << QStringLiteral("0140") << 20;
+        QTest::newRow("slot 9, a reply for another address after the first block was applied")
+            << RadioEmulator::Fault::OtherAddress << 19 << QStringLiteral("0098") << 9;
+        QTest::newRow("slot 3, replies cut short") << RadioEmulator::Fault::ShortReplies << 6 << QStringLiteral("0030") << 3;
+        QTest::newRow("band, a reply for another address")
+            << RadioEmulator::Fault::OtherAddress << 69 << QStringLiteral("03D0") << 33;
         QTest::newRow("slot 32") << RadioEmulator::Fault::Silent << 65 << QStringLiteral("0208") << 32;
         QTest::newRow("scan settings, rows already redrawn")
             << RadioEmulator::Fault::Silent << 66 << QStringLiteral("03B0") << 33;
@@ -479,9 +484,10 @@ private Q_SLOTS:
     }
 
     // A slow cable: the radio's answer to the ACK after a block comes after
-    // that take's wait. It is waited for, so it never lands in front of the
-    // next read reply, whose data would then be taken from the wrong offsets
-    // in a read that reports success; a judged one is accepted.
+    // that take's wait. It is waited for, within the grace of the exchange;
+    // later still, it lands in front of the next read reply and is dropped
+    // there, so the reply's data is never taken from the wrong offsets in a
+    // read that reports success. A judged one is accepted.
     void lateAckAnswerNeverShiftsTheNextReply_data()
     {
         QTest::addColumn<int>("address");
@@ -492,6 +498,11 @@ private Q_SLOTS:
         QTest::newRow("slot 17 first block, 45 ms") << 0x0110 << 45 << 1;
         QTest::newRow("slot 20 second block, after the blocking pause") << 0x0148 << 30 << 1;
         QTest::newRow("slot 32 first block, 49 ms") << 0x0200 << 49 << 1;
+        QTest::newRow("slot 6 first block, a stall of 250 ms") << 0x0060 << 250 << 1;
+        // Later than the grace: the answer comes in front of the next read
+        // reply and is dropped there.
+        QTest::newRow("slot 6 first block, 400 ms: past the grace") << 0x0060 << 400 << 1;
+        QTest::newRow("slot 32 first block, 350 ms: past the grace") << 0x0200 << 350 << 1;
         QTest::newRow("scan list, 30 ms") << 0x03B8 << 30 << 1;
         QTest::newRow("in time: 9 ms") << 0x0010 << 9 << 0;
     }

@@ -131,6 +131,8 @@ private Q_SLOTS:
         QTest::newRow("short replies") << int(RadioEmulator::Fault::ShortReplies)
                                        << QByteArray::fromHex("57000808 FFFF 06");
         QTest::newRow("hang-up") << int(RadioEmulator::Fault::HangUp) << QByteArray();
+        QTest::newRow("other address: the next block") << int(RadioEmulator::Fault::OtherAddress)
+                                                       << QByteArray::fromHex("57001008 1011121314151617 06");
     }
     void faults()
     {
@@ -141,6 +143,7 @@ private Q_SLOTS:
         options.faultAfterBlocks = 1;
         options.shortReplyLength = 6;
         RadioEmulator radio = Programming(options);
+        radio.Image().replace(0x0010, 8, QByteArray::fromHex("1011121314151617"));
         QCOMPARE(radio.Receive(QByteArray::fromHex("52000008 06")), QByteArray::fromHex("57000008 FFFFFFFFFFFFFFFF 06"));
         QCOMPARE(radio.Receive(QByteArray::fromHex("52000808 06")), secondBlock);
         QCOMPARE(radio.HungUp(), options.fault == RadioEmulator::Fault::HangUp);

@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(lines.mid(0, 5), (QStringList{Line("1437.000", "send 06", "ack 0x0108"),
                                                Line("1437.000", "pause", "ack 0x0108"),
                                                Line("1457.000", "take --", "ack 0x0108"),
-                                               Line("1457.000", "wait on 40", "ack 0x0108"),
+                                               Line("1457.000", "wait on 300", "ack 0x0108"),
                                                Line("1469.000", "late 06", "ack 0x0108")}));
         QCOMPARE(lines.mid(5, 3), (QStringList{Line("1469.000", "wait 10", "write 0x0010"),
                                                Line("1480.000", "send 57", "write 0x0010"),

@@ -22,7 +22,14 @@ struct WriteFixture : RadioCommandFixture {
     {
         radio.Image().fill(char(0x5A));
     }
-    Outcome Write() { return WriteCommand(Parts()).Run(); }
+    Outcome Write()
+    {
+        WriteCommand command(Parts());
+        const Outcome outcome = command.Run();
+        reached = command.Reached();
+        return outcome;
+    }
+    WriteCommand::Reach reached;
 
     void Configure()
     {
@@ -323,7 +330,8 @@ private Q_SLOTS:
     // A radio that stops answering or answers wrongly: the first rejected
     // judged answer ends the write with the message while the bar shows the
     // count so far; then the label is cleared, the bar hidden, the window
-    // enabled. Blocks whose answer is not judged go on regardless.
+    // enabled. Blocks whose answer is not judged go on regardless. The write
+    // tells how far it got: the radio accepted every block up to the fault.
     void radioStopsAnswering_data()
     {
         QTest::addColumn<RadioEmulator::Fault>("fault");
@@ -338,6 +346,8 @@ private Q_SLOTS:
         QTest::newRow("scan settings, wrong first byte")
             << RadioEmulator::Fault::WrongFirstByte << 68 << QStringLiteral("03B0") << 32;
         QTest::newRow("band, the last block") << RadioEmulator::Fault::Silent << 72 << QStringLiteral("03D0") << 34;
+        QTest::newRow("after the first block: stopped at the second, noticed at the fourth")
+            << RadioEmulator::Fault::Silent << 1 << QStringLiteral("0018") << 0;
     }
     void radioStopsAnswering()
     {
@@ -363,6 +373,10 @@ private Q_SLOTS:
         QCOMPARE(atMessage.statusText, QStringLiteral("正在写频..."));
         QVERIFY(!atMessage.mainWindowEnabled);
         QCOMPARE(write.Frames(ProgrammingProtocol::WriteCommand).last().left(4), lastFrame);
+        QCOMPARE(write.reached.blocks, 73);
+        QCOMPARE(write.reached.lastAccepted, afterBlocks);
+        QVERIFY(write.reached.Partial(Outcome::ConnectionLost));
+        QCOMPARE(write.reached.StoppedAt(), afterBlocks + 1);
 
         const ControlState &after = write.session.Controls();
         QVERIFY(!after.progressVisible);

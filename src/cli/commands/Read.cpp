@@ -26,6 +26,9 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     QList<PortTarget> targets;
     if (std::optional<Failure> failure = PortsOf(parser, false, targets))
         return Report(context, *failure);
+    int retries = 0;
+    if (std::optional<Failure> failure = RetriesOf(parser, retries))
+        return Report(context, *failure);
     if (!image.isEmpty() && SameFile(image, output))
         return Report(context, {ExitStatus::Usage, QStringLiteral("the image and the configuration file are the same file")});
     // A file that the save would refuse is refused before the radio is read.
@@ -38,7 +41,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     if (std::optional<Failure> failure = StartTraces(parser.value(QStringLiteral("trace")), targets, {output, image}, traces))
         return Report(context, *failure);
 
-    const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, [&](RadioWork &work) {
+    const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, WithRetries(retries, [&](RadioWork &work) {
         ConfigurationSession session(work.dialogs);
         BlocksRead blocks;
         const RadioCommandOutcome outcome = ReadRadio(work, session, blocks);
@@ -54,7 +57,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
                 return PortReport{failure->status, {}, QStringLiteral("read and saved to %1, image not written").arg(output)};
             }
         return PortReport{ExitStatus::Done, {}, QStringLiteral("read and saved to %1").arg(output)};
-    }, traces);
+    }), traces);
     return Summarise(targets, reports, context.console);
 }
 
@@ -63,16 +66,17 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition ReadDefinition()
 {
     return {QStringLiteral("read"),
-            QStringLiteral("read [--port PORT] -o FILE.zlt [--image FILE.bin] [--trace FILE]"),
+            QStringLiteral("read [--port PORT] -o FILE.zlt [--image FILE.bin] [--retries N] [--trace FILE]"),
             QStringLiteral("Read a radio and save its configuration as the window's read and Save do."),
             QStringLiteral("Reads the radio's whole configuration with the window's read (the same exchange, the "
                            "same waits, the same all-or-nothing rule) and saves it to FILE.zlt as the window's Save "
-                           "does: the same bytes and the read-only mark. A file that already carries the read-only "
+                           "does: the same bytes and the read-only mark. A reply that is not the block asked for "
+                           "fails the read as a lost connection does. A file that already carries the read-only "
                            "mark is never replaced; that is found before the radio is read. When the radio does not "
                            "answer or the connection is lost, nothing is saved.\n\n"
                            "On a terminal the progress shows on standard error (\"COM1 读频 37/74\"); the last line, "
                            "on standard output, tells what became of the port."),
-            {PortOption(false), kOutput, kImage, TraceOption()},
+            {PortOption(false), kOutput, kImage, RetriesOption(), TraceOption()},
             {},
             {},
             &Run};

@@ -11,6 +11,7 @@
 #include "config/ConfigurationSession.h"
 #include "config/Differences.h"
 #include "config/Labels.h"
+#include "files/ConfigurationFindings.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -59,7 +60,27 @@ QString JsonName(FlagSetting setting)
     return {};
 }
 
-QJsonDocument Json(const RadioConfiguration &config)
+// How a value's finding is marked on the page: "!" for a value the window
+// would never store or the radio cannot hold, "~" for a note.
+QString Mark(const QList<Finding> &findings, const ConfigField &field)
+{
+    for (const Finding &finding : findings)
+        if (finding.field == field)
+            return finding.kind == Finding::Kind::Note ? QStringLiteral(" ~") : QStringLiteral(" !");
+    return {};
+}
+
+QString KindName(Finding::Kind kind)
+{
+    switch (kind) {
+    case Finding::Kind::NotHeld: return QStringLiteral("not held");
+    case Finding::Kind::NeverStored: return QStringLiteral("never stored");
+    case Finding::Kind::Note: return QStringLiteral("note");
+    }
+    return {};
+}
+
+QJsonDocument Json(const RadioConfiguration &config, const QList<Finding> &findings)
 {
     QJsonObject settings;
     for (const TextSetting setting : TextSettingsInOrder())
@@ -90,24 +111,36 @@ QJsonDocument Json(const RadioConfiguration &config)
         entry.insert(QStringLiteral("Name"), record.Name());
         channels.append(entry);
     }
+    QJsonArray marked;
+    for (const Finding &finding : findings) {
+        QJsonObject entry;
+        entry.insert(QStringLiteral("field"), finding.field.Name());
+        entry.insert(QStringLiteral("value"), finding.value);
+        entry.insert(QStringLiteral("reason"), finding.reason);
+        entry.insert(QStringLiteral("kind"), KindName(finding.kind));
+        marked.append(entry);
+    }
     QJsonObject root;
     root.insert(QStringLiteral("settings"), settings);
     root.insert(QStringLiteral("channels"), channels);
+    root.insert(QStringLiteral("findings"), marked);
     return QJsonDocument(root);
 }
 
-QStringList Page(const RadioConfiguration &config)
+QStringList Page(const RadioConfiguration &config, const QList<Finding> &findings)
 {
     QList<QStringList> settings;
     for (const TextSetting setting : TextSettingsInOrder())
         settings << QStringList{PageText::tr("%1：").arg(SettingLabel(setting)),
-                                EchoedValue(ShownSettingText(setting, config.Text(setting)))};
+                                EchoedValue(ShownSettingText(setting, config.Text(setting)))
+                                    + Mark(findings, ConfigField::Of(setting))};
     for (const FlagSetting setting : FlagSettingsInOrder())
-        settings << QStringList{PageText::tr("%1：").arg(SettingLabel(setting)), DifferenceText::Flag(config.Flag(setting))};
+        settings << QStringList{PageText::tr("%1：").arg(SettingLabel(setting)),
+                                DifferenceText::Flag(config.Flag(setting)) + Mark(findings, ConfigField::Of(setting))};
     QStringList scanned;
     for (int i = 0; i < kScanListSize; ++i)
         if (config.ScanListEntry(i))
-            scanned << ChannelName(i + 1);
+            scanned << ChannelName(i + 1) + Mark(findings, ConfigField::ScanEntry(i + 1)).trimmed();
     settings << QStringList{PageText::tr("选扫描信道："), scanned.join(QLatin1Char(' '))};
     QStringList lines = TextTable(settings, 1);
 
@@ -118,10 +151,12 @@ QStringList Page(const RadioConfiguration &config)
         QList<QStringList> rows{heading};
         for (int channel = first; channel <= last; ++channel) {
             QStringList row{ChannelName(channel)};
-            for (const QString &column : ChannelRowTexts(config.Channels()[channel]))
-                row << EchoedValue(column.trimmed());
+            const RowTexts columns = ChannelRowTexts(config.Channels()[channel]);
+            for (int column = 0; column < ChannelColumn::Count; ++column)
+                row << EchoedValue(columns[size_t(column)].trimmed()) + Mark(findings, ConfigField::Column(channel, column));
             if (channel <= kScanListSize)
-                row << DifferenceText::ScanEntry(config.ScanListEntry(channel - 1));
+                row << DifferenceText::ScanEntry(config.ScanListEntry(channel - 1))
+                           + Mark(findings, ConfigField::ScanEntry(channel));
             rows << row;
         }
         return TextTable(rows);
@@ -129,6 +164,13 @@ QStringList Page(const RadioConfiguration &config)
     lines << QString() << PageText::tr("信道参数") << channelTable(1, ChannelTable::kNormalCount);
     lines << QString() << PageText::tr("测试信道参数 (test channels)")
           << channelTable(ChannelTable::kNormalCount + 1, ChannelTable::kCount);
+    // What the marks stand for, as check lists it.
+    if (!findings.isEmpty()) {
+        lines << QString() << PageText::tr("Marked (! the window would never store it or the radio cannot hold it, "
+                                           "~ a note):");
+        for (const Finding &finding : findings)
+            lines << Mark(findings, finding.field).trimmed() + QLatin1Char(' ') + FindingLine(finding);
+    }
     return lines;
 }
 
@@ -139,11 +181,13 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     ConfigurationSession session(dialogs);
     if (std::optional<Failure> failure = OpenConfiguration(session, path))
         return Report(context, *failure);
+    const QList<Finding> findings = ConfigurationFindings(session.Configuration());
     if (parser.isSet(kJson)) {
-        context.console.Out(TerminalJson(QString::fromUtf8(Json(session.Configuration()).toJson(QJsonDocument::Indented)).trimmed()));
+        context.console.Out(TerminalJson(
+            QString::fromUtf8(Json(session.Configuration(), findings).toJson(QJsonDocument::Indented)).trimmed()));
         return ExitStatus::Done;
     }
-    for (const QString &line : Page(session.Configuration()))
+    for (const QString &line : Page(session.Configuration(), findings))
         context.console.Out(line);
     return ExitStatus::Done;
 }
@@ -164,7 +208,12 @@ CommandDefinition ShowDefinition()
                            "ScanMode, PriorityChannel, DwellTime, BackScanTime, RevertChannel, BatterySave, Beep, "
                            "ChannelScan, PriorityScan, FixFlag, ScanList) and \"channels\", an array of 32 objects "
                            "(Channel, Test, RxFrequency, TxFrequency, RxTone, TxTone, BusyLock, Shift, Scan for "
-                           "CH01..CH15, Name)."),
+                           "CH01..CH15, Name).\n\n"
+                           "The values that check lists are marked: \"!\" after a value the window would never "
+                           "store or the radio cannot hold as written, \"~\" after a note (a frequency outside the "
+                           "band); the page ends with check's lines for them. In JSON they are \"findings\", an "
+                           "array of objects (field, value, reason, kind: \"not held\", \"never stored\" or "
+                           "\"note\")."),
             {kJson},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file to show.")}},
             {},

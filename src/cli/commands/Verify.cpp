@@ -17,6 +17,9 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     QList<PortTarget> targets;
     if (std::optional<Failure> failure = PortsOf(parser, true, targets))
         return Report(context, *failure);
+    int retries = 0;
+    if (std::optional<Failure> failure = RetriesOf(parser, retries))
+        return Report(context, *failure);
     ConsoleDialogs dialogs(context.console, path);
     ConfigurationSession loaded(dialogs);
     if (std::optional<Failure> failure = OpenConfiguration(loaded, path))
@@ -27,7 +30,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     if (std::optional<Failure> failure = StartTraces(parser.value(QStringLiteral("trace")), targets, {path}, traces))
         return Report(context, *failure);
 
-    const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, [&](RadioWork &work) {
+    const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, WithRetries(retries, [&](RadioWork &work) {
         PortReport report;
         const RadioCommandOutcome read = CompareRadio(work, file, report.results);
         if (read != RadioCommandOutcome::Completed)
@@ -36,7 +39,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         report.summary = report.results.isEmpty() ? QStringLiteral("holds the file's configuration")
                                                   : DifferenceCount(report.results.size());
         return report;
-    }, traces);
+    }), traces);
     return Summarise(targets, reports, context.console);
 }
 
@@ -45,16 +48,17 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition VerifyDefinition()
 {
     return {QStringLiteral("verify"),
-            QStringLiteral("verify [--port PORT]... [--trace FILE] FILE.zlt"),
+            QStringLiteral("verify [--port PORT]... [--retries N] [--trace FILE] FILE.zlt"),
             QStringLiteral("Read radios and list every field that differs from a configuration file."),
             QStringLiteral("Loads FILE.zlt as the window's Open does, reads each radio with the window's read and "
-                           "compares what the radio holds with what a write of the file puts there: the channels, "
-                           "the bandwidth, the scan settings and scan list, the function settings and the band. "
-                           "Every field that differs is listed on standard output in the words of the window, such "
-                           "as \"CH03 接收亚音: file 88.5, radio 100.0\" (CH17..CH32 are the test channels; with "
-                           "several ports the port's name comes first). Nothing is written to the radios. Exit "
-                           "status 1 when any field differs."),
-            {PortOption(true), TraceOption()},
+                           "compares what the radio holds with what the file says: the channels, the bandwidth, the "
+                           "scan settings and scan list, the function settings and the band, each as the window shows "
+                           "it, so a value of the file that the radio cannot hold is a difference too; bytes that no "
+                           "field shows are compared as they are. Every field that differs is listed on standard "
+                           "output in the words of the window, such as \"CH03 接收亚音: file 88.5, radio 100.0\" "
+                           "(CH17..CH32 are the test channels; with several ports the port's name comes first). "
+                           "Nothing is written to the radios. Exit status 1 when any field differs."),
+            {PortOption(true), RetriesOption(), TraceOption()},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file the radios should hold.")}},
             {QStringLiteral("port")},
             &Run};

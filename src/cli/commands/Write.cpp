@@ -9,13 +9,48 @@
 #include "cli/RadioJobs.h"
 #include "config/ConfigurationSession.h"
 #include "config/Differences.h"
+#include "files/ConfigurationFindings.h"
 #include "radio/WriteCommand.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 const QCommandLineOption kVerify(QStringLiteral("verify"),
                                  QStringLiteral("Read each radio back after the write and list every field that "
                                                 "differs from the file, as the verify command does."));
+const QCommandLineOption kForce(QStringLiteral("force"),
+                                QStringLiteral("Send a file whose values the radio cannot hold as written, as the "
+                                               "window's write sends it; each such value is warned of."));
+
+// The command's lines come in the language the program shows.
+struct WriteText {
+    Q_DECLARE_TR_FUNCTIONS(WriteCommand)
+};
+
+// A file whose values the radio cannot hold as written is refused before any
+// port is opened, unless forced; every other finding and note is a warning.
+std::optional<Failure> JudgeValues(CliContext &context, const QString &path, const RadioConfiguration &config,
+                                   bool force)
+{
+    const QList<Finding> findings = ConfigurationFindings(config);
+    qsizetype notHeld = 0;
+    for (const Finding &finding : findings)
+        notHeld += finding.kind == Finding::Kind::NotHeld ? 1 : 0;
+    if (notHeld > 0 && !force) {
+        for (const Finding &finding : findings)
+            if (finding.kind == Finding::Kind::NotHeld)
+                context.console.Err(QStringLiteral("%1: %2").arg(path, FindingLine(finding)));
+        return Failure{ExitStatus::FileProblem,
+                       WriteText::tr("%1: the radio cannot hold %2 of the file's values as written; nothing was sent "
+                                     "(check lists them all; --force sends the file as the window would)")
+                           .arg(path)
+                           .arg(notHeld)};
+    }
+    for (const Finding &finding : findings)
+        context.console.Err(WriteText::tr("%1: warning: %2").arg(path, FindingLine(finding)));
+    return std::nullopt;
+}
 
 ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 {
@@ -23,6 +58,9 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     const bool verify = parser.isSet(kVerify);
     QList<PortTarget> targets;
     if (std::optional<Failure> failure = PortsOf(parser, true, targets))
+        return Report(context, *failure);
+    int retries = 0;
+    if (std::optional<Failure> failure = RetriesOf(parser, retries))
         return Report(context, *failure);
 
     ConsoleDialogs dialogs(context.console, path);
@@ -35,18 +73,21 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         constexpr RadioCommandOutcome rejected = RadioCommandOutcome::ScanSettingsRejected;
         return Report(context, {ExitStatusOf(rejected), QStringLiteral("%1: %2").arg(path, OutcomeMessage(rejected))});
     }
+    if (std::optional<Failure> refused = JudgeValues(context, path, loaded.Configuration(), parser.isSet(kForce)))
+        return Report(context, *refused);
     const SessionSnapshot file = loaded.Snapshot();
 
     WireTraces traces;
     if (std::optional<Failure> failure = StartTraces(parser.value(QStringLiteral("trace")), targets, {path}, traces))
         return Report(context, *failure);
 
-    const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, [&](RadioWork &work) {
+    const QList<PortReport> reports = RunOnPorts(targets, context.lines, context.console, WithRetries(retries, [&](RadioWork &work) {
         ConfigurationSession session(work.dialogs);
         session.Restore(file);
-        const RadioCommandOutcome written = WriteRadio(work, session);
+        WriteCommand::Reach reach;
+        const RadioCommandOutcome written = WriteRadio(work, session, &reach);
         if (written != RadioCommandOutcome::Completed)
-            return ReportOf(work, written);
+            return WriteReportOf(work, written, reach);
         if (!verify)
             return PortReport{ExitStatus::Done, {}, QStringLiteral("written")};
 
@@ -62,7 +103,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
                              ? QStringLiteral("written and verified")
                              : QStringLiteral("written, but reads back with %1").arg(DifferenceCount(report.results.size()));
         return report;
-    }, traces);
+    }), traces);
     return Summarise(targets, reports, context.console);
 }
 
@@ -71,17 +112,25 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition WriteDefinition()
 {
     return {QStringLiteral("write"),
-            QStringLiteral("write [--port PORT]... [--verify] [--trace FILE] FILE.zlt"),
+            QStringLiteral("write [--port PORT]... [--verify] [--force] [--retries N] [--trace FILE] FILE.zlt"),
             QStringLiteral("Write a configuration file to one radio, or to several at once."),
             QStringLiteral("Loads FILE.zlt as the window's Open does (all or nothing, the same rules in the same "
                            "order), makes the write's checks of the scan settings (\"扫描信道设置错误 !\" refuses the "
                            "file before any port is opened), then runs the window's write on each port.\n\n"
+                           "A file with values that the radio cannot hold exactly as written (a tone text no tone "
+                           "code stands for, a frequency that is not a number, a setting the radio keeps as another "
+                           "text) is refused before any port is opened: each such value is listed on standard "
+                           "error, the exit status is 3 and nothing is sent. --force sends it as the window would. "
+                           "Every other value that check lists (a frequency off the channel grid or outside the "
+                           "band, say) is written, with one warning line each on standard error.\n\n"
                            "Give --port once for each radio: all of them are programmed at the same time, each on "
                            "its own cable with its own exchange and pacing, and a radio that fails stops only "
                            "itself. One line per port on standard output tells what became of it; the exit status "
-                           "is the worst of them. With --verify each radio is read back after its write and every "
-                           "field that differs from the file is listed (exit status 1)."),
-            {PortOption(true), kVerify, TraceOption()},
+                           "is the worst of them. A write that fails after the radio took its first block says so: "
+                           "\"连接错误,请重试! — stopped at block 20 of 73: the radio now holds part of the new "
+                           "configuration; write it again\". With --verify each radio is read back after its write and "
+                           "every field that differs from the file is listed (exit status 1)."),
+            {PortOption(true), kVerify, kForce, RetriesOption(), TraceOption()},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file to write.")}},
             {QStringLiteral("port")},
             &Run};

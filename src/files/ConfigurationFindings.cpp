@@ -1,0 +1,207 @@
+#include "files/ConfigurationFindings.h"
+
+#include "config/Choices.h"
+#include "config/ConfigText.h"
+#include "config/Differences.h"
+#include "config/Labels.h"
+#include "config/RadioConfiguration.h"
+#include "radio/RadioCommand.h"
+#include "radio/RadioDifferences.h"
+#include "radio/WriteCommand.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The reasons come in the language the program shows.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ConfigurationFindings)
+};
+
+using Judgement = std::optional<std::pair<QString, Finding::Kind>>;
+
+Judgement NeverStored(const QString &reason)
+{
+    return std::pair{reason, Finding::Kind::NeverStored};
+}
+
+// "OFF" and the channels that can scan: what the priority channel's box offers.
+QStringList PriorityChannelTexts()
+{
+    QStringList texts{QStringLiteral("OFF")};
+    for (int channel = 1; channel <= kScanListSize; ++channel)
+        texts << ChannelName(channel);
+    return texts;
+}
+
+QStringList ChoicesOf(TextSetting setting)
+{
+    switch (setting) {
+    case TextSetting::Model: return ModelChoices();
+    case TextSetting::Band: return BandChoices();
+    case TextSetting::Bandwidth: return BandwidthChoices();
+    case TextSetting::SquelchLevel: return SquelchLevelChoices();
+    case TextSetting::TimeOutTimer: return TimeOutTimerChoices();
+    case TextSetting::MonitorKey: return MonitorKeyChoices();
+    case TextSetting::PriorityChannel: return PriorityChannelTexts();
+    case TextSetting::ScanMode: return ScanModeChoices();
+    case TextSetting::DwellTime: return DwellTimeChoices();
+    case TextSetting::BackScanTime: return BackScanTimeChoices();
+    case TextSetting::RevertChannel: return RevertChannelChoices();
+    }
+    return {};
+}
+
+// A number as the editor's boxes take one: digits with at most one point, no sign.
+bool PlainNumber(const QString &text)
+{
+    return ReadsAsNumber(text) && (text.front().isDigit() || text.front() == QLatin1Char('.'));
+}
+
+int Decimals(const QString &number)
+{
+    const qsizetype point = number.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : int(number.size() - point - 1);
+}
+
+// What the channel editor's OK makes of a frequency: the number it would
+// replace, the grid it would snap to; and the band it warns about.
+Judgement FrequencyJudgement(const QString &field, bool receive, const QString &band)
+{
+    const QString text = field.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (!PlainNumber(text))
+        return NeverStored(Text::tr("not a number"));
+    const double megahertz = LeadingNumber(text);
+    if (!receive && megahertz == 0.0)
+        return std::nullopt;  // no transmit frequency
+    if (megahertz < 100)
+        return NeverStored(Text::tr("below 100 MHz: the editor would store 136.00000"));
+    if (megahertz > 600)
+        return NeverStored(Text::tr("above 600 MHz: the editor would store 512.00000"));
+    const qint64 units = FrequencyUnits(text);
+    if (units % 625 != 0 && units % 500 != 0)
+        return NeverStored(Text::tr("off both the 5 and the 6.25 kHz grid"));
+    if (const std::optional<BandRange> limits = BandLimits(band))
+        if (megahertz < limits->lower || megahertz > limits->upper)
+            return std::pair{Text::tr("outside the band %1").arg(band), Finding::Kind::Note};
+    return std::nullopt;
+}
+
+// What the channel editor makes of a tone: DCS codes and "OFF" only from its
+// list, CTCSS tones from 67.0 to 250.3 Hz with one decimal.
+Judgement ToneJudgement(const QString &field)
+{
+    const QString text = field.trimmed();
+    if (text.isEmpty() || ToneChoices().contains(text))
+        return std::nullopt;
+    if (!PlainNumber(text))
+        return NeverStored(Text::tr("no tone code stands for it"));
+    const double hertz = LeadingNumber(text);
+    if (hertz < 67.0)
+        return NeverStored(Text::tr("below 67.0 Hz: the editor would store 67.0"));
+    if (hertz > 250.3)
+        return NeverStored(Text::tr("above 250.3 Hz: the editor would store 250.3"));
+    if (Decimals(text) > 1)
+        return NeverStored(Text::tr("more than one decimal"));
+    return std::nullopt;
+}
+
+QString WithoutFill(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+}  // namespace
+
+QList<Finding> ConfigurationFindings(const RadioConfiguration &config)
+{
+    // What the radio would hold where it is not what the configuration says:
+    // a write's blocks, decoded as a read decodes them.
+    std::vector<std::pair<ConfigField, QString>> notHeld;
+    for (const FieldDifference &difference : RadioFieldDifferences(config, WrittenBlocks(config)))
+        notHeld.emplace_back(difference.field, difference.difference.second);
+    const auto heldInstead = [&](const ConfigField &field) -> std::optional<QString> {
+        for (const auto &[where, radio] : notHeld)
+            if (where == field)
+                return radio;
+        return std::nullopt;
+    };
+
+    QList<Finding> findings;
+    std::vector<ConfigField> visited;
+    const auto add = [&](const ConfigField &field, const QString &value, const Judgement &judgement) {
+        visited.push_back(field);
+        if (const std::optional<QString> radio = heldInstead(field)) {
+            const QString reason = judgement && judgement->second != Finding::Kind::Note
+                                       ? judgement->first
+                                       : Text::tr("the radio would hold %1")
+                                             .arg(radio->isEmpty() ? QStringLiteral("(blank)") : DifferenceText::Quoted(*radio));
+            findings.append({field, value, reason, Finding::Kind::NotHeld});
+        } else if (judgement) {
+            findings.append({field, value, judgement->first, judgement->second});
+        }
+    };
+
+    const WriteCommand::ScanSettingsProblem scanProblem = WriteCommand::ScanSettingsCheck(config);
+    const QString refusedByWrite = RadioCommandText::ScanSettingsRejected();
+    for (const TextSetting setting : TextSettingsInOrder()) {
+        const QString &value = config.Text(setting);
+        Judgement judgement;
+        if (!ChoicesOf(setting).contains(value))
+            judgement = NeverStored(Text::tr("not one of its choices"));
+        else if (setting == TextSetting::PriorityChannel && scanProblem == WriteCommand::ScanSettingsProblem::NoPriorityChannel)
+            judgement = NeverStored(Text::tr("priority scan is on without a priority channel: a write stops at \"%1\"")
+                                        .arg(refusedByWrite));
+        add(ConfigField::Of(setting), value, judgement);
+    }
+    for (const FlagSetting setting : FlagSettingsInOrder()) {
+        Judgement judgement;
+        if (setting == FlagSetting::ChannelScan && scanProblem == WriteCommand::ScanSettingsProblem::EmptyScanList)
+            judgement = NeverStored(Text::tr("on with no channel in the scan list: a write stops at \"%1\"")
+                                        .arg(refusedByWrite));
+        add(ConfigField::Of(setting), DifferenceText::Flag(config.Flag(setting)), judgement);
+    }
+    for (int channel = 1; channel <= kScanListSize; ++channel) {
+        const bool on = config.ScanListEntry(channel - 1);
+        Judgement judgement;
+        // The scan-list rule lets such a box spring back; only a file sets it.
+        if (on && config.ChannelScan() && LeadingNumber(config.Channels()[channel].RxFrequency()) == 0.0)
+            judgement = NeverStored(Text::tr("%1 has no receive frequency").arg(ChannelName(channel)));
+        add(ConfigField::ScanEntry(channel), DifferenceText::ScanEntry(on), judgement);
+    }
+    for (int channel = 1; channel <= ChannelTable::kCount; ++channel) {
+        const ChannelRecord &record = config.Channels()[channel];
+        const QString &band = config.Band();
+        add(ConfigField::Column(channel, ChannelColumn::RxFrequency), WithoutFill(record.RxFrequency()),
+            FrequencyJudgement(record.RxFrequency(), true, band));
+        add(ConfigField::Column(channel, ChannelColumn::TxFrequency), WithoutFill(record.TxFrequency()),
+            FrequencyJudgement(record.TxFrequency(), false, band));
+        add(ConfigField::Column(channel, ChannelColumn::RxTone), WithoutFill(record.RxTone()), ToneJudgement(record.RxTone()));
+        add(ConfigField::Column(channel, ChannelColumn::TxTone), WithoutFill(record.TxTone()), ToneJudgement(record.TxTone()));
+        add(ConfigField::Column(channel, ChannelColumn::BusyLock), WithoutFill(record.BusyLock()), std::nullopt);
+        add(ConfigField::Column(channel, ChannelColumn::Shift), WithoutFill(record.Shift()), std::nullopt);
+    }
+    // Anything else the radio would not hold back (none is known): told as it is.
+    for (const auto &[field, radio] : notHeld)
+        if (std::find(visited.begin(), visited.end(), field) == visited.end())
+            findings.append({field, QString(), Text::tr("the radio would hold %1").arg(DifferenceText::Quoted(radio)),
+                             Finding::Kind::NotHeld});
+    return findings;
+}
+
+QString FindingLine(const Finding &finding)
+{
+    // A setting's value as the window shows it ("Level 5" in English).
+    const QString value = finding.field.kind == ConfigField::Kind::Text
+                              ? ShownSettingText(finding.field.text, finding.value)
+                              : finding.value;
+    return QStringLiteral("%1 %2: %3").arg(finding.field.Name(), DifferenceText::Quoted(value), finding.reason);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "config/ConfigField.h"
+
+#include <QList>
+#include <QString>
+
+class RadioConfiguration;
+
+// A value of a configuration, as a file gives it, that the window would
+// never store or that the radio cannot hold exactly as written; or, as a
+// note, a frequency outside the band, which the channel editor stores after
+// its warning.
+struct Finding {
+    enum class Kind {
+        // The encoder cannot turn it into the radio's code and back into the
+        // same value: the radio would hold something else. A write of the
+        // file from the command line refuses it.
+        NotHeld,
+        // The radio holds it as written, but the channel editor or the
+        // settings would never store it (a frequency off the channel grid, a
+        // setting text outside its list), or the write's scan checks refuse it.
+        NeverStored,
+        // A frequency outside the band: the editor stores it after its warning.
+        Note,
+    };
+
+    ConfigField field;
+    QString value;   // as the configuration holds it, without the blanks that fill a channel field
+    QString reason;  // in the language the program shows
+    Kind kind = Kind::NeverStored;
+};
+
+// Every finding of a configuration, at most one per field, in the order of
+// the window: the settings, the scan list, then channels 1..32 column by
+// column. A value the radio cannot hold is told with the editor's reason
+// when the editor has one ("no tone code stands for it"), else with what the
+// radio would hold instead ("the radio would hold OFF"). The configuration is
+// taken as Open leaves it.
+QList<Finding> ConfigurationFindings(const RadioConfiguration &config);
+
+// One finding as a line: `CH03 接收亚音 "@SUM(": no tone code stands for it`;
+// a setting's value as the window shows it.
+QString FindingLine(const Finding &finding);

@@ -1,0 +1,173 @@
+// The values of a configuration that the window would never store or that
+// the radio cannot hold as written: what check lists, write refuses (the
+// values the radio cannot hold) or warns of, and show marks.
+
+#include "files/ConfigurationFindings.h"
+#include "radio/RadioDifferences.h"
+#include "support/Channels.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using Change = std::function<void(RadioConfiguration &)>;
+
+// A configuration as the window makes it: band 400-420MHz, two channels and
+// a test channel with a whole-number tone as a read leaves it, scanning on
+// with CH01 and CH02, priority scan off with New's priority channel.
+RadioConfiguration Clean()
+{
+    RadioConfiguration config;
+    config.SetText(TextSetting::PriorityChannel, QStringLiteral("CH01"));
+    ChannelTable &c = config.Channels();
+    c[1] = MakeChannel("400.125", "401.25", "OFF", "67.0", "Yes", "No ");
+    c[2] = MakeChannel("401.50000", "401.50000", "88.5", "D023N", "No ", "No ");
+    c[17] = MakeChannel("400.1375", "", "67", "", "No ", "Yes");
+    config.SetFlag(FlagSetting::ChannelScan, true);
+    config.SetScanListEntry(0, true);
+    config.SetScanListEntry(1, true);
+    return config;
+}
+
+QString KindName(Finding::Kind kind)
+{
+    switch (kind) {
+    case Finding::Kind::NotHeld: return QStringLiteral("not held");
+    case Finding::Kind::NeverStored: return QStringLiteral("never stored");
+    case Finding::Kind::Note: return QStringLiteral("note");
+    }
+    return {};
+}
+
+}  // namespace
+
+class ConfigurationFindingsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // One change to a clean configuration, and every line it gives, with its
+    // kind: "not held" refuses a write, "never stored" and "note" warn.
+    void findings_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QStringList>("lines");
+        const auto channel = [](int n, std::function<void(ChannelRecord &)> edit) {
+            return Change([n, edit](RadioConfiguration &c) { edit(c.Channels()[n]); });
+        };
+        const auto text = [](TextSetting setting, const QString &value) {
+            return Change([setting, value](RadioConfiguration &c) { c.SetText(setting, value); });
+        };
+
+        QTest::newRow("as the window makes it") << Change([](RadioConfiguration &) {}) << QStringList{};
+        QTest::newRow("a tone text no code stands for")
+            << channel(2, [](ChannelRecord &r) { r.SetRxTone("@SUM("); })
+            << QStringList{"not held: CH02 接收亚音 \"@SUM(\": no tone code stands for it"};
+        QTest::newRow("a DCS code outside the list, held as written")
+            << channel(2, [](ChannelRecord &r) { r.SetTxTone("D999N"); })
+            << QStringList{"never stored: CH02 发射亚音 \"D999N\": no tone code stands for it"};
+        QTest::newRow("a CTCSS tone with two decimals")
+            << channel(2, [](ChannelRecord &r) { r.SetRxTone("88.55"); })
+            << QStringList{"not held: CH02 接收亚音 \"88.55\": more than one decimal"};
+        QTest::newRow("the same tone written longer is held")
+            << channel(2, [](ChannelRecord &r) { r.SetRxTone("88.50"); })
+            << QStringList{"never stored: CH02 接收亚音 \"88.50\": more than one decimal"};
+        QTest::newRow("a CTCSS tone below 67 Hz")
+            << channel(2, [](ChannelRecord &r) { r.SetRxTone("66.0"); })
+            << QStringList{"never stored: CH02 接收亚音 \"66.0\": below 67.0 Hz: the editor would store 67.0"};
+        QTest::newRow("a transmit frequency that is not a number")
+            << channel(1, [](ChannelRecord &r) { r.SetTxFrequency("0x1F.3e5"); })
+            << QStringList{"not held: CH01 发射频率MHz \"0x1F.3e5\": not a number",
+                           "not held: CH01 发射亚音 \"67.0\": the radio would hold (blank)"};
+        QTest::newRow("a frequency below 100 MHz")
+            << channel(1, [](ChannelRecord &r) { r.SetRxFrequency("50"); })
+            << QStringList{"not held: CH01 接收频率MHz \"50\": below 100 MHz: the editor would store 136.00000"};
+        QTest::newRow("a frequency above 600 MHz, held as written")
+            << channel(1, [](ChannelRecord &r) { r.SetRxFrequency("700"); })
+            << QStringList{"never stored: CH01 接收频率MHz \"700\": above 600 MHz: the editor would store 512.00000"};
+        QTest::newRow("off both grids")
+            << channel(2, [](ChannelRecord &r) { r.SetTxFrequency("401.5031"); })
+            << QStringList{"never stored: CH02 发射频率MHz \"401.5031\": off both the 5 and the 6.25 kHz grid"};
+        QTest::newRow("outside the band: a note")
+            << channel(1, [](ChannelRecord &r) { r.SetRxFrequency("145.525"); })
+            << QStringList{"note: CH01 接收频率MHz \"145.525\": outside the band 400-420MHz"};
+        QTest::newRow("a receive frequency of 0")
+            << channel(17, [](ChannelRecord &r) { r.SetRxFrequency("0"); })
+            << QStringList{"never stored: CH17 接收频率MHz \"0\": below 100 MHz: the editor would store 136.00000",
+                           "not held: CH17 接收亚音 \"67\": the radio would hold (blank)",
+                           "not held: CH17 繁忙锁定 \"No\": the radio would hold (blank)",
+                           "not held: CH17 SHIFT \"Yes\": the radio would hold (blank)"};
+        QTest::newRow("a transmit frequency without a receive frequency")
+            << channel(3, [](ChannelRecord &r) { r.SetTxFrequency("401.25"); })
+            << QStringList{"not held: CH03 发射频率MHz \"401.25\": the radio would hold (blank)"};
+        QTest::newRow("a busy lock that is neither Yes nor No")
+            << channel(1, [](ChannelRecord &r) { r.SetBusyLock("Ja "); })
+            << QStringList{"not held: CH01 繁忙锁定 \"Ja\": the radio would hold \"No\""};
+        QTest::newRow("a blank tone in a used channel")
+            << channel(1, [](ChannelRecord &r) { r.SetRxTone(""); })
+            << QStringList{"not held: CH01 接收亚音 \"\": the radio would hold \"OFF\""};
+        QTest::newRow("a bandwidth outside its list")
+            << text(TextSetting::Bandwidth, "Wdie") << QStringList{"not held: 段宽 \"Wdie\": not one of its choices"};
+        QTest::newRow("a squelch level outside its list, held as another")
+            << text(TextSetting::SquelchLevel, "12级") << QStringList{"not held: 噪 音 级 数 \"12级\": not one of its choices"};
+        QTest::newRow("a dwell time outside its list, held as written")
+            << text(TextSetting::DwellTime, "7.0秒") << QStringList{"never stored: 停留时间 \"7.0秒\": not one of its choices"};
+        QTest::newRow("a monitor key with a blank too many")
+            << text(TextSetting::MonitorKey, "SQ off ") << QStringList{"not held: Monitor Key \"SQ off \": not one of its choices"};
+        QTest::newRow("scanning with an empty scan list") << Change([](RadioConfiguration &c) {
+            c.SetScanListEntry(0, false);
+            c.SetScanListEntry(1, false);
+        }) << QStringList{"never stored: 信道扫描 \"True\": on with no channel in the scan list: a write stops at "
+                          "\"扫描信道设置错误 !\""};
+        QTest::newRow("priority scan without a priority channel") << Change([](RadioConfiguration &c) {
+            c.SetFlag(FlagSetting::PriorityScan, true);
+            c.SetText(TextSetting::PriorityChannel, "OFF");
+        }) << QStringList{"never stored: 优先扫描信道 \"OFF\": priority scan is on without a priority channel: a "
+                          "write stops at \"扫描信道设置错误 !\""};
+        QTest::newRow("priority scan with a priority channel of another form") << Change([](RadioConfiguration &c) {
+            c.SetFlag(FlagSetting::PriorityScan, true);
+            c.SetText(TextSetting::PriorityChannel, "CH2");
+        }) << QStringList{"not held: 优先扫描信道 \"CH2\": not one of its choices"};
+        QTest::newRow("a scan-list entry for an empty channel")
+            << Change([](RadioConfiguration &c) { c.SetScanListEntry(3, true); })
+            << QStringList{"never stored: CH04 扫描 \"Yes\": CH04 has no receive frequency"};
+        QTest::newRow("scanning off with the scan list left: the rules clear it") << Change([](RadioConfiguration &c) {
+            c.SetFlag(FlagSetting::ChannelScan, false);
+        }) << QStringList{};
+        QTest::newRow("a test channel's whole-number tone, another frequency spelling")
+            << channel(17, [](ChannelRecord &r) { r.SetRxFrequency("400.13750"); }) << QStringList{};
+    }
+    void findings()
+    {
+        QFETCH(Change, change);
+        QFETCH(QStringList, lines);
+        RadioConfiguration config = Clean();
+        change(config);
+        QStringList found;
+        for (const Finding &finding : ConfigurationFindings(config))
+            found << KindName(finding.kind) + QStringLiteral(": ") + FindingLine(finding);
+        QCOMPARE(found, lines);
+    }
+
+    // "Not held" means what it says: exactly the values whose round trip
+    // through the radio's memory, compared as a verify compares, differs.
+    void notHeldIsWhatAReadBackDiffersIn()
+    {
+        RadioConfiguration config = Clean();
+        config.Channels()[2].SetRxTone("@SUM(");
+        config.Channels()[1].SetRxFrequency("700");  // held as written
+        config.SetText(TextSetting::Bandwidth, "Wdie");
+        QStringList notHeld;
+        for (const Finding &finding : ConfigurationFindings(config))
+            if (finding.kind == Finding::Kind::NotHeld)
+                notHeld << finding.field.Name();
+        QStringList differing;
+        for (const Difference &difference : RadioDifferences(config, WrittenBlocks(config)))
+            differing << difference.field;
+        QCOMPARE(notHeld, (QStringList{"段宽", "CH02 接收亚音"}));
+        QCOMPARE(differing, (QStringList{"段宽", "CH02 接收亚音"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(ConfigurationFindingsTest)
+#include "tst_ConfigurationFindings.moc"

@@ -39,5 +39,6 @@ struct Finding {
 // taken as Open leaves it.
 QList<Finding> ConfigurationFindings(const RadioConfiguration &config);
 
-// One finding as a line: `CH03 接收亚音 "@SUM(": no tone code stands for it`.
+// One finding as a line: `CH03 接收亚音 "@SUM(": no tone code stands for it`;
+// a setting's value as the window shows it.
 QString FindingLine(const Finding &finding);

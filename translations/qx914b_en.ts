@@ -414,6 +414,153 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>0级</source>
+        <translation>Level 0</translation>
+    </message>
+    <message>
+        <source>1级</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>2级</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>3级</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>4级</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>5级</source>
+        <translation>Level 5</translation>
+    </message>
+    <message>
+        <source>6级</source>
+        <translation>Level 6</translation>
+    </message>
+    <message>
+        <source>7级</source>
+        <translation>Level 7</translation>
+    </message>
+    <message>
+        <source>8级</source>
+        <translation>Level 8</translation>
+    </message>
+    <message>
+        <source>9级</source>
+        <translation>Level 9</translation>
+    </message>
+    <message>
+        <source>30秒</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60秒</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>90秒</source>
+        <translation>90 s</translation>
+    </message>
+    <message>
+        <source>120秒</source>
+        <translation>120 s</translation>
+    </message>
+    <message>
+        <source>150秒</source>
+        <translation>150 s</translation>
+    </message>
+    <message>
+        <source>180秒</source>
+        <translation>180 s</translation>
+    </message>
+    <message>
+        <source>210秒</source>
+        <translation>210 s</translation>
+    </message>
+    <message>
+        <source>240秒</source>
+        <translation>240 s</translation>
+    </message>
+    <message>
+        <source>270秒</source>
+        <translation>270 s</translation>
+    </message>
+    <message>
+        <source>300秒</source>
+        <translation>300 s</translation>
+    </message>
+    <message>
+        <source>载波控制方式</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>时间控制方式</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>0.5秒</source>
+        <translation>0.5 s</translation>
+    </message>
+    <message>
+        <source>1.0秒</source>
+        <translation>1.0 s</translation>
+    </message>
+    <message>
+        <source>1.5秒</source>
+        <translation>1.5 s</translation>
+    </message>
+    <message>
+        <source>2.0秒</source>
+        <translation>2.0 s</translation>
+    </message>
+    <message>
+        <source>2.5秒</source>
+        <translation>2.5 s</translation>
+    </message>
+    <message>
+        <source>3.0秒</source>
+        <translation>3.0 s</translation>
+    </message>
+    <message>
+        <source>3.5秒</source>
+        <translation>3.5 s</translation>
+    </message>
+    <message>
+        <source>4.0秒</source>
+        <translation>4.0 s</translation>
+    </message>
+    <message>
+        <source>4.5秒</source>
+        <translation>4.5 s</translation>
+    </message>
+    <message>
+        <source>5.0秒</source>
+        <translation>5.0 s</translation>
+    </message>
+    <message>
+        <source>10.0秒</source>
+        <translation>10.0 s</translation>
+    </message>
+    <message>
+        <source>15.0秒</source>
+        <translation>15.0 s</translation>
+    </message>
+    <message>
+        <source>20.0秒</source>
+        <translation>20.0 s</translation>
+    </message>
+    <message>
+        <source>25.0秒</source>
+        <translation>25.0 s</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>用 &apos;%1 %2--help&apos; 查看用法。</source>

@@ -56,8 +56,11 @@ QString DifferenceLine(const Difference &difference, const QString &firstName, c
 QList<Difference> ConfigurationDifferences(const RadioConfiguration &first, const RadioConfiguration &second)
 {
     QList<Difference> out;
+    // Settings compare by their stored texts and are named by their shown ones.
     for (const TextSetting setting : TextSettingsInOrder())
-        Compare(out, SettingLabel(setting), first.Text(setting), second.Text(setting));
+        if (first.Text(setting) != second.Text(setting))
+            out.append({SettingLabel(setting), ShownSettingText(setting, first.Text(setting)),
+                        ShownSettingText(setting, second.Text(setting))});
     for (const FlagSetting setting : FlagSettingsInOrder())
         if (setting != FlagSetting::FixFlag)
             Compare(out, SettingLabel(setting), DifferenceText::Flag(first.Flag(setting)),

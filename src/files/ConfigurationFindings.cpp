@@ -199,5 +199,9 @@ QList<Finding> ConfigurationFindings(const RadioConfiguration &config)
 
 QString FindingLine(const Finding &finding)
 {
-    return QStringLiteral("%1 %2: %3").arg(finding.field.Name(), DifferenceText::Quoted(finding.value), finding.reason);
+    // A setting's value as the window shows it ("Level 5" in English).
+    const QString value = finding.field.kind == ConfigField::Kind::Text
+                              ? ShownSettingText(finding.field.text, finding.value)
+                              : finding.value;
+    return QStringLiteral("%1 %2: %3").arg(finding.field.Name(), DifferenceText::Quoted(value), finding.reason);
 }

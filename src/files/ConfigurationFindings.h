@@ -39,5 +39,6 @@ struct Finding {
 // taken as Open leaves it.
 QList<Finding> ConfigurationFindings(const RadioConfiguration &config);
 
-// One finding as a line: `CH03 接收亚音 "@SUM(": 没有对应的亚音代码`.
+// One finding as a line: `CH03 接收亚音 "@SUM(": 没有对应的亚音代码`; a
+// setting's value as the window shows it.
 QString FindingLine(const Finding &finding);

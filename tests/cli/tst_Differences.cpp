@@ -2,6 +2,7 @@
 // a radio holds (verify), and between two files (diff).
 
 #include "CliTestSupport.h"
+#include "base/Language.h"
 #include "cli/ConfigurationFiles.h"
 #include "config/ConfigurationSession.h"
 #include "config/Differences.h"
@@ -191,6 +192,57 @@ private Q_SLOTS:
         RadioConfiguration b = a;
         change(b);
         QCOMPARE(Lines(ConfigurationDifferences(a, b), "A.zlt", "B.zlt"), lines);
+    }
+
+    // In English the settings' values are told in the English window's
+    // words, on both comparisons; what differs is still decided on the
+    // stored texts, and a text outside the list is told as stored.
+    void inEnglish_data()
+    {
+        QTest::addColumn<bool>("radio");  // verify's comparison, else diff's
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QStringList>("lines");
+        const Change functions = [](RadioConfiguration &c) {
+            c.SetText(TextSetting::SquelchLevel, "5级");
+            c.SetText(TextSetting::TimeOutTimer, "300秒");
+        };
+        const Change scanning = [](RadioConfiguration &c) {
+            c.SetText(TextSetting::ScanMode, "载波控制方式");
+            c.SetText(TextSetting::DwellTime, "10.0秒");
+            c.SetText(TextSetting::BackScanTime, "0.5秒");
+        };
+        QTest::newRow("radio, function settings")
+            << true << functions
+            << QStringList{"Squelch level: file Level 3, radio Level 5", "Time-out timer (TOT): file 120 s, radio 300 s"};
+        QTest::newRow("radio, scan settings")
+            << true << scanning
+            << QStringList{"Scan mode: file Time, radio Carrier", "Dwell time: file 2.5 s, radio 10.0 s",
+                           "Back-scan time: file 3.0 s, radio 0.5 s"};
+        QTest::newRow("files, function settings")
+            << false << functions
+            << QStringList{"Squelch level: A.zlt Level 3, B.zlt Level 5", "Time-out timer (TOT): A.zlt 120 s, B.zlt 300 s"};
+        QTest::newRow("files, scan settings")
+            << false << scanning
+            << QStringList{"Scan mode: A.zlt Time, B.zlt Carrier", "Dwell time: A.zlt 2.5 s, B.zlt 10.0 s",
+                           "Back-scan time: A.zlt 3.0 s, B.zlt 0.5 s"};
+        QTest::newRow("files, a level outside the list")
+            << false << Change([](RadioConfiguration &c) { c.SetText(TextSetting::SquelchLevel, "12级"); })
+            << QStringList{"Squelch level: A.zlt Level 3, B.zlt 12级"};
+    }
+    void inEnglish()
+    {
+        QFETCH(bool, radio);
+        QFETCH(Change, change);
+        QFETCH(QStringList, lines);
+        const RadioConfiguration file = FleetFile();
+        RadioConfiguration other = file;
+        change(other);
+        if (!UseLanguage(Language::English))
+            QFAIL("no English texts");
+        const QStringList told = radio ? Lines(RadioDifferences(file, ReadFrom(WrittenImage(other))), "file", "radio")
+                                       : Lines(ConfigurationDifferences(file, other), "A.zlt", "B.zlt");
+        UseLanguage(Language::Chinese);
+        QCOMPARE(told, lines);
     }
 };
 

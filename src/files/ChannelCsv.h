@@ -56,7 +56,15 @@ const CsvRow &ChannelCsvHeader();
 // The row of channel 1..32 as the table holds it.
 CsvRow ChannelCsvRow(const RadioConfiguration &config, int channel);
 
-// The whole table's bytes.
+// How a table's text is written: UTF-8 with a byte-order mark (what a
+// spreadsheet opens right everywhere), or GBK without a mark for tools that
+// take only the code page of a Chinese Windows.
+enum class CsvEncoding { Utf8, Gbk };
+
+// The whole table's bytes in `encoding`; nothing when a cell holds a
+// character that GBK cannot write (never for UTF-8).
+std::optional<QByteArray> EncodeChannelCsv(const RadioConfiguration &config, CsvEncoding encoding);
+// The whole table's bytes in UTF-8.
 QByteArray ExportChannelCsv(const RadioConfiguration &config);
 
 // Where a table is at fault and why, in the program's words. Rows are
@@ -90,7 +98,8 @@ struct ChannelCsvParse {
 };
 
 // Takes a table's bytes apart: UTF-8 (a byte-order mark is taken and not
-// needed), cells separated by commas, a cell in double quotes may hold commas,
+// needed), UTF-16 after its byte-order mark, or GBK when the bytes are not
+// UTF-8 (what a spreadsheet on a Chinese Windows saves); cells separated by commas, a cell in double quotes may hold commas,
 // line ends and doubled quotes. The heading row must be exactly the one
 // above, followed by exactly 32 rows of 8 cells naming CH01..CH32 in order;
 // blank lines after the last row are ignored. The cells' contents are not

@@ -193,6 +193,22 @@ private Q_SLOTS:
         QCOMPARE(fault->column, faultColumn);
         QCOMPARE(fault->reason, reason);
     }
+
+    // import-csv says a change in English words around the table's text
+    // and the stored value.
+    void changeLine()
+    {
+        InEnglish english;
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString csv = folder.filePath("channels.csv");
+        QCOMPARE(RunProgram({"export-csv", kFleet, "-o", csv}, lines).Code(), 0);
+        QVERIFY(WriteFileBytes(csv, FileBytes(csv).replace("CH05,412.50000,,100.0,,No,No,Yes", "CH05,412.553,,100,,No,No,Yes")));
+        const CliRun run = RunProgram({"import-csv", csv, "--base", kFleet, "-o", folder.filePath("out.zlt")}, lines);
+        QCOMPARE(run.Code(), 0);
+        QCOMPARE(run.err, (QStringList{"CH05 RX MHz: \"412.553\" stored as 412.55500 (channel grid)",
+                                       "CH05 RX tone: \"100\" stored as 100.0 (the tone's standard form)"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(CliInEnglishTest)

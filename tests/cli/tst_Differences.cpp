@@ -85,8 +85,8 @@ private Q_SLOTS:
             << QStringList{"CH17 接收频率MHz: file 400.12500, radio 400.13750"};
         QTest::newRow("a channel the radio lacks")
             << Change([](RadioConfiguration &c) { ClearChannel(c.Channels()[5]); }) << none
-            << QStringList{"CH05 接收频率MHz: file 412.50000, radio (blank)", "CH05 接收亚音: file 100.0, radio (blank)",
-                           "CH05 繁忙锁定: file No, radio (blank)", "CH05 SHIFT: file No, radio (blank)"};
+            << QStringList{"CH05 接收频率MHz: file 412.50000, radio (空白)", "CH05 接收亚音: file 100.0, radio (空白)",
+                           "CH05 繁忙锁定: file No, radio (空白)", "CH05 SHIFT: file No, radio (空白)"};
         QTest::newRow("bandwidth, once") << Change([](RadioConfiguration &c) { c.SetText(TextSetting::Bandwidth, "Narrow"); })
                                          << none << QStringList{"段宽: file Wide, radio Narrow"};
         QTest::newRow("scan list") << Change([](RadioConfiguration &c) { c.SetScanListEntry(4, false); }) << none
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QTest::newRow("band") << Change([](RadioConfiguration &c) { c.SetText(TextSetting::Band, "450-470MHz"); })
                               << none << QStringList{"频段: file 400-420MHz, radio 450-470MHz"};
         QTest::newRow("bytes no field shows") << same << Poke([](QByteArray &image) { image[0x0003] = char(0x14); })
-                                              << QStringList{"block 0x0000: file FF FF FF FF FF FF FF FF, radio FF FF FF 14 FF FF FF FF"};
+                                              << QStringList{"存储块 0x0000: file FF FF FF FF FF FF FF FF, radio FF FF FF 14 FF FF FF FF"};
         QTest::newRow("the radio's own blocks do not count")
             << same << Poke([](QByteArray &image) { image[0x03E0] = 0; }) << QStringList{};
     }
@@ -136,7 +136,7 @@ private Q_SLOTS:
             << QStringList{"CH03 接收亚音: file @SUM(, radio OFF"};
         QTest::newRow("a transmit frequency that is not a number")
             << Change([](RadioConfiguration &c) { c.Channels()[1].SetTxFrequency("0x1F.3e5"); })
-            << QStringList{"CH01 发射频率MHz: file 0x1F.3e5, radio (blank)", "CH01 发射亚音: file 67.0, radio (blank)"};
+            << QStringList{"CH01 发射频率MHz: file 0x1F.3e5, radio (空白)", "CH01 发射亚音: file 67.0, radio (空白)"};
         QTest::newRow("a bandwidth of neither kind")
             << Change([](RadioConfiguration &c) { c.SetText(TextSetting::Bandwidth, "Wdie"); })
             << QStringList{"段宽: file Wdie, radio Wide"};
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QTest::newRow("what only files keep") << Change([](RadioConfiguration &c) {
             c.SetFlag(FlagSetting::FixFlag, true);
             c.Channels()[3].SetName(QString("AB") + QChar(0) + "C");
-        }) << QStringList{"FIX: A.zlt False, B.zlt True", "CH03 Name: A.zlt \"RPT1\", B.zlt \"AB\\x00C\""};
+        }) << QStringList{"FIX: A.zlt False, B.zlt True", "CH03 名称: A.zlt \"RPT1\", B.zlt \"AB\\x00C\""};
     }
     // Two files compared: settings, scan list, channels, then FIX and names.
     void files()

@@ -162,12 +162,11 @@ QStringList Page(const RadioConfiguration &config, const QList<Finding> &finding
         return TextTable(rows);
     };
     lines << QString() << PageText::tr("信道参数") << channelTable(1, ChannelTable::kNormalCount);
-    lines << QString() << PageText::tr("测试信道参数 (test channels)")
+    lines << QString() << PageText::tr("测试信道参数")
           << channelTable(ChannelTable::kNormalCount + 1, ChannelTable::kCount);
     // What the marks stand for, as check lists it.
     if (!findings.isEmpty()) {
-        lines << QString() << PageText::tr("Marked (! the window would never store it or the radio cannot hold it, "
-                                           "~ a note):");
+        lines << QString() << PageText::tr("标记（! 窗口不会保存或对讲机不能照原样保存的值，~ 注意）：");
         for (const Finding &finding : findings)
             lines << Mark(findings, finding.field).trimmed() + QLatin1Char(' ') + FindingLine(finding);
     }

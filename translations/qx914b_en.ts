@@ -168,6 +168,155 @@
     </message>
 </context>
 <context>
+    <name>ChannelChanges</name>
+    <message>
+        <source>信道步进</source>
+        <translation>channel grid</translation>
+    </message>
+    <message>
+        <source>亚音的标准写法</source>
+        <translation>the tone&apos;s standard form</translation>
+    </message>
+    <message>
+        <source>没有给出亚音</source>
+        <translation>no tone given</translation>
+    </message>
+    <message>
+        <source>空白即不勾选</source>
+        <translation>blank is not ticked</translation>
+    </message>
+    <message>
+        <source>没有接收频率，信道为空</source>
+        <translation>no receive frequency: the channel is empty</translation>
+    </message>
+    <message>
+        <source>没有发射频率</source>
+        <translation>no transmit frequency</translation>
+    </message>
+    <message>
+        <source>信道编辑器的规则</source>
+        <translation>the channel editor&apos;s rules</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>%1 %2: &quot;%3&quot; 存为 %4（%5）</source>
+        <translation>%1 %2: &quot;%3&quot; stored as %4 (%5)</translation>
+    </message>
+    <message>
+        <source>空白</source>
+        <translation>blank</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCsv</name>
+    <message>
+        <source>引号没有闭合</source>
+        <translation>a quote is left open</translation>
+    </message>
+    <message>
+        <source>单元格的右引号后面还有文字</source>
+        <translation>text after the closing quote of a cell</translation>
+    </message>
+    <message>
+        <source>不以引号开头的单元格中有引号</source>
+        <translation>a quote inside a cell that does not start with one</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是以 MHz 为单位的频率</source>
+        <translation>&quot;%1&quot; is not a frequency in MHz</translation>
+    </message>
+    <message>
+        <source>%1 的小数超过五位</source>
+        <translation>%1 has more than five decimals</translation>
+    </message>
+    <message>
+        <source>%1 超过 9 个字符</source>
+        <translation>%1 is longer than 9 characters</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不在亚音列表中</source>
+        <translation>&quot;%1&quot; is not in the tone list</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是 Yes、No 或空白</source>
+        <translation>&quot;%1&quot; is not Yes, No or blank</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是 Yes 或 No</source>
+        <translation>&quot;%1&quot; is not Yes or No</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>，第 %1 列</source>
+        <translation>, column %1</translation>
+    </message>
+    <message>
+        <source>文件远大于信道表（%1 字节）</source>
+        <translation>the file is far larger than a channel table (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>文件不是 UTF-8、带字节序标记的 UTF-16 或 GBK 编码的文本</source>
+        <translation>the file is not text in UTF-8, in UTF-16 with a byte-order mark or in GBK</translation>
+    </message>
+    <message>
+        <source>标题行是 &quot;%1&quot;，应为 &quot;%2&quot;</source>
+        <translation>the heading row is &quot;%1&quot;, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>信道行超过 %1 行</source>
+        <translation>more than %1 channel rows</translation>
+    </message>
+    <message>
+        <source>缺少单元格：这一行只有 %1 个，应有 %2 个</source>
+        <translation>missing cell: the row has %1 of %2 cells</translation>
+    </message>
+    <message>
+        <source>多出单元格：这一行有 %1 个，应有 %2 个</source>
+        <translation>extra cell: the row has %1 cells, not %2</translation>
+    </message>
+    <message>
+        <source>这里应为 %2，却是 &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; where %2 is expected</translation>
+    </message>
+    <message>
+        <source>文件是空的</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>表格在 %1 个信道行后就结束了，应有 %2 行</source>
+        <translation>the table ends after %1 channel rows; %2 are needed</translation>
+    </message>
+    <message>
+        <source>只有 CH01 到 CH15 能扫描；这个单元格应为空白</source>
+        <translation>only CH01 to CH15 can be scanned; leave the cell blank</translation>
+    </message>
+    <message>
+        <source>文件远大于信道列表（%1 字节）</source>
+        <translation>the file is far larger than a channel list (%1 bytes)</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCsvImport</name>
+    <message>
+        <source>信道编辑器把它改为 &quot;%1&quot;，而它不在亚音列表中</source>
+        <translation>the channel editor makes it &quot;%1&quot;, which is not in the tone list</translation>
+    </message>
+    <message>
+        <source>基础文件中“%1”是关闭的，扫描列表不能改变</source>
+        <translation>&quot;%1&quot; is off in the base file, so the scan list cannot change</translation>
+    </message>
+    <message>
+        <source>没有接收频率的信道不能扫描</source>
+        <translation>a channel without a receive frequency cannot be scanned</translation>
+    </message>
+</context>
+<context>
     <name>ChannelEditor</name>
     <message>
         <source>Message</source>
@@ -240,90 +389,361 @@
 <context>
     <name>CheckCommand</name>
     <message>
-        <source>note: %1</source>
+        <source>注意: %1</source>
         <translation>note: %1</translation>
     </message>
     <message>
-        <source>no findings</source>
+        <source>没有发现问题</source>
         <translation>no findings</translation>
     </message>
     <message>
-        <source>1 finding</source>
+        <source>1 处问题</source>
         <translation>1 finding</translation>
     </message>
     <message>
-        <source>%1 findings</source>
+        <source>%1 处问题</source>
         <translation>%1 findings</translation>
     </message>
     <message>
-        <source>1 note</source>
+        <source>1 处注意</source>
         <translation>1 note</translation>
     </message>
     <message>
-        <source>%1 notes</source>
+        <source>%1 处注意</source>
         <translation>%1 notes</translation>
     </message>
     <message>
-        <source>; the radio cannot hold %1 as written, so write refuses the file</source>
+        <source>；其中 %1 处对讲机不能照原样保存，write 会拒绝此文件</source>
         <translation>; the radio cannot hold %1 as written, so write refuses the file</translation>
+    </message>
+</context>
+<context>
+    <name>Choices</name>
+    <message>
+        <source>0级</source>
+        <translation>Level 0</translation>
+    </message>
+    <message>
+        <source>1级</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>2级</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>3级</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>4级</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>5级</source>
+        <translation>Level 5</translation>
+    </message>
+    <message>
+        <source>6级</source>
+        <translation>Level 6</translation>
+    </message>
+    <message>
+        <source>7级</source>
+        <translation>Level 7</translation>
+    </message>
+    <message>
+        <source>8级</source>
+        <translation>Level 8</translation>
+    </message>
+    <message>
+        <source>9级</source>
+        <translation>Level 9</translation>
+    </message>
+    <message>
+        <source>30秒</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>60秒</source>
+        <translation>60 s</translation>
+    </message>
+    <message>
+        <source>90秒</source>
+        <translation>90 s</translation>
+    </message>
+    <message>
+        <source>120秒</source>
+        <translation>120 s</translation>
+    </message>
+    <message>
+        <source>150秒</source>
+        <translation>150 s</translation>
+    </message>
+    <message>
+        <source>180秒</source>
+        <translation>180 s</translation>
+    </message>
+    <message>
+        <source>210秒</source>
+        <translation>210 s</translation>
+    </message>
+    <message>
+        <source>240秒</source>
+        <translation>240 s</translation>
+    </message>
+    <message>
+        <source>270秒</source>
+        <translation>270 s</translation>
+    </message>
+    <message>
+        <source>300秒</source>
+        <translation>300 s</translation>
+    </message>
+    <message>
+        <source>载波控制方式</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>时间控制方式</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>0.5秒</source>
+        <translation>0.5 s</translation>
+    </message>
+    <message>
+        <source>1.0秒</source>
+        <translation>1.0 s</translation>
+    </message>
+    <message>
+        <source>1.5秒</source>
+        <translation>1.5 s</translation>
+    </message>
+    <message>
+        <source>2.0秒</source>
+        <translation>2.0 s</translation>
+    </message>
+    <message>
+        <source>2.5秒</source>
+        <translation>2.5 s</translation>
+    </message>
+    <message>
+        <source>3.0秒</source>
+        <translation>3.0 s</translation>
+    </message>
+    <message>
+        <source>3.5秒</source>
+        <translation>3.5 s</translation>
+    </message>
+    <message>
+        <source>4.0秒</source>
+        <translation>4.0 s</translation>
+    </message>
+    <message>
+        <source>4.5秒</source>
+        <translation>4.5 s</translation>
+    </message>
+    <message>
+        <source>5.0秒</source>
+        <translation>5.0 s</translation>
+    </message>
+    <message>
+        <source>10.0秒</source>
+        <translation>10.0 s</translation>
+    </message>
+    <message>
+        <source>15.0秒</source>
+        <translation>15.0 s</translation>
+    </message>
+    <message>
+        <source>20.0秒</source>
+        <translation>20.0 s</translation>
+    </message>
+    <message>
+        <source>25.0秒</source>
+        <translation>25.0 s</translation>
+    </message>
+</context>
+<context>
+    <name>Command</name>
+    <message>
+        <source>用 &apos;%1 %2--help&apos; 查看用法。</source>
+        <translation>Try &apos;%1 %2--help&apos;.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; 不是端口；请给出 COM1..COM4 或设备的路径</source>
+        <translation>&apos;%1&apos; is not a port: give COM1..COM4 or a device path</translation>
+    </message>
+    <message>
+        <source>同一个设备给出了两次: %1, %2</source>
+        <translation>the same device is given twice: %1, %2</translation>
+    </message>
+    <message>
+        <source>--port 只能给出一次</source>
+        <translation>--port may be given only once</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>未知选项 %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>选项 %1 后面缺少值</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>选项 %1 不带值</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>参数有误</source>
+        <translation>the arguments are wrong</translation>
+    </message>
+    <message>
+        <source>没有给出命令</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>未知选项 %1；命令要放在最前面</source>
+        <translation>unknown option %1; the command comes first</translation>
+    </message>
+    <message>
+        <source>未知命令 &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: --%2 只能给出一次</source>
+        <translation>%1: --%2 may be given only once</translation>
+    </message>
+    <message>
+        <source>%1: 多余的参数: %2</source>
+        <translation>%1: unexpected argument: %2</translation>
+    </message>
+    <message>
+        <source>%1: 缺少 %2</source>
+        <translation>%1: %2 is missing</translation>
+    </message>
+    <message>
+        <source>%1: 有一个参数是空的</source>
+        <translation>%1: an argument is empty</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigField</name>
+    <message>
+        <source>存储块 0x%1</source>
+        <translation>block 0x%1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationFiles</name>
+    <message>
+        <source>第一行不是机型 QX-914B</source>
+        <translation>its first line is not the model QX-914B</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>不能读取</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>不足 255 行：缺少第 %1 行</source>
+        <translation>fewer than 255 lines: line %1 is missing</translation>
+    </message>
+    <message>
+        <source>第 %1 行比程序写出的任何一行都长</source>
+        <translation>line %1 is longer than any the program writes</translation>
+    </message>
+    <message>
+        <source>第 %1 行的引号没有闭合</source>
+        <translation>line %1 opens a quote and never closes it</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是 GBK 编码的文本</source>
+        <translation>line %1 is not GBK text</translation>
+    </message>
+    <message>
+        <source>%1: 输出文件也是此命令的输入文件</source>
+        <translation>%1: the output is also an input of the command</translation>
+    </message>
+    <message>
+        <source>不是可读的普通文件</source>
+        <translation>not a readable regular file</translation>
+    </message>
+    <message>
+        <source>不能读取，%1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>文件超过 %1 字节</source>
+        <translation>larger than %1 bytes</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationFindings</name>
     <message>
-        <source>not a number</source>
+        <source>不是数字</source>
         <translation>not a number</translation>
     </message>
     <message>
-        <source>below 100 MHz: the editor would store 136.00000</source>
+        <source>低于 100 MHz：信道编辑器会存为 136.00000</source>
         <translation>below 100 MHz: the editor would store 136.00000</translation>
     </message>
     <message>
-        <source>above 600 MHz: the editor would store 512.00000</source>
+        <source>高于 600 MHz：信道编辑器会存为 512.00000</source>
         <translation>above 600 MHz: the editor would store 512.00000</translation>
     </message>
     <message>
-        <source>off both the 5 and the 6.25 kHz grid</source>
+        <source>既不在 5 kHz 也不在 6.25 kHz 的信道步进上</source>
         <translation>off both the 5 and the 6.25 kHz grid</translation>
     </message>
     <message>
-        <source>outside the band %1</source>
+        <source>不在频段 %1 内</source>
         <translation>outside the band %1</translation>
     </message>
     <message>
-        <source>no tone code stands for it</source>
+        <source>没有对应的亚音代码</source>
         <translation>no tone code stands for it</translation>
     </message>
     <message>
-        <source>below 67.0 Hz: the editor would store 67.0</source>
+        <source>低于 67.0 Hz：信道编辑器会存为 67.0</source>
         <translation>below 67.0 Hz: the editor would store 67.0</translation>
     </message>
     <message>
-        <source>above 250.3 Hz: the editor would store 250.3</source>
+        <source>高于 250.3 Hz：信道编辑器会存为 250.3</source>
         <translation>above 250.3 Hz: the editor would store 250.3</translation>
     </message>
     <message>
-        <source>more than one decimal</source>
+        <source>小数超过一位</source>
         <translation>more than one decimal</translation>
     </message>
     <message>
-        <source>the radio would hold %1</source>
+        <source>对讲机会保存为 %1</source>
         <translation>the radio would hold %1</translation>
     </message>
     <message>
-        <source>not one of its choices</source>
+        <source>(空白)</source>
+        <translation>(blank)</translation>
+    </message>
+    <message>
+        <source>不是可选的值之一</source>
         <translation>not one of its choices</translation>
     </message>
     <message>
-        <source>priority scan is on without a priority channel: a write stops at &quot;%1&quot;</source>
+        <source>优先扫描已打开却没有优先扫描信道：写频会停在 &quot;%1&quot;</source>
         <translation>priority scan is on without a priority channel: a write stops at &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>on with no channel in the scan list: a write stops at &quot;%1&quot;</source>
+        <source>已打开，但扫描列表中没有信道：写频会停在 &quot;%1&quot;</source>
         <translation>on with no channel in the scan list: a write stops at &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>%1 has no receive frequency</source>
+        <source>%1 没有接收频率</source>
         <translation>%1 has no receive frequency</translation>
     </message>
 </context>
@@ -340,6 +760,44 @@
     <message>
         <source>改变对讲机的频段将失去目前所有信道设置数据!</source>
         <translation>Changing the band clears all channel settings!</translation>
+    </message>
+</context>
+<context>
+    <name>Differences</name>
+    <message>
+        <source>(空白)</source>
+        <translation>(blank)</translation>
+    </message>
+    <message>
+        <source>1 处不同</source>
+        <translation>1 difference</translation>
+    </message>
+    <message>
+        <source>%1 处不同</source>
+        <translation>%1 differences</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCsvCommand</name>
+    <message>
+        <source>有的单元格中有 GBK 不能表示的字符；请用 --encoding utf-8。</source>
+        <translation>A cell holds a character that GBK cannot write; use --encoding utf-8.</translation>
+    </message>
+    <message>
+        <source>--encoding 只能是 utf-8 或 gbk，不能是 &apos;%1&apos;</source>
+        <translation>--encoding takes utf-8 or gbk, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--format 只能是 qx914b 或 chirp，不能是 &apos;%1&apos;</source>
+        <translation>--format is qx914b or chirp, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--format chirp 总是写 UTF-8，不能与 --encoding 同用</source>
+        <translation>--format chirp always writes UTF-8 and takes no --encoding</translation>
     </message>
 </context>
 <context>
@@ -396,6 +854,148 @@
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
+    <message>
+        <source>文件保存失败!</source>
+        <translation>The file could not be saved!</translation>
+    </message>
+</context>
+<context>
+    <name>FileConversion</name>
+    <message>
+        <source>缺少 -o %1</source>
+        <translation>-o %1 is missing</translation>
+    </message>
+</context>
+<context>
+    <name>GenericCsv</name>
+    <message>
+        <source>&quot;%1&quot; 不是 Duplex 的值：应为空白、+、-、split 或 off</source>
+        <translation>&quot;%1&quot; is not a Duplex: empty, +, -, split or off</translation>
+    </message>
+    <message>
+        <source>Duplex %1 需要 Offset 列，而列表中没有这一列</source>
+        <translation>Duplex %1 needs an Offset column, which the list lacks</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是以 MHz 为单位的频率</source>
+        <translation>&quot;%1&quot; is not a frequency in MHz</translation>
+    </message>
+    <message>
+        <source>split 需要在这里给出发射频率</source>
+        <translation>split needs the transmit frequency here</translation>
+    </message>
+    <message>
+        <source>Frequency 减去 Offset 后没有发射频率</source>
+        <translation>Frequency minus Offset leaves no transmit frequency</translation>
+    </message>
+    <message>
+        <source>这种亚音方式需要 %1 列，而列表中没有这一列</source>
+        <translation>this tone mode needs a %1 column, which the list lacks</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是以 Hz 为单位的 CTCSS 亚音</source>
+        <translation>&quot;%1&quot; is not a CTCSS tone in Hz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是三位数字的 DCS 码</source>
+        <translation>&quot;%1&quot; is not a DCS code of three digits</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是两个 N 或 R 字母</source>
+        <translation>&quot;%1&quot; is not two letters N or R</translation>
+    </message>
+    <message>
+        <source>%1 及另外 %2 行</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>文件是空的</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>标题行中没有 %1 列</source>
+        <translation>the heading has no %1 column</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是整数</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>Location %1 重复出现（第一次在第 %2 行）</source>
+        <translation>Location %1 is given again (first in row %2)</translation>
+    </message>
+    <message>
+        <source>这是第 17 个有频率的行：对讲机只有 %1 个信道</source>
+        <translation>the 17th row with a frequency: the radio has %1 channels</translation>
+    </message>
+    <message>
+        <source>Frequency：没有频率的行未导入</source>
+        <translation>Frequency: rows without a frequency are left out</translation>
+    </message>
+    <message>
+        <source>Location：对讲机只有 %1 个信道；第 16 个之后有频率的行未导入</source>
+        <translation>Location: the radio has %1 channels; the rows after the 16th with a frequency are left out</translation>
+    </message>
+    <message>
+        <source>Name：对讲机不保存信道名称；未导入</source>
+        <translation>Name: the radio keeps no channel names; left out</translation>
+    </message>
+    <message>
+        <source>Power：对讲机没有各信道的功率设置；未导入</source>
+        <translation>Power: the radio has no power level per channel; left out</translation>
+    </message>
+    <message>
+        <source>Frequency：对讲机的频率以 10 Hz 为单位；已舍入到最近的 10 Hz</source>
+        <translation>Frequency: the radio tunes in steps of 10 Hz; rounded to the nearest step</translation>
+    </message>
+    <message>
+        <source>Tone %1：对讲机没有这种亚音方式；按无亚音导入</source>
+        <translation>Tone %1: the radio has no place for this tone mode; taken without tones</translation>
+    </message>
+    <message>
+        <source>Mode %1：对讲机只收发 FM；按 FM 信道导入</source>
+        <translation>Mode %1: the radio sends and receives FM only; taken as FM channels</translation>
+    </message>
+    <message>
+        <source>Mode：各行 FM 与 NFM 混杂，而对讲机所有信道共用一个段宽；段宽保持基础文件中的 %1，与这些行不同</source>
+        <translation>Mode: the rows mix FM and NFM and the radio has one bandwidth for all channels; the bandwidth stays %1 as in the base file, unlike these rows</translation>
+    </message>
+    <message>
+        <source>Mode：所有行都是 %1；%2由 %4 改为 %3</source>
+        <translation>Mode: every row is %1; %2 set to %3 from %4</translation>
+    </message>
+    <message>
+        <source>Skip %1：对讲机只分扫描与跳过（S）；按扫描导入</source>
+        <translation>Skip %1: the radio knows only scanned and skipped (S); taken as scanned</translation>
+    </message>
+    <message>
+        <source>Skip：CH16 不能扫描；按跳过导入</source>
+        <translation>Skip: CH16 can never be scanned; taken as skipped</translation>
+    </message>
+    <message>
+        <source>Skip：基础文件中“%1”是关闭的，扫描列表保持基础文件中的样子，与这些行不同</source>
+        <translation>Skip: %1 is off in the base file, so the scan list stays as it is there, unlike these rows</translation>
+    </message>
+    <message>
+        <source>Skip：%1 %2 已不在扫描列表中；现在为 &quot;OFF&quot;</source>
+        <translation>Skip: %1 %2 is no longer in the scan list; it is now &quot;OFF&quot;</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>，第 %1 列</source>
+        <translation>, column %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 &quot;%3&quot; 不是任何亚音；按无亚音写出</source>
+        <translation>%1 %2 &quot;%3&quot;: names no tone; written as none</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -410,6 +1010,33 @@
     <message>
         <source>找不到帮助文件：</source>
         <translation>Help file not found: </translation>
+    </message>
+</context>
+<context>
+    <name>ImportCsvCommand</name>
+    <message>
+        <source>缺少 --base FILE.zlt</source>
+        <translation>--base FILE.zlt is missing</translation>
+    </message>
+    <message>
+        <source>缺少 -o OUT.zlt</source>
+        <translation>-o OUT.zlt is missing</translation>
+    </message>
+    <message>
+        <source>没有写入任何文件。</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1: 有 %2 个单元格会被改动，--strict 不接受；没有写入任何文件。</source>
+        <translation>%1: %2 cells would be stored otherwise than the table gives them, which --strict refuses. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>（--skip-extra 只取前 16 行）</source>
+        <translation> (--skip-extra takes the first 16)</translation>
+    </message>
+    <message>
+        <source>--skip-extra 只用于通用格式的信道列表（标题行中有 Location 和 Frequency）</source>
+        <translation>--skip-extra is for lists in the generic layout (a heading with Location and Frequency)</translation>
     </message>
 </context>
 <context>
@@ -664,24 +1291,67 @@
         <translation>This is a socket, not a regular file.</translation>
     </message>
     <message>
-        <source>这是指向 %1 的符号链接，不会通过链接写入；请直接给出该路径。</source>
-        <translation>This is a symbolic link to %1; nothing is written through a link: give that path itself.</translation>
-    </message>
-    <message>
-        <source>文件夹 %1 不存在。</source>
-        <translation>The folder %1 does not exist.</translation>
-    </message>
-    <message>
-        <source>不能在文件夹 %1 中建立文件（%2）。</source>
-        <translation>No file can be made in the folder %1 (%2).</translation>
-    </message>
-    <message>
         <source>不能打开此文件写入（%1）。</source>
         <translation>The file cannot be opened for writing (%1).</translation>
     </message>
     <message>
         <source>写入失败（%1）。</source>
         <translation>Writing failed (%1).</translation>
+    </message>
+    <message>
+        <source>这是一个符号链接，不会通过链接写入；请直接给出它指向的路径: %1</source>
+        <translation>This is a symbolic link; nothing is written through a link. Give the path it leads to instead: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不存在: %1</source>
+        <translation>The folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>不能在此文件夹中建立文件（%2）: %1</source>
+        <translation>No file can be made in the folder (%2): %1</translation>
+    </message>
+    <message>
+        <source>文件没有打开</source>
+        <translation>the file is not open</translation>
+    </message>
+</context>
+<context>
+    <name>PortsCommand</name>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>DEVICE</translation>
+    </message>
+    <message>
+        <source>存在</source>
+        <translation>EXISTS</translation>
+    </message>
+    <message>
+        <source>能打开</source>
+        <translation>OPENS</translation>
+    </message>
+    <message>
+        <source>记住的端口</source>
+        <translation>REMEMBERED</translation>
+    </message>
+    <message>
+        <source>还没有记住的端口，使用 COM1。</source>
+        <translation>No port is remembered yet; COM1 is used.</translation>
+    </message>
+    <message>
+        <source>%1: 记住的端口号 %2 不是端口，使用 COM1。</source>
+        <translation>%1: the remembered port number %2 is no port; COM1 is used.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +1367,10 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -737,16 +1411,59 @@
         <translation>writing</translation>
     </message>
     <message>
-        <source> — stopped at block %1 of %2: the radio now holds part of the new configuration; write it again</source>
+        <source>文件</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>对讲机</source>
+        <translation>radio</translation>
+    </message>
+    <message>
+        <source>%1: 跟踪文件也是此命令的另一个文件</source>
+        <translation>%1: the trace is also another file of the command</translation>
+    </message>
+    <message>
+        <source>%1: 跟踪文件不能写入: %2</source>
+        <translation>%1: the trace cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>，停在第 %1 块（共 %2 块）：对讲机现在只有部分新配置，请再写一次</source>
         <translation> — stopped at block %1 of %2: the radio now holds part of the new configuration; write it again</translation>
     </message>
     <message>
-        <source>%1: trying again (try %2 of %3)</source>
+        <source>--retries 要 0 到 %1 之间的整数</source>
+        <translation>--retries needs a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>%1: 再试一次（第 %2 次，共 %3 次）</source>
         <translation>%1: trying again (try %2 of %3)</translation>
     </message>
     <message>
-        <source> (try %1 of %2)</source>
+        <source>（第 %1 次，共 %2 次）</source>
         <translation> (try %1 of %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadCommand</name>
+    <message>
+        <source>缺少 -o FILE.zlt</source>
+        <translation>-o FILE.zlt is missing</translation>
+    </message>
+    <message>
+        <source>内存映像和配置文件是同一个文件</source>
+        <translation>the image and the configuration file are the same file</translation>
+    </message>
+    <message>
+        <source>读频完成，但没有保存</source>
+        <translation>read, but not saved</translation>
+    </message>
+    <message>
+        <source>读频完成，已保存，内存映像没有写入: %1</source>
+        <translation>read and saved, but the image is not written: %1</translation>
+    </message>
+    <message>
+        <source>读频完成，已保存: %1</source>
+        <translation>read and saved: %1</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1578,13 @@
     </message>
 </context>
 <context>
+    <name>ReportPdf</name>
+    <message>
+        <source>报表不能绘制</source>
+        <translation>the report could not be painted</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFrames</name>
     <message>
         <source>机型选择</source>
@@ -958,11 +1682,11 @@
         <translation>Channels</translation>
     </message>
     <message>
-        <source>测试信道参数 (test channels)</source>
+        <source>测试信道参数</source>
         <translation>Test channels</translation>
     </message>
     <message>
-        <source>Marked (! the window would never store it or the radio cannot hold it, ~ a note):</source>
+        <source>标记（! 窗口不会保存或对讲机不能照原样保存的值，~ 注意）：</source>
         <translation>Marked (! the window would never store it or the radio cannot hold it, ~ a note):</translation>
     </message>
 </context>
@@ -990,6 +1714,156 @@
     </message>
 </context>
 <context>
+    <name>SystemErrors</name>
+    <message>
+        <source>没有权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>没有这个文件或文件夹</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>路径中有一段不是文件夹</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>文件系统是只读的</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>磁盘配额已用完</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>文件超出了系统允许的大小</source>
+        <translation>the file is larger than the system allows</translation>
+    </message>
+    <message>
+        <source>设备或文件正被占用</source>
+        <translation>the device or file is busy</translation>
+    </message>
+    <message>
+        <source>文件正被另一个程序使用</source>
+        <translation>the file is in use by another program</translation>
+    </message>
+    <message>
+        <source>没有这个设备</source>
+        <translation>no such device</translation>
+    </message>
+    <message>
+        <source>这不是串口设备</source>
+        <translation>not a serial device</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>符号链接层数太多</source>
+        <translation>too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>文件已经存在</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>读写设备时出错</source>
+        <translation>an input/output error of the device</translation>
+    </message>
+    <message>
+        <source>打开的文件太多</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>不能跨文件系统移动文件</source>
+        <translation>a file cannot move to another file system</translation>
+    </message>
+    <message>
+        <source>暂时不可用，请稍后再试</source>
+        <translation>temporarily unavailable; try again later</translation>
+    </message>
+    <message>
+        <source>操作被中断</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>系统不接受此操作</source>
+        <translation>the system does not take this request</translation>
+    </message>
+    <message>
+        <source>文件系统不支持此操作</source>
+        <translation>the file system does not support this</translation>
+    </message>
+    <message>
+        <source>系统错误 %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>打不开</source>
+        <translation>it does not open</translation>
+    </message>
+    <message>
+        <source>不能移到目标位置</source>
+        <translation>it cannot be moved into place</translation>
+    </message>
+    <message>
+        <source>原因不明</source>
+        <translation>reason unknown</translation>
+    </message>
+    <message>
+        <source>没有权限使用此端口</source>
+        <translation>permission denied for this port</translation>
+    </message>
+    <message>
+        <source>没有权限使用此端口；请把用户加入 %1 组，然后重新登录</source>
+        <translation>permission denied: add your user to the %1 group and log in again</translation>
+    </message>
+    <message>
+        <source>端口被其他程序占用</source>
+        <translation>the port is in use by another program</translation>
+    </message>
+    <message>
+        <source>这不是串口</source>
+        <translation>not a serial port</translation>
+    </message>
+    <message>
+        <source>端口打不开，%1</source>
+        <translation>the port cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>端口打不开</source>
+        <translation>the port cannot be opened</translation>
+    </message>
+    <message>
+        <source>读取时出错</source>
+        <translation>an error while reading</translation>
+    </message>
+    <message>
+        <source>写入时出错</source>
+        <translation>an error while writing</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>与文件的配置相同</source>
+        <translation>holds the file&apos;s configuration</translation>
+    </message>
+</context>
+<context>
     <name>WireTrace</name>
     <message>
         <source>跟踪文件写入失败: %1</source>
@@ -999,11 +1873,27 @@
 <context>
     <name>WriteCommand</name>
     <message>
-        <source>%1: the radio cannot hold %2 of the file&apos;s values as written; nothing was sent (check lists them all; --force sends the file as the window would)</source>
+        <source>写频完成</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>写频完成，但没有读回: %1</source>
+        <translation>written, but not read back: %1</translation>
+    </message>
+    <message>
+        <source>写频完成，读回核对无误</source>
+        <translation>written and verified</translation>
+    </message>
+    <message>
+        <source>写频完成，但读回有 %1</source>
+        <translation>written, but reads back with %1</translation>
+    </message>
+    <message>
+        <source>%1: 文件中有 %2 个值对讲机不能照原样保存，没有发送任何数据（check 列出全部；--force 像窗口一样照样发送）</source>
         <translation>%1: the radio cannot hold %2 of the file&apos;s values as written; nothing was sent (check lists them all; --force sends the file as the window would)</translation>
     </message>
     <message>
-        <source>%1: warning: %2</source>
+        <source>%1: 警告: %2</source>
         <translation>%1: warning: %2</translation>
     </message>
 </context>

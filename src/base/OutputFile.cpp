@@ -1,6 +1,7 @@
 #include "base/OutputFile.h"
 
 #include "base/RegularFile.h"
+#include "base/SystemErrors.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,11 +59,11 @@ OutputRefusal RefusalFor(OutputProblem problem, const QString &path, const QStri
     case OutputProblem::Device: reason = OutputText::tr("这是一个设备，不是普通文件。"); break;
     case OutputProblem::Socket: reason = OutputText::tr("这是一个套接字，不是普通文件。"); break;
     case OutputProblem::SymbolicLink:
-        reason = OutputText::tr("这是指向 %1 的符号链接，不会通过链接写入；请直接给出该路径。").arg(LinkTarget(path));
+        reason = OutputText::tr("这是一个符号链接，不会通过链接写入；请直接给出它指向的路径: %1").arg(LinkTarget(path));
         break;
-    case OutputProblem::NoFolder: reason = OutputText::tr("文件夹 %1 不存在。").arg(Native(FolderOf(path))); break;
+    case OutputProblem::NoFolder: reason = OutputText::tr("文件夹不存在: %1").arg(Native(FolderOf(path))); break;
     case OutputProblem::FolderNotWritable:
-        reason = OutputText::tr("不能在文件夹 %1 中建立文件（%2）。").arg(Native(FolderOf(path)), detail);
+        reason = OutputText::tr("不能在此文件夹中建立文件（%2）: %1").arg(Native(FolderOf(path)), detail);
         break;
     case OutputProblem::CannotOpen: reason = OutputText::tr("不能打开此文件写入（%1）。").arg(detail); break;
     case OutputProblem::CannotWrite: reason = OutputText::tr("写入失败（%1）。").arg(detail); break;
@@ -153,7 +154,7 @@ OutputRefusal OpenFailure(const QString &path, int error)
     case EISDIR: return RefusalFor(OutputProblem::Folder, path);
     case ENOENT:
     case ENOTDIR: return RefusalFor(OutputProblem::NoFolder, path);
-    default: return RefusalFor(OutputProblem::CannotOpen, path, qt_error_string(error));
+    default: return RefusalFor(OutputProblem::CannotOpen, path, SystemErrorText(error));
     }
 }
 
@@ -239,7 +240,7 @@ int OpenInPlaceAt(const QString &path, OutputMode mode, mode_t createMode, Outpu
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
-        refusal = RefusalFor(OutputProblem::CannotOpen, path, qt_error_string(errno));
+        refusal = RefusalFor(OutputProblem::CannotOpen, path, SystemErrorText(errno));
         ::close(fd);
         return -1;
     }
@@ -304,13 +305,13 @@ std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode,
         QString made;
         const int fd = MakeFileBeside(path, 0600, made);
         if (fd < 0)
-            return RefusalFor(OutputProblem::FolderNotWritable, path, qt_error_string(errno));
+            return RefusalFor(OutputProblem::FolderNotWritable, path, SystemErrorText(errno));
         ::close(fd);
         ::unlink(QFile::encodeName(made).constData());
 #else
         QFile probe(NameBeside(path));
         if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return RefusalFor(OutputProblem::FolderNotWritable, path, probe.errorString());
+            return RefusalFor(OutputProblem::FolderNotWritable, path, FileFailureText(probe, 0));
         probe.remove();
 #endif
         return std::nullopt;
@@ -328,7 +329,7 @@ std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode,
 #else
     QFile probe(path);
     if (!probe.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Append))
-        return RefusalFor(OutputProblem::CannotOpen, path, probe.errorString());
+        return RefusalFor(OutputProblem::CannotOpen, path, FileFailureText(probe, 0));
 #endif
     return std::nullopt;
 }
@@ -366,7 +367,7 @@ bool OutputFile::OpenReplacement()
 #ifndef Q_OS_WIN
     const int fd = MakeFileBeside(path_, 0666, temporaryPath_);
     if (fd < 0)
-        return Refuse(RefusalFor(OutputProblem::FolderNotWritable, path_, qt_error_string(errno)));
+        return Refuse(RefusalFor(OutputProblem::FolderNotWritable, path_, SystemErrorText(errno)));
     // The permissions asked for, else those of the file it replaces; a new
     // file keeps what the umask left of rw-rw-rw-.
     if (permissions_)
@@ -375,7 +376,7 @@ bool OutputFile::OpenReplacement()
         ::fchmod(fd, ModeOf(found.permissions));
     if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        const OutputRefusal refused = RefusalFor(OutputProblem::CannotOpen, path_, file_.errorString());
+        const OutputRefusal refused = RefusalFor(OutputProblem::CannotOpen, path_, FileFailureText(file_, 0));
         Drop();
         return Refuse(refused);
     }
@@ -384,7 +385,7 @@ bool OutputFile::OpenReplacement()
     file_.setFileName(temporaryPath_);
     if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         temporaryPath_.clear();
-        return Refuse(RefusalFor(OutputProblem::FolderNotWritable, path_, file_.errorString()));
+        return Refuse(RefusalFor(OutputProblem::FolderNotWritable, path_, FileFailureText(file_, 0)));
     }
     if (permissions_)
         file_.setPermissions(*permissions_);
@@ -403,8 +404,9 @@ bool OutputFile::OpenInPlace()
     // whatever it led to stays as it was.
     if (found.link) {
         QFile link(path_);
+        errno = 0;
         if (!link.remove() && IsSymbolicLink(path_))
-            return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, link.errorString()));
+            return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, FileFailureText(link, errno)));
     }
     if (!found.exists)
         if (std::optional<OutputRefusal> refused = LookAtFolder(path_))
@@ -415,7 +417,7 @@ bool OutputFile::OpenInPlace()
     if (fd < 0)
         return Refuse(refused);
     if (mode_ == OutputMode::Truncate && ::ftruncate(fd, 0) != 0) {
-        refused = RefusalFor(OutputProblem::CannotWrite, path_, qt_error_string(errno));
+        refused = RefusalFor(OutputProblem::CannotWrite, path_, SystemErrorText(errno));
         ::close(fd);
         return Refuse(refused);
     }
@@ -424,7 +426,7 @@ bool OutputFile::OpenInPlace()
         openMode |= QIODevice::Append;
     if (!file_.open(fd, openMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, file_.errorString()));
+        return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, FileFailureText(file_, 0)));
     }
 #else
     file_.setFileName(path_);
@@ -434,7 +436,7 @@ bool OutputFile::OpenInPlace()
     if (mode_ == OutputMode::Truncate)
         openMode |= QIODevice::Truncate;
     if (!file_.open(openMode))
-        return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, file_.errorString()));
+        return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, FileFailureText(file_, 0)));
 #endif
     return true;
 }
@@ -443,20 +445,24 @@ bool OutputFile::Commit()
 {
     if (!file_.isOpen()) {
         if (refusal_.problem == OutputProblem::None)
-            refusal_ = RefusalFor(OutputProblem::CannotWrite, path_, QStringLiteral("not open"));
+            refusal_ = RefusalFor(OutputProblem::CannotWrite, path_, OutputText::tr("文件没有打开"));
         return false;
     }
     const auto failed = [this](const QString &detail) {
         Drop();
         return Refuse(RefusalFor(OutputProblem::CannotWrite, path_, detail));
     };
-    if (file_.error() != QFileDevice::NoError || !file_.flush())
-        return failed(file_.errorString());
+    if (file_.error() != QFileDevice::NoError)
+        return failed(FileFailureText(file_, 0));
+    // What the system said when the last bytes went out (a full disk).
+    errno = 0;
+    if (!file_.flush())
+        return failed(FileFailureText(file_, errno));
 #ifndef Q_OS_WIN
     // On the disk before it takes the old file's place, so that a crash
     // leaves the old file or the new one, never an empty one.
     if (mode_ == OutputMode::Replace && ::fsync(file_.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return failed(qt_error_string(errno));
+        return failed(SystemErrorText(errno));
 #endif
     file_.close();
     if (mode_ != OutputMode::Replace)
@@ -472,12 +478,12 @@ bool OutputFile::Commit()
     }
 #ifndef Q_OS_WIN
     if (::rename(QFile::encodeName(temporaryPath_).constData(), QFile::encodeName(path_).constData()) != 0)
-        return failed(qt_error_string(errno));
+        return failed(SystemErrorText(errno));
 #else
     std::error_code error;
     std::filesystem::rename(temporaryPath_.toStdWString(), path_.toStdWString(), error);
     if (error)
-        return failed(QString::fromStdString(error.message()));
+        return failed(SystemErrorText(error.default_error_condition().value()));
 #endif
     temporaryPath_.clear();
     return true;

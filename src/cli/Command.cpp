@@ -2,10 +2,19 @@
 
 #include "cli/Console.h"
 
+#include <QCoreApplication>
+
+namespace {
+// What the command line says comes in the language the program shows.
+struct CommandText {
+    Q_DECLARE_TR_FUNCTIONS(Command)
+};
+}  // namespace
+
 ExitStatus UsageError(CliContext &context, const QString &about, const QString &message)
 {
     context.console.Err(message);
-    context.console.Err(QStringLiteral("Try '%1 %2--help'.").arg(ProgramName(), about.isEmpty() ? QString() : about + QLatin1Char(' ')));
+    context.console.Err(CommandText::tr("用 '%1 %2--help' 查看用法。").arg(ProgramName(), about.isEmpty() ? QString() : about + QLatin1Char(' ')));
     return ExitStatus::Usage;
 }
 
@@ -35,15 +44,15 @@ std::optional<Failure> PortsOf(const QCommandLineParser &parser, bool several, Q
         const std::optional<PortTarget> target = ParsePort(value);
         if (!target)
             return Failure{ExitStatus::Usage,
-                           QStringLiteral("'%1' is not a port: give COM1..COM4 or a device path").arg(value)};
+                           CommandText::tr("'%1' 不是端口；请给出 COM1..COM4 或设备的路径").arg(value)};
         for (const PortTarget &earlier : targets)
             if (SameDevice(earlier, *target))
                 return Failure{ExitStatus::Usage,
-                               QStringLiteral("%1 and %2 are the same device").arg(earlier.name, target->name)};
+                               CommandText::tr("同一个设备给出了两次: %1, %2").arg(earlier.name, target->name)};
         targets << *target;
     }
     if (!several && targets.size() > 1)
-        return Failure{ExitStatus::Usage, QStringLiteral("--port is given more than once")};
+        return Failure{ExitStatus::Usage, CommandText::tr("--port 只能给出一次")};
     if (targets.isEmpty())
         targets << DefaultPort();
     return std::nullopt;

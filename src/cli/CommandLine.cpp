@@ -4,9 +4,17 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
+
+// What the command line says comes in the language the program shows; the
+// help is English, for it is also the manual page.
+struct UsageText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 const QCommandLineOption kHelp({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and end."));
 constexpr int kHelpWidth = 79;
@@ -61,6 +69,44 @@ QString Paragraphs(const QString &text)
     return out;
 }
 
+// An option as it is typed: "-o", "--output".
+QString Dashed(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// Why the parser refused the arguments, in the program's words (the
+// parser's own are English whatever the language): an unknown option, an
+// option without its value at the end, or a value given to an option that
+// takes none.
+QString ParseFault(const QCommandLineParser &parser, const QStringList &arguments,
+                   const QList<QCommandLineOption> &options)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return UsageText::tr("未知选项 %1").arg(Dashed(unknown.first()));
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
+            continue;
+        const QString written = argument.section(QLatin1Char('='), 0, 0);
+        const QString name = written.startsWith(QLatin1String("--")) ? written.mid(2) : written.mid(1, 1);
+        for (const QCommandLineOption &option : options) {
+            if (!option.names().contains(name))
+                continue;
+            const bool takesValue = !option.valueName().isEmpty();
+            const bool joined = argument.contains(QLatin1Char('=')) || (!written.startsWith(QLatin1String("--")) && written.size() > 2);
+            if (takesValue && !joined && i + 1 == arguments.size())
+                return UsageText::tr("选项 %1 后面缺少值").arg(written);
+            if (!takesValue && argument.contains(QLatin1Char('=')))
+                return UsageText::tr("选项 %1 不带值").arg(written);
+        }
+    }
+    return UsageText::tr("参数有误");
+}
+
 }  // namespace
 
 const QList<CommandDefinition> &Commands()
@@ -81,8 +127,9 @@ QString ProgramHelp()
         "each other, shows and prints files, and moves the channels to and from spreadsheets. It runs the window "
         "program's own read, write, file and report code, with the same messages.\n\n"
         "Results go to standard output; messages, and on a terminal a progress line for each port, go to standard "
-        "error. The texts of the radio and of the files (tones, captions, messages) are the window's own: in "
-        "Chinese, or in English once the window is set to English (qx914b --language en). The values of the "
+        "error. Everything the program prints (results, messages with the system's reasons, headings, progress) "
+        "is in Chinese, or in English once the window is set to English (qx914b --language en), in the window's "
+        "own words; this help stays English in both, as it is also the manual page. The values of the "
         "settings are the radio's own texts in both; control characters in them are shown as \\x1b or \\u202e, "
         "and a value echoed in a message is cut after 40 characters.\n\n"
         "An output file (-o, --image, --trace) is a new file or a regular file to replace, in a folder that "
@@ -135,7 +182,7 @@ QString CommandHelp(const CommandDefinition &command)
 ExitStatus RunCli(const QStringList &arguments, CliContext &context)
 {
     if (arguments.isEmpty())
-        return UsageError(context, {}, QStringLiteral("no command given"));
+        return UsageError(context, {}, UsageText::tr("没有给出命令"));
     const QString &first = arguments.first();
     if (first == QLatin1String("-h") || first == QLatin1String("--help")) {
         context.console.Out(ProgramHelp().chopped(1));
@@ -149,14 +196,15 @@ ExitStatus RunCli(const QStringList &arguments, CliContext &context)
                                       [&](const CommandDefinition &definition) { return definition.name == first; });
     if (command == Commands().end())
         return UsageError(context, {}, first.startsWith(QLatin1Char('-'))
-                                           ? QStringLiteral("unknown option '%1'; the command comes first").arg(first)
-                                           : QStringLiteral("unknown command '%1'").arg(first));
+                                           ? UsageText::tr("未知选项 %1；命令要放在最前面").arg(first)
+                                           : UsageText::tr("未知命令 '%1'").arg(first));
 
     QCommandLineParser parser;
     parser.addOptions(command->options);
     parser.addOption(kHelp);
     if (!parser.parse(QStringList{ProgramName()} + arguments.mid(1)))
-        return UsageError(context, command->name, QStringLiteral("%1: %2").arg(command->name, parser.errorText()));
+        return UsageError(context, command->name,
+                          QStringLiteral("%1: %2").arg(command->name, ParseFault(parser, arguments.mid(1), command->options + QList{kHelp})));
     if (parser.isSet(kHelp)) {
         context.console.Out(CommandHelp(*command).chopped(1));
         return ExitStatus::Done;
@@ -169,18 +217,18 @@ ExitStatus RunCli(const QStringList &arguments, CliContext &context)
                                          [&](const QString &name) { return option.names().contains(name); });
         if (times > 1)
             return UsageError(context, command->name,
-                              QStringLiteral("%1: --%2 is given more than once").arg(command->name, option.names().constLast()));
+                              UsageText::tr("%1: --%2 只能给出一次").arg(command->name, option.names().constLast()));
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > command->arguments.size())
         return UsageError(context, command->name,
-                          QStringLiteral("%1: unexpected argument '%2'").arg(command->name, positional.at(command->arguments.size())));
+                          UsageText::tr("%1: 多余的参数: %2").arg(command->name, positional.at(command->arguments.size())));
     if (positional.size() < command->arguments.size())
         return UsageError(context, command->name,
-                          QStringLiteral("%1: %2 is missing").arg(command->name, command->arguments.at(positional.size()).name));
+                          UsageText::tr("%1: 缺少 %2").arg(command->name, command->arguments.at(positional.size()).name));
     for (const QString &argument : positional)
         if (argument.isEmpty())
-            return UsageError(context, command->name, QStringLiteral("%1: an argument is empty").arg(command->name));
+            return UsageError(context, command->name, UsageText::tr("%1: 有一个参数是空的").arg(command->name));
     context.command = command->name;
     return command->run(parser, context);
 }

@@ -5,29 +5,39 @@
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
 #include "config/ConfigurationSession.h"
+#include "base/SystemErrors.h"
 #include "files/FileCommands.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace {
+
+// What the command line says about files comes in the language the program shows.
+struct FileText {
+    Q_DECLARE_TR_FUNCTIONS(ConfigurationFiles)
+};
 
 // The program's words for why a file is not a configuration file.
 QString Reason(const OpenResult &result, const QString &path)
 {
     switch (result.problem) {
-    case ReadProblem::None: return QStringLiteral("its first line is not the model QX-914B");
+    case ReadProblem::None: return FileText::tr("第一行不是机型 QX-914B");
     case ReadProblem::CannotOpen:
         if (!QFileInfo::exists(path))
-            return QStringLiteral("no such file");
+            return SystemErrorText(ENOENT);
         if (QFileInfo(path).isDir())
-            return QStringLiteral("a folder, not a file");
-        return QStringLiteral("cannot be read");
+            return FileText::tr("这是一个文件夹，不是文件");
+        return FileText::tr("不能读取");
     case ReadProblem::TooFewLines:
-        return QStringLiteral("fewer than 255 lines: line %1 is missing").arg(result.line);
-    case ReadProblem::LineTooLong: return QStringLiteral("line %1 is longer than any the program writes").arg(result.line);
-    case ReadProblem::UnclosedQuote: return QStringLiteral("line %1 opens a quote and never closes it").arg(result.line);
-    case ReadProblem::NotGbk: return QStringLiteral("line %1 is not GBK text").arg(result.line);
+        return FileText::tr("不足 255 行：缺少第 %1 行").arg(result.line);
+    case ReadProblem::LineTooLong: return FileText::tr("第 %1 行比程序写出的任何一行都长").arg(result.line);
+    case ReadProblem::UnclosedQuote: return FileText::tr("第 %1 行的引号没有闭合").arg(result.line);
+    case ReadProblem::NotGbk: return FileText::tr("第 %1 行不是 GBK 编码的文本").arg(result.line);
     }
     return {};
 }
@@ -59,9 +69,11 @@ std::optional<Failure> SaveConfiguration(ConfigurationSession &session, const QS
     NoConsole quiet;
     ConsoleDialogs kept(quiet, {}, ConsoleDialogs::Show::KeepOnly);
     FileCommands files(session, kept);
-    if (files.SavePath(path) == WriteProblem::None)
+    QString reason;
+    const WriteProblem problem = files.SavePath(path, &reason);
+    if (problem == WriteProblem::None)
         return std::nullopt;
-    return Failure{ExitStatus::FileProblem, kept.Messages().join(QLatin1Char(' '))};
+    return SaveFailure(problem, path, reason);
 }
 
 bool SameFile(const QString &a, const QString &b)
@@ -77,16 +89,23 @@ std::optional<Failure> CheckOutput(const QString &output, const QStringList &inp
 {
     for (const QString &input : inputs)
         if (!input.isEmpty() && SameFile(output, input))
-            return Failure{ExitStatus::Usage, QStringLiteral("%1: the output is also an input of the command").arg(output)};
+            return Failure{ExitStatus::Usage, FileText::tr("%1: 输出文件也是此命令的输入文件").arg(output)};
     if (const std::optional<OutputRefusal> refused = OutputRefused(output, OutputMode::Replace))
         return SaveFailure(*refused, output);
     return std::nullopt;
 }
 
+Failure SaveFailure(WriteProblem problem, const QString &path, const QString &reason)
+{
+    // The window's message on one line, the path first.
+    return {ExitStatus::FileProblem, QStringLiteral("%1: %2 %3").arg(QDir::toNativeSeparators(path), SaveFailedMessage(),
+                                                                     SaveFailedReason(problem, reason))};
+}
+
 Failure SaveFailure(const OutputRefusal &refusal, const QString &path)
 {
-    const WriteProblem problem = refusal.problem == OutputProblem::ReadOnly ? WriteProblem::ReadOnly : WriteProblem::CannotWrite;
-    return {ExitStatus::FileProblem, SaveFailedText(problem, path, refusal.reason).replace(QLatin1Char('\n'), QLatin1Char(' '))};
+    return SaveFailure(refusal.problem == OutputProblem::ReadOnly ? WriteProblem::ReadOnly : WriteProblem::CannotWrite, path,
+                       refusal.reason);
 }
 
 std::optional<Failure> WriteWholeFile(const QString &path, const QByteArray &bytes)
@@ -102,15 +121,18 @@ std::optional<Failure> WriteWholeFile(const QString &path, const QByteArray &byt
 std::optional<Failure> ReadWholeFile(const QString &path, qint64 limit, QByteArray &bytes)
 {
     if (!PathTaken(path))
-        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: no such file").arg(path)};
+        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(path, SystemErrorText(ENOENT))};
     // Checked on the opened file: nothing swapped in meanwhile makes the read wait.
     QFile file(path);
     if (!OpenRegularFile(file, QIODevice::ReadOnly))
-        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: not a readable regular file").arg(path)};
+        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(path, FileText::tr("不是可读的普通文件"))};
+    errno = 0;
     bytes = file.read(limit + 1);
+    const int error = errno;
     if (file.error() != QFileDevice::NoError)
-        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString())};
+        return Failure{ExitStatus::FileProblem,
+                       QStringLiteral("%1: %2").arg(path, FileText::tr("不能读取，%1").arg(FileFailureText(file, error)))};
     if (bytes.size() > limit)
-        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: larger than %2 bytes").arg(path).arg(limit)};
+        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(path, FileText::tr("文件超过 %1 字节").arg(limit))};
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/ExitStatus.h"
+#include "files/ConfigurationFileIo.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +31,10 @@ std::optional<Failure> SaveConfiguration(ConfigurationSession &session, const QS
 // of the command's inputs.
 std::optional<Failure> CheckOutput(const QString &output, const QStringList &inputs = {});
 
-// Save's message for an output that was refused: "文件保存失败! PATH REASON".
+// Save's message for a file that could not be written, on one line with
+// the path first: "PATH: 文件保存失败! REASON". Every output of the command
+// line that fails says so in these words.
+Failure SaveFailure(WriteProblem problem, const QString &path, const QString &reason = {});
 Failure SaveFailure(const OutputRefusal &refusal, const QString &path);
 
 // Whether two paths name the same file, existing or not.

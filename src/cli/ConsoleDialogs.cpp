@@ -24,7 +24,9 @@ void ConsoleDialogs::Message(const QString &, const QString &text, MessageIcon)
 
 bool ConsoleDialogs::Confirm(const QString &caption, const QString &text)
 {
-    Say(QStringLiteral("%1: %2 -> %3").arg(caption, text, answer_ ? QStringLiteral("OK") : QStringLiteral("Cancel")));
+    // The answer as the question's own buttons name it.
+    Say(QStringLiteral("%1: %2 -> %3")
+            .arg(caption, text, answer_ ? QCoreApplication::translate("QtDialogs", "确定") : QCoreApplication::translate("QtDialogs", "取消")));
     return answer_;
 }
 

@@ -4,12 +4,21 @@
 #include "cli/ConsoleDialogs.h"
 #include "config/ConfigurationSession.h"
 
+#include <QCoreApplication>
+
+namespace {
+// What the command line says comes in the language the program shows.
+struct CliText {
+    Q_DECLARE_TR_FUNCTIONS(FileConversion)
+};
+}  // namespace
+
 ExitStatus ConvertConfiguration(const QCommandLineParser &parser, CliContext &context,
                                 const QCommandLineOption &output, const ConfigurationWriter &write)
 {
     const QString path = parser.positionalArguments().at(0);
     if (!parser.isSet(output))
-        return Report(context, {ExitStatus::Usage, QStringLiteral("-o %1 is missing").arg(output.valueName())});
+        return Report(context, {ExitStatus::Usage, CliText::tr("缺少 -o %1").arg(output.valueName())});
     const QString target = parser.value(output);
     if (std::optional<Failure> refused = CheckOutput(target, {path}))
         return Report(context, *refused);

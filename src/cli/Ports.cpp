@@ -9,6 +9,8 @@
 #include <cerrno>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -58,18 +60,50 @@ bool SameDevice(const PortTarget &a, const PortTarget &b)
     return canonical(a.device) == canonical(b.device);
 }
 
-QString OpenTrouble(const QString &device)
+namespace {
+PortTrouble Trouble(PortProblem problem, int error = 0)
+{
+    return {problem, {}, error};
+}
+}  // namespace
+
+PortTrouble OpenTrouble(const QString &device)
 {
 #ifndef Q_OS_WIN
-    const QFileInfo info(device);
-    if (!info.exists())
-        return QStringLiteral("no such device");
-    if (::access(QFile::encodeName(device).constData(), R_OK | W_OK) != 0 && errno == EACCES) {
-        const QString group = info.group();
-        if (!group.isEmpty() && group != QLatin1String("root"))
-            return QStringLiteral("permission denied: add your user to the %1 group and log in again").arg(group);
-        return QStringLiteral("permission denied");
+    const QByteArray name = QFile::encodeName(device);
+    const auto denied = [&] {
+        const QString group = QFileInfo(device).group();
+        return PortTrouble{PortProblem::PermissionDenied, group == QLatin1String("root") ? QString() : group, 0};
+    };
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Trouble(PortProblem::NoDevice) : Trouble(PortProblem::System, errno);
+    // A file, a folder or a FIFO is looked at, never opened.
+    if (!S_ISCHR(status.st_mode))
+        return Trouble(PortProblem::NotSerialPort);
+    if (::access(name.constData(), R_OK | W_OK) != 0 && errno == EACCES)
+        return denied();
+    // The device opened as the serial port opens it, without waiting on
+    // its lines: a program that holds it for itself makes it busy.
+    int fd = -1;
+    do
+        fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        switch (errno) {
+        case EBUSY: return Trouble(PortProblem::InUse);
+        case EACCES:
+        case EPERM: return denied();
+        case ENODEV:
+        case ENXIO:
+        case ENOENT: return Trouble(PortProblem::NoDevice);
+        default: return Trouble(PortProblem::System, errno);
+        }
     }
+    const bool terminal = ::isatty(fd) != 0;
+    ::close(fd);
+    if (!terminal)
+        return Trouble(PortProblem::NotSerialPort);
 #endif
     SerialLink link;
     link.SetDevice(device);
@@ -77,7 +111,13 @@ QString OpenTrouble(const QString &device)
         link.Close();
         return {};
     }
-    // The serial port's own words, without the device's name in front.
-    const QString error = link.LastError();
-    return error.startsWith(device + QStringLiteral(": ")) ? error.mid(device.size() + 2) : error;
+    switch (link.LastOpenError()) {
+    case QSerialPort::DeviceNotFoundError: return Trouble(PortProblem::NoDevice);
+    // The device exists and may be opened: what keeps the serial port from
+    // it is another program's lock on the port (on Windows, the port open in
+    // another program).
+    case QSerialPort::PermissionError:
+    case QSerialPort::OpenError: return Trouble(PortProblem::InUse);
+    default: return Trouble(PortProblem::Unknown);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/SystemErrors.h"
+
 #include <QString>
 
 #include <optional>
@@ -34,7 +36,8 @@ PortTarget DefaultPort();
 // Whether two targets name the same device (after following links).
 bool SameDevice(const PortTarget &a, const PortTarget &b);
 
-// Why a device cannot be opened, in a few words for the user: "no such
-// device", "permission denied: add your user to the dialout group and log
-// in again", or the serial port's own error. Empty when it opens.
-QString OpenTrouble(const QString &device);
+// Why a device cannot be opened, as the program finds it out: nothing is
+// there, the user may not open it (with the group to join), another program
+// holds it, it is no serial port, or the system refuses it for another
+// reason. None when it opens. Nothing waits on a FIFO or on a line.
+PortTrouble OpenTrouble(const QString &device);

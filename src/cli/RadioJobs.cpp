@@ -29,6 +29,11 @@
 
 namespace {
 
+// What the command line says comes in the language the program shows.
+struct JobText {
+    Q_DECLARE_TR_FUNCTIONS(RadioJobs)
+};
+
 class Pinned : public RadioLink {
 public:
     explicit Pinned(std::unique_ptr<RadioLink> line) : line_(std::move(line)) {}
@@ -133,8 +138,8 @@ QList<PortReport> RunOnPorts(const QList<PortTarget> &targets, const LineMaker &
 PortReport ReportOf(const RadioWork &work, RadioCommandOutcome outcome)
 {
     PortReport report{ExitStatusOf(outcome), {}, OutcomeMessage(outcome)};
-    if (outcome == RadioCommandOutcome::NoRadio && !work.openTrouble.isEmpty())
-        report.summary += QStringLiteral(" (the port did not open: %1)").arg(work.openTrouble);
+    if (outcome == RadioCommandOutcome::NoRadio && work.openTrouble.problem != PortProblem::None)
+        report.summary += QStringLiteral(" (%1)").arg(PortTroubleText(work.openTrouble));
     return report;
 }
 
@@ -170,7 +175,7 @@ RadioCommandOutcome CompareRadio(RadioWork &work, const RadioConfiguration &file
     const RadioCommandOutcome read = ReadRadio(work, session, blocks);
     if (read == RadioCommandOutcome::Completed)
         for (const Difference &difference : RadioDifferences(file, blocks))
-            differences << EchoedDifferenceLine(difference, QStringLiteral("file"), QStringLiteral("radio"));
+            differences << EchoedDifferenceLine(difference, JobText::tr("文件"), JobText::tr("对讲机"));
     return read;
 }
 
@@ -188,8 +193,7 @@ PortReport WriteReportOf(const RadioWork &work, RadioCommandOutcome outcome, con
 {
     PortReport report = ReportOf(work, outcome);
     if (reach.Partial(outcome))
-        report.summary += QCoreApplication::translate("RadioJobs", " — stopped at block %1 of %2: the radio now holds "
-                                                                  "part of the new configuration; write it again")
+        report.summary += JobText::tr("，停在第 %1 块（共 %2 块）：对讲机现在只有部分新配置，请再写一次")
                               .arg(reach.StoppedAt())
                               .arg(reach.blocks);
     return report;
@@ -211,7 +215,7 @@ std::optional<Failure> RetriesOf(const QCommandLineParser &parser, int &retries)
     retries = parser.value(QStringLiteral("retries")).toInt(&number);
     if (!number || retries < 0 || retries > kMostRetries)
         return Failure{ExitStatus::Usage,
-                       QStringLiteral("--retries needs a whole number from 0 to %1").arg(kMostRetries)};
+                       JobText::tr("--retries 要 0 到 %1 之间的整数").arg(kMostRetries)};
     return std::nullopt;
 }
 
@@ -224,14 +228,14 @@ RadioJob WithRetries(int retries, RadioJob job)
         PortReport report;
         for (int attempt = 1; attempt <= tries; ++attempt) {
             if (attempt > 1)
-                work.console.Err(QCoreApplication::translate("RadioJobs", "%1: trying again (try %2 of %3)")
+                work.console.Err(JobText::tr("%1: 再试一次（第 %2 次，共 %3 次）")
                                      .arg(work.target.name)
                                      .arg(attempt)
                                      .arg(tries));
             report = job(work);
             const bool again = report.status == ExitStatus::NoRadio || report.status == ExitStatus::ConnectionLost;
             if (!again || attempt == tries) {
-                report.summary += QCoreApplication::translate("RadioJobs", " (try %1 of %2)").arg(attempt).arg(tries);
+                report.summary += JobText::tr("（第 %1 次，共 %2 次）").arg(attempt).arg(tries);
                 break;
             }
         }
@@ -287,18 +291,16 @@ std::optional<Failure> StartTraces(const QString &path, const QList<PortTarget> 
     for (const QString &tracePath : paths) {
         for (const QString &other : files)
             if (!other.isEmpty() && SameFile(tracePath, other))
-                return Failure{ExitStatus::Usage,
-                               QStringLiteral("%1: the trace is also another file of the command").arg(tracePath)};
+                return Failure{ExitStatus::Usage, JobText::tr("%1: 跟踪文件也是此命令的另一个文件").arg(tracePath)};
         if (const std::optional<OutputRefusal> refused = OutputRefused(tracePath, OutputMode::Truncate))
-            return Failure{ExitStatus::FileProblem,
-                           QStringLiteral("%1: the trace cannot be written: %2").arg(tracePath, refused->reason)};
+            return Failure{ExitStatus::FileProblem, JobText::tr("%1: 跟踪文件不能写入: %2").arg(tracePath, refused->reason)};
     }
     for (const QString &tracePath : paths) {
         auto trace = std::make_unique<WireTrace>();
         QString error;
         if (!trace->Start(tracePath, &error)) {
             traces.clear();
-            return Failure{ExitStatus::FileProblem, QStringLiteral("%1: the trace cannot be written: %2").arg(tracePath, error)};
+            return Failure{ExitStatus::FileProblem, JobText::tr("%1: 跟踪文件不能写入: %2").arg(tracePath, error)};
         }
         traces.push_back(std::move(trace));
     }

@@ -61,8 +61,8 @@ struct RadioWork {
     ProgrammingProtocol &protocol;
     PortSelection &ports;
     ConsoleDialogs &dialogs;
-    // Why the port did not open, when it did not ("permission denied: ...").
-    QString openTrouble;
+    // Why the port did not open, when it did not.
+    PortTrouble openTrouble;
 
     // The parts a read or write borrows, around `session`.
     RadioCommandParts Parts(ConfigurationSession &session) const;
@@ -128,7 +128,7 @@ ExitStatus Summarise(const QList<PortTarget> &targets, const QList<PortReport> &
 RadioCommandOutcome ReadRadio(RadioWork &work, ConfigurationSession &session, BlocksRead &blocks);
 // Reads the radio on the job's port and lists in `differences` every field in
 // which it differs from what a write of `file` puts there, in the window's
-// words ("CH03 接收亚音: file 88.5, radio 100.0"). The list is only filled when
+// words ("CH03 接收亚音: 文件 88.5, 对讲机 100.0"). The list is only filled when
 // the read completes.
 RadioCommandOutcome CompareRadio(RadioWork &work, const RadioConfiguration &file, QStringList &differences);
 // The window's write of `session` on the job's port, showing the progress;
@@ -136,6 +136,5 @@ RadioCommandOutcome CompareRadio(RadioWork &work, const RadioConfiguration &file
 RadioCommandOutcome WriteRadio(RadioWork &work, ConfigurationSession &session, WriteCommand::Reach *reach = nullptr);
 // The report of a write that did not complete: as ReportOf, and when the
 // radio had accepted part of it, where it stopped and what that means:
-// "连接错误,请重试! — stopped at block 20 of 73: the radio now holds part of
-// the new configuration; write it again".
+// "连接错误,请重试!，停在第 20 块（共 73 块）：对讲机现在只有部分新配置，请再写一次".
 PortReport WriteReportOf(const RadioWork &work, RadioCommandOutcome outcome, const WriteCommand::Reach &reach);

@@ -4,8 +4,16 @@
 #include "cli/ConfigurationFiles.h"
 #include "print/paint/ReportPainter.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPdfWriter>
+
+namespace {
+// What the command line says comes in the language the program shows.
+struct PdfText {
+    Q_DECLARE_TR_FUNCTIONS(ReportPdf)
+};
+}  // namespace
 
 std::optional<Failure> WriteReportPdf(const RadioConfiguration &config, const QString &path)
 {
@@ -23,7 +31,7 @@ std::optional<Failure> WriteReportPdf(const RadioConfiguration &config, const QS
         painted = PaintReportPage(pdf, config);
     }
     if (!painted)
-        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: the report could not be painted").arg(path)};
+        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(path, PdfText::tr("报表不能绘制"))};
     if (!file.Commit())
         return SaveFailure(file.Refusal(), path);
     return std::nullopt;

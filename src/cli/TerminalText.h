@@ -30,5 +30,5 @@ QString EchoedValue(QStringView value);
 QString TerminalJson(QStringView json);
 
 // DifferenceLine with both values echoed as EchoedValue shows them:
-// "CH03 接收亚音: file 88.5, radio \x1b[2J".
+// "CH03 接收亚音: 文件 88.5, 对讲机 \x1b[2J".
 QString EchoedDifferenceLine(const Difference &difference, const QString &firstName, const QString &secondName);

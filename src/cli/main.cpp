@@ -15,8 +15,25 @@
 #include <cstring>
 #include <memory>
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt's own diagnostics (a warning that XDG_RUNTIME_DIR is not set, say) are
+// English whatever the language and tell the user nothing to act on; the
+// program says everything it has to say itself. Only Qt's critical and fatal
+// messages still reach standard error.
+void QtMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtHandler)
+        qtHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char *argv[])
 {
+    qtHandler = qInstallMessageHandler(QtMessages);
     // The report is painted with fonts, which need QtGui's application; it
     // runs on the offscreen platform, so no display is needed. Everything
     // else, help and version included, runs without QtGui at all.
@@ -34,8 +51,9 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName(ProgramName());
     QCoreApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
-    // The window's texts in the language chosen for the window (qx914b
-    // --language); Qt's own messages stay as they are.
+    // Everything the program says in the language chosen for the window
+    // (qx914b --language): Chinese, or English. The help stays English, as
+    // the manual pages made from it.
     UseLanguage(StoredLanguage());
 
     StandardConsole console;

@@ -1,5 +1,11 @@
 #include "config/Choices.h"
 
+#include "config/RadioConfiguration.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
 const std::vector<BandInfo> &BandTable()
 {
     static const std::vector<BandInfo> table = {
@@ -78,25 +84,54 @@ const QStringList &BandwidthChoices()
     return list;
 }
 
+namespace {
+
+// The choices whose stored texts are Chinese. Each is also the source text of
+// its English words in the translation (context "Choices"), so that one table
+// gives both what the radio and the files hold and what the English window
+// shows.
+constexpr std::array kSquelchLevels = {
+    QT_TRANSLATE_NOOP("Choices", "0级"), QT_TRANSLATE_NOOP("Choices", "1级"), QT_TRANSLATE_NOOP("Choices", "2级"),
+    QT_TRANSLATE_NOOP("Choices", "3级"), QT_TRANSLATE_NOOP("Choices", "4级"), QT_TRANSLATE_NOOP("Choices", "5级"),
+    QT_TRANSLATE_NOOP("Choices", "6级"), QT_TRANSLATE_NOOP("Choices", "7级"), QT_TRANSLATE_NOOP("Choices", "8级"),
+    QT_TRANSLATE_NOOP("Choices", "9级")};
+constexpr std::array kTimeOutTimes = {
+    QT_TRANSLATE_NOOP("Choices", "30秒"),  QT_TRANSLATE_NOOP("Choices", "60秒"),  QT_TRANSLATE_NOOP("Choices", "90秒"),
+    QT_TRANSLATE_NOOP("Choices", "120秒"), QT_TRANSLATE_NOOP("Choices", "150秒"), QT_TRANSLATE_NOOP("Choices", "180秒"),
+    QT_TRANSLATE_NOOP("Choices", "210秒"), QT_TRANSLATE_NOOP("Choices", "240秒"), QT_TRANSLATE_NOOP("Choices", "270秒"),
+    QT_TRANSLATE_NOOP("Choices", "300秒")};
+constexpr std::array kScanModes = {QT_TRANSLATE_NOOP("Choices", "载波控制方式"),
+                                   QT_TRANSLATE_NOOP("Choices", "时间控制方式")};
+// The dwell times; the back-scan times are the first ten of them.
+constexpr std::array kScanTimes = {
+    QT_TRANSLATE_NOOP("Choices", "0.5秒"),  QT_TRANSLATE_NOOP("Choices", "1.0秒"),
+    QT_TRANSLATE_NOOP("Choices", "1.5秒"),  QT_TRANSLATE_NOOP("Choices", "2.0秒"),
+    QT_TRANSLATE_NOOP("Choices", "2.5秒"),  QT_TRANSLATE_NOOP("Choices", "3.0秒"),
+    QT_TRANSLATE_NOOP("Choices", "3.5秒"),  QT_TRANSLATE_NOOP("Choices", "4.0秒"),
+    QT_TRANSLATE_NOOP("Choices", "4.5秒"),  QT_TRANSLATE_NOOP("Choices", "5.0秒"),
+    QT_TRANSLATE_NOOP("Choices", "10.0秒"), QT_TRANSLATE_NOOP("Choices", "15.0秒"),
+    QT_TRANSLATE_NOOP("Choices", "20.0秒"), QT_TRANSLATE_NOOP("Choices", "25.0秒")};
+constexpr size_t kBackScanTimeCount = 10;
+
+QStringList TextList(const char *const *first, const char *const *last)
+{
+    QStringList list;
+    for (const char *const *text = first; text != last; ++text)
+        list << QString::fromUtf8(*text);
+    return list;
+}
+
+} // namespace
+
 const QStringList &SquelchLevelChoices()
 {
-    static const QStringList list = [] {
-        QStringList l;
-        for (int i = 0; i <= 9; ++i)
-            l << QString::number(i) + QStringLiteral("级");
-        return l;
-    }();
+    static const QStringList list = TextList(kSquelchLevels.begin(), kSquelchLevels.end());
     return list;
 }
 
 const QStringList &TimeOutTimerChoices()
 {
-    static const QStringList list = [] {
-        QStringList l;
-        for (int s = 30; s <= 300; s += 30)
-            l << QString::number(s) + QStringLiteral("秒");
-        return l;
-    }();
+    static const QStringList list = TextList(kTimeOutTimes.begin(), kTimeOutTimes.end());
     return list;
 }
 
@@ -109,21 +144,19 @@ const QStringList &MonitorKeyChoices()
 
 const QStringList &ScanModeChoices()
 {
-    static const QStringList list{QStringLiteral("载波控制方式"), QStringLiteral("时间控制方式")};
+    static const QStringList list = TextList(kScanModes.begin(), kScanModes.end());
     return list;
 }
 
 const QStringList &DwellTimeChoices()
 {
-    static const QStringList list = QStringLiteral(
-        "0.5秒 1.0秒 1.5秒 2.0秒 2.5秒 3.0秒 3.5秒 4.0秒 4.5秒 5.0秒 10.0秒 15.0秒 20.0秒 25.0秒").split(QLatin1Char(' '));
+    static const QStringList list = TextList(kScanTimes.begin(), kScanTimes.end());
     return list;
 }
 
 const QStringList &BackScanTimeChoices()
 {
-    static const QStringList list =
-        QStringLiteral("0.5秒 1.0秒 1.5秒 2.0秒 2.5秒 3.0秒 3.5秒 4.0秒 4.5秒 5.0秒").split(QLatin1Char(' '));
+    static const QStringList list = TextList(kScanTimes.begin(), kScanTimes.begin() + kBackScanTimeCount);
     return list;
 }
 
@@ -137,4 +170,34 @@ const QStringList &RevertChannelChoices()
 QString ChannelName(int channel)
 {
     return QStringLiteral("CH") + QString::number(channel).rightJustified(2, QLatin1Char('0'));
+}
+
+const QStringList &SettingChoices(TextSetting setting)
+{
+    static const QStringList bands = BandChoices();
+    static const QStringList none;
+    switch (setting) {
+    case TextSetting::Model: return ModelChoices();
+    case TextSetting::Band: return bands;
+    case TextSetting::Bandwidth: return BandwidthChoices();
+    case TextSetting::SquelchLevel: return SquelchLevelChoices();
+    case TextSetting::TimeOutTimer: return TimeOutTimerChoices();
+    case TextSetting::MonitorKey: return MonitorKeyChoices();
+    case TextSetting::PriorityChannel: return none;
+    case TextSetting::ScanMode: return ScanModeChoices();
+    case TextSetting::DwellTime: return DwellTimeChoices();
+    case TextSetting::BackScanTime: return BackScanTimeChoices();
+    case TextSetting::RevertChannel: return RevertChannelChoices();
+    }
+    return none;
+}
+
+QString ShownSettingText(TextSetting setting, const QString &stored)
+{
+    // Only a choice of the setting's own list is translated: a text the radio
+    // or a file supplied outside the list ("12级", or "5级" as a revert
+    // channel) is shown exactly as it is held.
+    if (!SettingChoices(setting).contains(stored))
+        return stored;
+    return QCoreApplication::translate("Choices", stored.toUtf8().constData());
 }

@@ -41,5 +41,20 @@ const QStringList &DwellTimeChoices();
 const QStringList &BackScanTimeChoices();
 const QStringList &RevertChannelChoices();
 
+enum class TextSetting;
+
+// The choices a text setting's box offers, in list order, as stored texts;
+// none for the priority channel, whose choices follow the scan list.
+const QStringList &SettingChoices(TextSetting setting);
+
+// How a setting's stored text is shown to the user. In English the choices
+// whose stored texts are Chinese show English words ("5级" -> "Level 5",
+// "180秒" -> "180 s", "载波控制方式" -> "Carrier", "5.0秒" -> "5.0 s"); in
+// Chinese, for the choices that are English already ("Wide", "Last call") and
+// for a text outside the setting's list ("12级") it is the stored text itself.
+// For showing only: files, the radio, the settings rules and every comparison
+// work on the stored text.
+QString ShownSettingText(TextSetting setting, const QString &stored);
+
 // "CH" and the channel number in two digits: 7 gives "CH07".
 QString ChannelName(int channel);

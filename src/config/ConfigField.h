@@ -35,7 +35,7 @@ struct ConfigField {
     }
 
     // The field in the window's words, in the language the program shows:
-    // "频段", "信道扫描", "CH05 扫描", "CH03 接收亚音", "CH03 段宽", "block 0x03B0".
+    // "频段", "信道扫描", "CH05 扫描", "CH03 接收亚音", "CH03 段宽", "存储块 0x03B0".
     QString Name() const;
 
     bool operator==(const ConfigField &other) const = default;

@@ -4,7 +4,14 @@
 #include "config/ConfigText.h"
 #include "config/Labels.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The words around the values come in the language the program shows.
+struct DifferenceWords {
+    Q_DECLARE_TR_FUNCTIONS(Differences)
+};
 
 void Compare(QList<Difference> &out, const QString &field, const QString &first, const QString &second)
 {
@@ -14,7 +21,7 @@ void Compare(QList<Difference> &out, const QString &field, const QString &first,
 
 QString Shown(const QString &value)
 {
-    return value.isEmpty() ? QStringLiteral("(blank)") : value;
+    return value.isEmpty() ? DifferenceWords::tr("(空白)") : value;
 }
 
 }  // namespace
@@ -37,7 +44,7 @@ QString Quoted(const QString &text)
 
 QString DifferenceCount(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 difference") : QStringLiteral("%1 differences").arg(count);
+    return count == 1 ? DifferenceWords::tr("1 处不同") : DifferenceWords::tr("%1 处不同").arg(count);
 }
 
 QString DifferenceLine(const Difference &difference, const QString &firstName, const QString &secondName)
@@ -49,8 +56,11 @@ QString DifferenceLine(const Difference &difference, const QString &firstName, c
 QList<Difference> ConfigurationDifferences(const RadioConfiguration &first, const RadioConfiguration &second)
 {
     QList<Difference> out;
+    // Settings compare by their stored texts and are named by their shown ones.
     for (const TextSetting setting : TextSettingsInOrder())
-        Compare(out, SettingLabel(setting), first.Text(setting), second.Text(setting));
+        if (first.Text(setting) != second.Text(setting))
+            out.append({SettingLabel(setting), ShownSettingText(setting, first.Text(setting)),
+                        ShownSettingText(setting, second.Text(setting))});
     for (const FlagSetting setting : FlagSettingsInOrder())
         if (setting != FlagSetting::FixFlag)
             Compare(out, SettingLabel(setting), DifferenceText::Flag(first.Flag(setting)),
@@ -70,7 +80,8 @@ QList<Difference> ConfigurationDifferences(const RadioConfiguration &first, cons
         const QString &a = first.Channels()[channel].Name();
         const QString &b = second.Channels()[channel].Name();
         if (a != b)
-            out.append({ChannelName(channel) + QStringLiteral(" Name"), DifferenceText::Quoted(a), DifferenceText::Quoted(b)});
+            out.append({ChannelName(channel) + QLatin1Char(' ') + DifferenceWords::tr("名称"), DifferenceText::Quoted(a),
+                        DifferenceText::Quoted(b)});
     }
     return out;
 }

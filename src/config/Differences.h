@@ -8,7 +8,8 @@
 // One field that differs between two configurations (or between a
 // configuration and a radio), named in the words of the main window:
 // "频段", "CH03 接收亚音", "CH05 扫描". Values are as the window shows them,
-// without padding.
+// without padding (a setting's value in the program's language: "Level 5" in
+// English where the configuration holds "5级").
 struct Difference {
     QString field;
     QString first;

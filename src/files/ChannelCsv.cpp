@@ -4,12 +4,21 @@
 #include "config/ConfigText.h"
 #include "config/Labels.h"
 #include "config/RadioConfiguration.h"
+#include "files/ConfigurationFile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
 
+// What the reader says about a table comes in the language the program shows.
+struct CsvText {
+    Q_DECLARE_TR_FUNCTIONS(ChannelCsv)
+};
+
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray kUtf16LeBom = QByteArrayLiteral("\xFF\xFE");
+const QByteArray kUtf16BeBom = QByteArrayLiteral("\xFE\xFF");
 const QString kYes = QStringLiteral("Yes");
 const QString kNo = QStringLiteral("No");
 
@@ -33,6 +42,34 @@ QString QuotedWhereNeeded(const QString &cell)
 bool FormulaLead(QChar c)
 {
     return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r' || c == u'\'';
+}
+
+std::optional<QString> Decoded(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// The text of a table's bytes. A byte-order mark names the encoding: UTF-8
+// or UTF-16 (either byte order). Without one the bytes are UTF-8 when they
+// are valid UTF-8, else GBK, the code page in which a spreadsheet on a
+// Chinese Windows saves CSV. Nothing when the bytes are none of these.
+std::optional<QString> TableText(QByteArrayView bytes)
+{
+    if (bytes.startsWith(kBom))
+        return Decoded(QStringConverter::Utf8, bytes.sliced(kBom.size()));
+    if (bytes.startsWith(kUtf16LeBom) || bytes.startsWith(kUtf16BeBom)) {
+        if (bytes.size() % 2 != 0)
+            return std::nullopt;
+        return Decoded(bytes.startsWith(kUtf16LeBom) ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                       bytes.sliced(kUtf16LeBom.size()));
+    }
+    if (std::optional<QString> text = Decoded(QStringConverter::Utf8, bytes))
+        return text;
+    return GbkToItem(bytes);
 }
 
 QString ListCell(const QString &field)
@@ -117,18 +154,18 @@ struct CsvReader {
                     break;
                 }
                 if (!closed)
-                    return CsvFault{row, column, QStringLiteral("a quote is left open")};
+                    return CsvFault{row, column, CsvText::tr("引号没有闭合")};
                 // Blanks between the closing quote and the separator are harmless.
                 while (!AtEnd() && Peek() == QLatin1Char(' '))
                     ++at;
                 if (!AtEnd() && Peek() != QLatin1Char(',') && Peek() != QLatin1Char('\r')
                     && Peek() != QLatin1Char('\n'))
-                    return CsvFault{row, column, QStringLiteral("text after the closing quote of a cell")};
+                    return CsvFault{row, column, CsvText::tr("单元格的右引号后面还有文字")};
             } else {
                 while (!AtEnd() && Peek() != QLatin1Char(',') && Peek() != QLatin1Char('\r')
                        && Peek() != QLatin1Char('\n')) {
                     if (Peek() == QLatin1Char('"'))
-                        return CsvFault{row, column, QStringLiteral("a quote inside a cell that does not start with one")};
+                        return CsvFault{row, column, CsvText::tr("不以引号开头的单元格中有引号")};
                     cell += Peek();
                     ++at;
                 }
@@ -144,20 +181,6 @@ struct CsvReader {
     }
 };
 
-// The text of a table's bytes: UTF-8, a byte-order mark in front taken and
-// not needed. Nothing when the bytes are not UTF-8.
-std::optional<QString> TableText(QByteArrayView bytes)
-{
-    if (bytes.startsWith(kBom))
-        bytes = bytes.sliced(kBom.size());
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
 bool AllBlank(const QList<QString> &cells)
 {
     return std::all_of(cells.begin(), cells.end(), [](const QString &cell) { return cell.isEmpty(); });
@@ -168,11 +191,11 @@ std::optional<CsvFault> CheckFrequency(int row, int column, const QString &cell)
     if (cell.isEmpty())
         return std::nullopt;
     if (!IsDecimalNumber(cell))
-        return CsvFault{row, column, QStringLiteral("\"%1\" is not a frequency in MHz"), cell};
+        return CsvFault{row, column, CsvText::tr("\"%1\" 不是以 MHz 为单位的频率"), cell};
     if (DecimalsOf(cell) > 5)
-        return CsvFault{row, column, QStringLiteral("%1 has more than five decimals"), cell};
+        return CsvFault{row, column, CsvText::tr("%1 的小数超过五位"), cell};
     if (cell.size() > FieldWidth(ChannelField::RxFrequency))
-        return CsvFault{row, column, QStringLiteral("%1 is longer than 9 characters"), cell};
+        return CsvFault{row, column, CsvText::tr("%1 超过 9 个字符"), cell};
     return std::nullopt;
 }
 
@@ -183,7 +206,7 @@ std::optional<CsvFault> CheckTone(int row, int column, const QString &cell)
     // A whole number of hertz is the tone with ".0", as the editor takes it.
     if (IsDecimalNumber(cell) && ToneChoices().contains(NormaliseTone(cell)))
         return std::nullopt;
-    return CsvFault{row, column, QStringLiteral("\"%1\" is not in the tone list"), cell};
+    return CsvFault{row, column, CsvText::tr("\"%1\" 不在亚音列表中"), cell};
 }
 
 std::optional<CsvFault> CheckYesNo(int row, int column, const QString &cell, bool blankAllowed)
@@ -191,7 +214,7 @@ std::optional<CsvFault> CheckYesNo(int row, int column, const QString &cell, boo
     if (cell == kYes || cell == kNo || (blankAllowed && cell.isEmpty()))
         return std::nullopt;
     return CsvFault{row, column,
-                    blankAllowed ? QStringLiteral("\"%1\" is not Yes, No or blank") : QStringLiteral("\"%1\" is not Yes or No"),
+                    blankAllowed ? CsvText::tr("\"%1\" 不是 Yes、No 或空白") : CsvText::tr("\"%1\" 不是 Yes 或 No"),
                     cell};
 }
 
@@ -234,7 +257,7 @@ CsvRow ChannelCsvRow(const RadioConfiguration &config, int channel)
     return row;
 }
 
-QByteArray ExportChannelCsv(const RadioConfiguration &config)
+std::optional<QByteArray> EncodeChannelCsv(const RadioConfiguration &config, CsvEncoding encoding)
 {
     const auto line = [](const CsvRow &row) {
         QStringList cells;
@@ -245,7 +268,14 @@ QByteArray ExportChannelCsv(const RadioConfiguration &config)
     QString text = line(ChannelCsvHeader());
     for (int channel = 1; channel <= kCsvChannelRows; ++channel)
         text += line(ChannelCsvRow(config, channel));
+    if (encoding == CsvEncoding::Gbk)
+        return ItemToGbk(text);
     return kBom + text.toUtf8();
+}
+
+QByteArray ExportChannelCsv(const RadioConfiguration &config)
+{
+    return *EncodeChannelCsv(config, CsvEncoding::Utf8);
 }
 
 QString CsvFaultText(const CsvFault &fault, const std::function<QString(const QString &)> &shown)
@@ -253,13 +283,15 @@ QString CsvFaultText(const CsvFault &fault, const std::function<QString(const QS
     const QString reason = !fault.echoed ? fault.reason : fault.reason.arg(shown ? shown(*fault.echoed) : *fault.echoed);
     if (fault.row <= 0)
         return reason;
-    QString where = QStringLiteral("row %1").arg(fault.row);
+    QString where = CsvText::tr("第 %1 行").arg(fault.row);
     if (fault.row >= 2 && fault.row <= kCsvChannelRows + 1)
         where += QStringLiteral(" (%1)").arg(ChannelName(fault.row - 1));
     if (fault.column > 0) {
-        where += QStringLiteral(", column %1").arg(fault.column);
-        if (fault.column <= kCsvColumnCount)
-            where += QStringLiteral(" (%1)").arg(ChannelCsvHeader()[size_t(fault.column - 1)]);
+        where += CsvText::tr("，第 %1 列").arg(fault.column);
+        // The column by the name the window shows for it, in the language shown.
+        const QStringList titles = ChannelColumnTitles() << ScanColumnTitle();
+        if (fault.column <= titles.size())
+            where += QStringLiteral(" (%1)").arg(titles.at(fault.column - 1));
     }
     return where + QStringLiteral(": ") + reason;
 }
@@ -270,10 +302,10 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)
         return ChannelCsvParse{std::nullopt, CsvFault{row, column, reason, std::move(echoed)}};
     };
     if (bytes.size() > kMaxCsvBytes)
-        return fail(0, 0, QStringLiteral("the file is far larger than a channel table (%1 bytes)").arg(bytes.size()));
+        return fail(0, 0, CsvText::tr("文件远大于信道表（%1 字节）").arg(bytes.size()));
     const std::optional<QString> decoded = TableText(bytes);
     if (!decoded)
-        return fail(0, 0, QStringLiteral("the file is not UTF-8 text"));
+        return fail(0, 0, CsvText::tr("文件不是 UTF-8、带字节序标记的 UTF-16 或 GBK 编码的文本"));
     const QString &text = *decoded;
 
     CsvReader reader{text};
@@ -290,7 +322,7 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)
             if (cells.size() != kCsvColumnCount
                 || !std::equal(cells.begin(), cells.end(), header.begin(), header.end()))
                 return fail(1, 0,
-                            QStringLiteral("the heading row is \"%1\", not \"%2\"")
+                            CsvText::tr("标题行是 \"%1\"，应为 \"%2\"")
                                 .arg(QStringLiteral("%1"), rowText(QList<QString>(header.begin(), header.end()))),
                             rowText(cells));
             continue;
@@ -298,26 +330,26 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)
         if (channelRows == kCsvChannelRows) {
             if (AllBlank(cells))
                 continue;  // blank lines after the table
-            return fail(row, 0, QStringLiteral("more than %1 channel rows").arg(kCsvChannelRows));
+            return fail(row, 0, CsvText::tr("信道行超过 %1 行").arg(kCsvChannelRows));
         }
         if (cells.size() < kCsvColumnCount)
             return fail(row, int(cells.size()) + 1,
-                        QStringLiteral("missing cell: the row has %1 of %2 cells").arg(cells.size()).arg(kCsvColumnCount));
+                        CsvText::tr("缺少单元格：这一行只有 %1 个，应有 %2 个").arg(cells.size()).arg(kCsvColumnCount));
         if (cells.size() > kCsvColumnCount)
             return fail(row, kCsvColumnCount + 1,
-                        QStringLiteral("extra cell: the row has %1 cells, not %2").arg(cells.size()).arg(kCsvColumnCount));
+                        CsvText::tr("多出单元格：这一行有 %1 个，应有 %2 个").arg(cells.size()).arg(kCsvColumnCount));
         const int channel = channelRows + 1;
         if (cells.at(0) != ChannelName(channel))
-            return fail(row, kCsvChannel, QStringLiteral("\"%1\" where %2 is expected").arg(QStringLiteral("%1"), ChannelName(channel)),
+            return fail(row, kCsvChannel, CsvText::tr("这里应为 %2，却是 \"%1\"").arg(QStringLiteral("%1"), ChannelName(channel)),
                         cells.at(0));
         std::copy(cells.begin(), cells.end(), table.rows[size_t(channelRows)].begin());
         ++channelRows;
     }
     if (reader.row == 1)
-        return fail(1, 0, QStringLiteral("the file is empty"));
+        return fail(1, 0, CsvText::tr("文件是空的"));
     if (channelRows < kCsvChannelRows)
         return fail(channelRows + 2, 0,
-                    QStringLiteral("the table ends after %1 channel rows; %2 are needed").arg(channelRows).arg(kCsvChannelRows));
+                    CsvText::tr("表格在 %1 个信道行后就结束了，应有 %2 行").arg(channelRows).arg(kCsvChannelRows));
     return {table, {}};
 }
 
@@ -345,7 +377,7 @@ std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells)
     if (channel <= kScanListSize)
         return CheckYesNo(row, kCsvScan, cell, false);
     if (!cell.isEmpty())
-        return CsvFault{row, kCsvScan, QStringLiteral("only CH01 to CH15 can be scanned; leave the cell blank")};
+        return CsvFault{row, kCsvScan, CsvText::tr("只有 CH01 到 CH15 能扫描；这个单元格应为空白")};
     return std::nullopt;
 }
 
@@ -353,12 +385,12 @@ CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit, int maxRecords)
 {
     CsvRecords result;
     if (bytes.size() > limit) {
-        result.fault = CsvFault{0, 0, QStringLiteral("the file is far larger than a channel list (%1 bytes)").arg(bytes.size())};
+        result.fault = CsvFault{0, 0, CsvText::tr("文件远大于信道列表（%1 字节）").arg(bytes.size())};
         return result;
     }
     const std::optional<QString> text = TableText(bytes);
     if (!text) {
-        result.fault = CsvFault{0, 0, QStringLiteral("the file is not UTF-8 text")};
+        result.fault = CsvFault{0, 0, CsvText::tr("文件不是 UTF-8、带字节序标记的 UTF-16 或 GBK 编码的文本")};
         return result;
     }
     CsvReader reader{*text};

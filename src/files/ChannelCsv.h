@@ -58,7 +58,15 @@ const CsvRow &ChannelCsvHeader();
 // The row of channel 1..32 as the table holds it.
 CsvRow ChannelCsvRow(const RadioConfiguration &config, int channel);
 
-// The whole table's bytes.
+// How a table's text is written: UTF-8 with a byte-order mark (what a
+// spreadsheet opens right everywhere), or GBK without a mark for tools that
+// take only the code page of a Chinese Windows.
+enum class CsvEncoding { Utf8, Gbk };
+
+// The whole table's bytes in `encoding`; nothing when a cell holds a
+// character that GBK cannot write (never for UTF-8).
+std::optional<QByteArray> EncodeChannelCsv(const RadioConfiguration &config, CsvEncoding encoding);
+// The whole table's bytes in UTF-8.
 QByteArray ExportChannelCsv(const RadioConfiguration &config);
 
 // Where a table is at fault and why, in the program's words. Rows are
@@ -92,7 +100,8 @@ struct ChannelCsvParse {
 };
 
 // Takes a table's bytes apart: UTF-8 (a byte-order mark is taken and not
-// needed), cells separated by commas, a cell in double quotes may hold commas,
+// needed), UTF-16 after its byte-order mark, or GBK when the bytes are not
+// UTF-8 (what a spreadsheet on a Chinese Windows saves); cells separated by commas, a cell in double quotes may hold commas,
 // line ends and doubled quotes. The heading row must be exactly the one
 // above, followed by exactly 32 rows of 8 cells naming CH01..CH32 in order;
 // blank lines after the last row are ignored. The cells' contents are not
@@ -114,13 +123,14 @@ std::optional<CsvFault> CheckChannelCells(int channel, const CsvRow &cells);
 std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells);
 
 // The records of a CSV file in another program's layout, each a list of its
-// cells, read as ParseChannelCsv reads a table (UTF-8 with or without a
-// byte-order mark, quoted cells, cells trimmed, a formula apostrophe taken
-// off) without judging the heading or the rows. A blank line, or one of
-// empty cells only, is a record without cells; record i is row i + 1 as a spreadsheet counts (a quoted
-// cell that spans lines aside). Bytes beyond `limit`, bytes that are not
-// UTF-8 and a malformed record give a fault instead, a record's at its row.
-// With `maxRecords` not negative, reading stops after that many records.
+// cells, read as ParseChannelCsv reads a table (UTF-8, UTF-16 or GBK as the
+// bytes say, quoted cells, cells trimmed, a formula apostrophe taken off)
+// without judging the heading or the rows. A blank line, or one of empty
+// cells only, is a record without cells; record i is row i + 1 as a
+// spreadsheet counts (a quoted cell that spans lines aside). Bytes beyond
+// `limit`, bytes in none of those encodings and a malformed record give a
+// fault instead, a record's at its row. With `maxRecords` not negative,
+// reading stops after that many records.
 struct CsvRecords {
     std::optional<QList<QStringList>> records;
     CsvFault fault;  // when there are no records

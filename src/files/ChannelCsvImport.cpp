@@ -7,7 +7,14 @@
 #include "config/ConfigurationSession.h"
 #include "config/Labels.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// What the import says comes in the language the program shows.
+struct ImportText {
+    Q_DECLARE_TR_FUNCTIONS(ChannelCsvImport)
+};
 
 const QString kYes = QStringLiteral("Yes");
 
@@ -41,7 +48,16 @@ int ColumnOfWarning(const QString &warning)
     return warning == ChannelEditor::TransmitOutOfBandWarning() ? kCsvTxFrequency : kCsvRxFrequency;
 }
 
-std::optional<CsvFault> EditChannel(ConfigurationSession &session, int channel, const CsvRow &cells)
+// The channel cells of a row by the field of the record they give.
+QList<GivenField> GivenFields(const CsvRow &cells)
+{
+    return {{ChannelField::RxFrequency, Cell(cells, kCsvRxFrequency)}, {ChannelField::TxFrequency, Cell(cells, kCsvTxFrequency)},
+            {ChannelField::RxTone, Cell(cells, kCsvRxTone)},           {ChannelField::TxTone, Cell(cells, kCsvTxTone)},
+            {ChannelField::BusyLock, Cell(cells, kCsvBusyLock)},       {ChannelField::Shift, Cell(cells, kCsvShift)}};
+}
+
+std::optional<CsvFault> EditChannel(ConfigurationSession &session, int channel, const CsvRow &cells,
+                                    QList<FieldChange> *changes)
 {
     const int row = channel + 1;
     const bool test = channel > ChannelTable::kNormalCount;
@@ -70,12 +86,14 @@ std::optional<CsvFault> EditChannel(ConfigurationSession &session, int channel, 
     const std::pair<int, QString> tones[] = {{kCsvRxTone, after.RxTone()}, {kCsvTxTone, after.TxTone()}};
     for (const auto &[column, tone] : tones)
         if (!tone.trimmed().isEmpty() && !ToneChoices().contains(tone.trimmed()))
-            return CsvFault{row, column, QStringLiteral("the editor makes it \"%1\", which is not in the tone list"),
+            return CsvFault{row, column, ImportText::tr("信道编辑器把它改为 \"%1\"，而它不在亚音列表中"),
                             tone.trimmed()};
     // The same channel in another spelling (146.525 for 146.52500) keeps the
     // text it had.
     if (ChannelRowTexts(after) == ChannelRowTexts(before))
         session.StoreRecord(channel, before);
+    if (changes)
+        *changes << StoredChanges(channel, GivenFields(cells), session.Configuration().Channels()[channel]);
     return std::nullopt;
 }
 
@@ -83,18 +101,18 @@ std::optional<CsvFault> SetScanEntry(ConfigurationSession &session, int channel,
 {
     const int row = channel + 1;
     if (!session.Controls().scanControlsEnabled)
-        return CsvFault{row, kCsvScan, QStringLiteral("channel scan (%1) is off in the base file, so the scan "
-                                                      "list cannot change")
+        return CsvFault{row, kCsvScan, ImportText::tr("基础文件中“%1”是关闭的，扫描列表不能改变")
                                            .arg(SettingLabel(FlagSetting::ChannelScan))};
     session.SetScanListEntry(channel - 1, on, ChangeBy::User);
     if (session.Configuration().ScanListEntry(channel - 1) != on)
-        return CsvFault{row, kCsvScan, QStringLiteral("a channel without a receive frequency cannot be scanned")};
+        return CsvFault{row, kCsvScan, ImportText::tr("没有接收频率的信道不能扫描")};
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<CsvFault> ImportChannelCsv(ConfigurationSession &session, const ChannelCsvTable &table)
+std::optional<CsvFault> ImportChannelCsv(ConfigurationSession &session, const ChannelCsvTable &table,
+                                         QList<FieldChange> *changes)
 {
     std::optional<CsvFault> fault;
     for (int channel = 1; channel <= kCsvChannelRows && !fault; ++channel) {
@@ -105,7 +123,7 @@ std::optional<CsvFault> ImportChannelCsv(ConfigurationSession &session, const Ch
         if (!channelChanged && !scanChanged)
             continue;
         if (channelChanged && !(fault = CheckChannelCells(channel, cells)))
-            fault = EditChannel(session, channel, cells);
+            fault = EditChannel(session, channel, cells, changes);
         if (!fault && scanChanged && !(fault = CheckScanCell(channel, cells)))
             fault = SetScanEntry(session, channel, Cell(cells, kCsvScan) == kYes);
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "files/ChannelChanges.h"
 #include "files/ChannelCsv.h"
+
+#include <QList>
 
 #include <optional>
 
@@ -21,4 +24,9 @@ class ConfigurationSession;
 // the first such fault is returned and the caller must not keep the session.
 // Nothing when every row was taken. The session's view is normal again
 // afterwards.
-std::optional<CsvFault> ImportChannelCsv(ConfigurationSession &session, const ChannelCsvTable &table);
+//
+// `changes`, when given, gets every cell of the rows that went through OK
+// whose value the editor stored otherwise than the table gave it (see
+// StoredChanges), channel by channel.
+std::optional<CsvFault> ImportChannelCsv(ConfigurationSession &session, const ChannelCsvTable &table,
+                                         QList<FieldChange> *changes = nullptr);

@@ -75,20 +75,20 @@ Judgement FrequencyJudgement(const QString &field, bool receive, const QString &
     if (text.isEmpty())
         return std::nullopt;
     if (!PlainNumber(text))
-        return NeverStored(Text::tr("not a number"));
+        return NeverStored(Text::tr("不是数字"));
     const double megahertz = LeadingNumber(text);
     if (!receive && megahertz == 0.0)
         return std::nullopt;  // no transmit frequency
     if (megahertz < 100)
-        return NeverStored(Text::tr("below 100 MHz: the editor would store 136.00000"));
+        return NeverStored(Text::tr("低于 100 MHz：信道编辑器会存为 136.00000"));
     if (megahertz > 600)
-        return NeverStored(Text::tr("above 600 MHz: the editor would store 512.00000"));
+        return NeverStored(Text::tr("高于 600 MHz：信道编辑器会存为 512.00000"));
     const qint64 units = FrequencyUnits(text);
     if (units % 625 != 0 && units % 500 != 0)
-        return NeverStored(Text::tr("off both the 5 and the 6.25 kHz grid"));
+        return NeverStored(Text::tr("既不在 5 kHz 也不在 6.25 kHz 的信道步进上"));
     if (const std::optional<BandRange> limits = BandLimits(band))
         if (megahertz < limits->lower || megahertz > limits->upper)
-            return std::pair{Text::tr("outside the band %1").arg(band), Finding::Kind::Note};
+            return std::pair{Text::tr("不在频段 %1 内").arg(band), Finding::Kind::Note};
     return std::nullopt;
 }
 
@@ -100,14 +100,14 @@ Judgement ToneJudgement(const QString &field)
     if (text.isEmpty() || ToneChoices().contains(text))
         return std::nullopt;
     if (!PlainNumber(text))
-        return NeverStored(Text::tr("no tone code stands for it"));
+        return NeverStored(Text::tr("没有对应的亚音代码"));
     const double hertz = LeadingNumber(text);
     if (hertz < 67.0)
-        return NeverStored(Text::tr("below 67.0 Hz: the editor would store 67.0"));
+        return NeverStored(Text::tr("低于 67.0 Hz：信道编辑器会存为 67.0"));
     if (hertz > 250.3)
-        return NeverStored(Text::tr("above 250.3 Hz: the editor would store 250.3"));
+        return NeverStored(Text::tr("高于 250.3 Hz：信道编辑器会存为 250.3"));
     if (Decimals(text) > 1)
-        return NeverStored(Text::tr("more than one decimal"));
+        return NeverStored(Text::tr("小数超过一位"));
     return std::nullopt;
 }
 
@@ -142,8 +142,8 @@ QList<Finding> ConfigurationFindings(const RadioConfiguration &config)
         if (const std::optional<QString> radio = heldInstead(field)) {
             const QString reason = judgement && judgement->second != Finding::Kind::Note
                                        ? judgement->first
-                                       : Text::tr("the radio would hold %1")
-                                             .arg(radio->isEmpty() ? QStringLiteral("(blank)") : DifferenceText::Quoted(*radio));
+                                       : Text::tr("对讲机会保存为 %1")
+                                             .arg(radio->isEmpty() ? Text::tr("(空白)") : DifferenceText::Quoted(*radio));
             findings.append({field, value, reason, Finding::Kind::NotHeld});
         } else if (judgement) {
             findings.append({field, value, judgement->first, judgement->second});
@@ -156,16 +156,16 @@ QList<Finding> ConfigurationFindings(const RadioConfiguration &config)
         const QString &value = config.Text(setting);
         Judgement judgement;
         if (!ChoicesOf(setting).contains(value))
-            judgement = NeverStored(Text::tr("not one of its choices"));
+            judgement = NeverStored(Text::tr("不是可选的值之一"));
         else if (setting == TextSetting::PriorityChannel && scanProblem == WriteCommand::ScanSettingsProblem::NoPriorityChannel)
-            judgement = NeverStored(Text::tr("priority scan is on without a priority channel: a write stops at \"%1\"")
+            judgement = NeverStored(Text::tr("优先扫描已打开却没有优先扫描信道：写频会停在 \"%1\"")
                                         .arg(refusedByWrite));
         add(ConfigField::Of(setting), value, judgement);
     }
     for (const FlagSetting setting : FlagSettingsInOrder()) {
         Judgement judgement;
         if (setting == FlagSetting::ChannelScan && scanProblem == WriteCommand::ScanSettingsProblem::EmptyScanList)
-            judgement = NeverStored(Text::tr("on with no channel in the scan list: a write stops at \"%1\"")
+            judgement = NeverStored(Text::tr("已打开，但扫描列表中没有信道：写频会停在 \"%1\"")
                                         .arg(refusedByWrite));
         add(ConfigField::Of(setting), DifferenceText::Flag(config.Flag(setting)), judgement);
     }
@@ -174,7 +174,7 @@ QList<Finding> ConfigurationFindings(const RadioConfiguration &config)
         Judgement judgement;
         // The scan-list rule lets such a box spring back; only a file sets it.
         if (on && config.ChannelScan() && LeadingNumber(config.Channels()[channel].RxFrequency()) == 0.0)
-            judgement = NeverStored(Text::tr("%1 has no receive frequency").arg(ChannelName(channel)));
+            judgement = NeverStored(Text::tr("%1 没有接收频率").arg(ChannelName(channel)));
         add(ConfigField::ScanEntry(channel), DifferenceText::ScanEntry(on), judgement);
     }
     for (int channel = 1; channel <= ChannelTable::kCount; ++channel) {
@@ -192,12 +192,16 @@ QList<Finding> ConfigurationFindings(const RadioConfiguration &config)
     // Anything else the radio would not hold back (none is known): told as it is.
     for (const auto &[field, radio] : notHeld)
         if (std::find(visited.begin(), visited.end(), field) == visited.end())
-            findings.append({field, QString(), Text::tr("the radio would hold %1").arg(DifferenceText::Quoted(radio)),
+            findings.append({field, QString(), Text::tr("对讲机会保存为 %1").arg(DifferenceText::Quoted(radio)),
                              Finding::Kind::NotHeld});
     return findings;
 }
 
 QString FindingLine(const Finding &finding)
 {
-    return QStringLiteral("%1 %2: %3").arg(finding.field.Name(), DifferenceText::Quoted(finding.value), finding.reason);
+    // A setting's value as the window shows it ("Level 5" in English).
+    const QString value = finding.field.kind == ConfigField::Kind::Text
+                              ? ShownSettingText(finding.field.text, finding.value)
+                              : finding.value;
+    return QStringLiteral("%1 %2: %3").arg(finding.field.Name(), DifferenceText::Quoted(value), finding.reason);
 }

@@ -34,10 +34,11 @@ struct Finding {
 // Every finding of a configuration, at most one per field, in the order of
 // the window: the settings, the scan list, then channels 1..32 column by
 // column. A value the radio cannot hold is told with the editor's reason
-// when the editor has one ("no tone code stands for it"), else with what the
-// radio would hold instead ("the radio would hold OFF"). The configuration is
+// when the editor has one ("没有对应的亚音代码"), else with what the radio
+// would hold instead ("对讲机会保存为 \"OFF\""). The configuration is
 // taken as Open leaves it.
 QList<Finding> ConfigurationFindings(const RadioConfiguration &config);
 
-// One finding as a line: `CH03 接收亚音 "@SUM(": no tone code stands for it`.
+// One finding as a line: `CH03 接收亚音 "@SUM(": 没有对应的亚音代码`; a
+// setting's value as the window shows it.
 QString FindingLine(const Finding &finding);

@@ -21,18 +21,27 @@ QString ConfirmCaption() { return FileText::tr("请确认"); }
 QString ModifiedQuestion() { return FileText::tr("配置已修改，是否保存？"); }
 } // namespace
 
+QString SaveFailedReason(WriteProblem problem, const QString &reason)
+{
+    if (!reason.isEmpty())
+        return reason;
+    switch (problem) {
+    case WriteProblem::ReadOnly: return FileText::tr("该文件为只读文件，不能覆盖。");
+    case WriteProblem::CannotEncode: return FileText::tr("配置中有不能写入文件的字符。");
+    case WriteProblem::CannotWrite:
+    case WriteProblem::None: break;
+    }
+    return FileText::tr("不能在此位置写入文件。");
+}
+
+QString SaveFailedMessage()
+{
+    return FileText::tr("文件保存失败!");
+}
+
 QString SaveFailedText(WriteProblem problem, const QString &path, const QString &reason)
 {
-    QString shown = reason;
-    if (shown.isEmpty()) {
-        switch (problem) {
-        case WriteProblem::ReadOnly: shown = FileText::tr("该文件为只读文件，不能覆盖。"); break;
-        case WriteProblem::CannotEncode: shown = FileText::tr("配置中有不能写入文件的字符。"); break;
-        case WriteProblem::CannotWrite:
-        case WriteProblem::None: shown = FileText::tr("不能在此位置写入文件。"); break;
-        }
-    }
-    return FileText::tr("文件保存失败!\n%1\n%2").arg(QDir::toNativeSeparators(path), shown);
+    return FileText::tr("文件保存失败!\n%1\n%2").arg(QDir::toNativeSeparators(path), SaveFailedReason(problem, reason));
 }
 
 FileCommands::FileCommands(ConfigurationSession &session, Dialogs &dialogs) : session_(session), dialogs_(dialogs) {}
@@ -95,12 +104,14 @@ bool FileCommands::SaveUnder(const QString &title)
     return SavePath(*path) == WriteProblem::None;
 }
 
-WriteProblem FileCommands::SavePath(const QString &path)
+WriteProblem FileCommands::SavePath(const QString &path, QString *reason)
 {
-    QString reason;
-    const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), path, &reason);
+    QString why;
+    const WriteProblem problem = WriteConfigurationFile(session_.Configuration(), path, &why);
     if (problem != WriteProblem::None) {
-        dialogs_.Message(Caption(), SaveFailedText(problem, path, reason), MessageIcon::Warning);
+        dialogs_.Message(Caption(), SaveFailedText(problem, path, why), MessageIcon::Warning);
+        if (reason)
+            *reason = SaveFailedReason(problem, why);
         return problem;
     }
     // The content is saved; a file system that refuses the mark leaves it without one.

@@ -23,6 +23,12 @@ struct OpenResult {
 // (the file system's, in the program's words), else the problem's own.
 QString SaveFailedText(WriteProblem problem, const QString &path, const QString &reason = {});
 
+// The parts of that message for a front end that lays it out on one line
+// ("PATH: 文件保存失败! REASON"): the message itself, and the reason, which
+// is `reason` when given, else the problem's own.
+QString SaveFailedMessage();
+QString SaveFailedReason(WriteProblem problem, const QString &reason = {});
+
 // The file commands Open (mm12, Ctrl+O, toolbar "A2"), Save (mm13, Ctrl+S,
 // toolbar "A3") and Save As (mm14, Ctrl+A). There is no current file: every
 // command asks for a path. The three share one file dialog whose path persists
@@ -56,7 +62,8 @@ public:
     // What Open and Save do once the dialog has given a path; the command
     // line, which names its files itself, starts here.
     OpenResult OpenPath(const QString &path);
-    WriteProblem SavePath(const QString &path);
+    // A save that fails gives its reason in `reason` when asked for.
+    WriteProblem SavePath(const QString &path, QString *reason = nullptr);
 
     // The path the next dialog opens with; empty before the first choice.
     const QString &LastPath() const { return lastPath_; }

@@ -5,6 +5,7 @@
 #include "config/Labels.h"
 #include "config/RadioConfiguration.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -12,6 +13,11 @@
 #include <cstdlib>
 
 namespace {
+
+// What is said about a list comes in the language the program shows.
+struct GenericText {
+    Q_DECLARE_TR_FUNCTIONS(GenericCsv)
+};
 
 const QString kLocation = QStringLiteral("Location");
 const QString kName = QStringLiteral("Name");
@@ -205,16 +211,16 @@ private:
         if (duplex == QStringLiteral("off"))
             return std::nullopt;
         if (duplex != QStringLiteral("+") && duplex != QStringLiteral("-") && duplex != QStringLiteral("split"))
-            return row_.FaultAt(kDuplex, QStringLiteral("\"%1\" is not a Duplex: empty, +, -, split or off"),
+            return row_.FaultAt(kDuplex, GenericText::tr("\"%1\" 不是 Duplex 的值：应为空白、+、-、split 或 off"),
                                 row_.Cell(kDuplex));
         channel.txColumn = row_.list.Has(kOffset) ? kOffset : kDuplex;
         if (!row_.list.Has(kOffset))
-            return row_.FaultAt(kDuplex, QStringLiteral("Duplex %1 needs an Offset column, which the list lacks")
+            return row_.FaultAt(kDuplex, GenericText::tr("Duplex %1 需要 Offset 列，而列表中没有这一列")
                                              .arg(duplex));
         bool finer = false;
         const std::optional<qint64> offset = Megahertz(row_.Cell(kOffset), &finer);
         if (!offset)
-            return row_.FaultAt(kOffset, QStringLiteral("\"%1\" is not a frequency in MHz"), row_.Cell(kOffset));
+            return row_.FaultAt(kOffset, GenericText::tr("\"%1\" 不是以 MHz 为单位的频率"), row_.Cell(kOffset));
         if (finer)
             Note(GenericNoteKind::FinerThan10Hz);
         qint64 tx = *offset;
@@ -224,8 +230,8 @@ private:
             tx = rx - *offset;
         if (tx <= 0)
             return row_.FaultAt(kOffset, duplex == QStringLiteral("split")
-                                             ? QStringLiteral("split needs the transmit frequency here")
-                                             : QStringLiteral("Frequency minus Offset leaves no transmit frequency"));
+                                             ? GenericText::tr("split 需要在这里给出发射频率")
+                                             : GenericText::tr("Frequency 减去 Offset 后没有发射频率"));
         channel.txFrequency = FrequencyCell(tx);
         return std::nullopt;
     }
@@ -238,24 +244,24 @@ private:
             return std::nullopt;
         }
         if (!row_.list.Has(tone.column))
-            return row_.FaultAt(kTone, QStringLiteral("this tone mode needs a %1 column, which the list lacks")
+            return row_.FaultAt(kTone, GenericText::tr("这种亚音方式需要 %1 列，而列表中没有这一列")
                                            .arg(tone.column));
         const QString value = row_.Cell(tone.column);
         if (tone.kind == ToneKind::Ctcss) {
             if (!IsDecimalNumber(value))
-                return row_.FaultAt(tone.column, QStringLiteral("\"%1\" is not a CTCSS tone in Hz"), value);
+                return row_.FaultAt(tone.column, GenericText::tr("\"%1\" 不是以 Hz 为单位的 CTCSS 亚音"), value);
             text = CtcssText(value);
             return std::nullopt;
         }
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
         if (!digits.match(value).hasMatch())
-            return row_.FaultAt(tone.column, QStringLiteral("\"%1\" is not a DCS code of three digits"), value);
+            return row_.FaultAt(tone.column, GenericText::tr("\"%1\" 不是三位数字的 DCS 码"), value);
         QString polarity = row_.Cell(kDtcsPolarity);
         if (polarity.isEmpty())
             polarity = QStringLiteral("NN");
         static const QRegularExpression letters(QStringLiteral("^[NR]{2}$"));
         if (!letters.match(polarity).hasMatch())
-            return row_.FaultAt(kDtcsPolarity, QStringLiteral("\"%1\" is not two letters N or R"), polarity);
+            return row_.FaultAt(kDtcsPolarity, GenericText::tr("\"%1\" 不是两个 N 或 R 字母"), polarity);
         text = QLatin1Char('D') + value.rightJustified(3, QLatin1Char('0')) + PolarityLetter(polarity.at(side));
         return std::nullopt;
     }
@@ -325,7 +331,7 @@ QString LocationsText(const QList<int> &locations)
         named << QString::number(locations.at(i));
     QString text = QStringLiteral("Location ") + named.join(QStringLiteral(", "));
     if (locations.size() > kLocationsNamed)
-        text += QStringLiteral(" and %1 more").arg(locations.size() - kLocationsNamed);
+        text = GenericText::tr("%1 及另外 %2 行").arg(text).arg(locations.size() - kLocationsNamed);
     return text;
 }
 
@@ -406,13 +412,13 @@ GenericCsvParse ParseGenericCsv(QByteArrayView bytes)
     if (!read.records)
         return {std::nullopt, read.fault};
     if (read.records->isEmpty())
-        return {std::nullopt, CsvFault{1, 0, QStringLiteral("the file is empty")}};
+        return {std::nullopt, CsvFault{1, 0, GenericText::tr("文件是空的")}};
     GenericCsvList list;
     list.columns = read.records->takeFirst();
     list.rows = std::move(*read.records);
     for (const QString &column : {kLocation, kFrequency})
         if (!list.Has(column))
-            return {std::nullopt, CsvFault{1, 0, QStringLiteral("the heading has no %1 column").arg(column)}};
+            return {std::nullopt, CsvFault{1, 0, GenericText::tr("标题行中没有 %1 列").arg(column)}};
     return {std::move(list), {}};
 }
 
@@ -433,11 +439,11 @@ GenericPlan PlanGenericList(const GenericCsvList &list, bool skipExtra)
         bool whole = false;
         const int location = row.Cell(kLocation).toInt(&whole);
         if (!whole) {
-            plan.fault = row.FaultAt(kLocation, QStringLiteral("\"%1\" is not a whole number"), row.Cell(kLocation));
+            plan.fault = row.FaultAt(kLocation, GenericText::tr("\"%1\" 不是整数"), row.Cell(kLocation));
             return plan;
         }
         if (rowOfLocation.contains(location)) {
-            plan.fault = row.FaultAt(kLocation, QStringLiteral("Location %1 is given again (first in row %2)")
+            plan.fault = row.FaultAt(kLocation, GenericText::tr("Location %1 重复出现（第一次在第 %2 行）")
                                                     .arg(location)
                                                     .arg(rowOfLocation.value(location)));
             return plan;
@@ -449,7 +455,7 @@ GenericPlan PlanGenericList(const GenericCsvList &list, bool skipExtra)
             continue;
         }
         if (!IsDecimalNumber(frequency)) {
-            plan.fault = row.FaultAt(kFrequency, QStringLiteral("\"%1\" is not a frequency in MHz"), frequency);
+            plan.fault = row.FaultAt(kFrequency, GenericText::tr("\"%1\" 不是以 MHz 为单位的频率"), frequency);
             return plan;
         }
         used << Used{index, location};
@@ -458,7 +464,7 @@ GenericPlan PlanGenericList(const GenericCsvList &list, bool skipExtra)
     if (used.size() > kGenericChannels) {
         const RowReader extra{list, used.at(kGenericChannels).index};
         if (!skipExtra) {
-            plan.fault = extra.FaultAt(kLocation, QStringLiteral("the 17th row with a frequency: the radio has %1 channels")
+            plan.fault = extra.FaultAt(kLocation, GenericText::tr("这是第 17 个有频率的行：对讲机只有 %1 个信道")
                                                       .arg(kGenericChannels));
             plan.tooManyRows = true;
             return plan;
@@ -493,55 +499,53 @@ QString GenericNoteText(const GenericNote &note, const std::function<QString(con
     QString text;
     switch (note.kind) {
     case GenericNoteKind::NoFrequency:
-        text = QStringLiteral("Frequency: rows without a frequency are left out");
+        text = GenericText::tr("Frequency：没有频率的行未导入");
         break;
     case GenericNoteKind::ExtraRows:
-        text = QStringLiteral("Location: the radio has %1 channels; the rows after the 16th with a frequency are "
-                              "left out")
+        text = GenericText::tr("Location：对讲机只有 %1 个信道；第 16 个之后有频率的行未导入")
                    .arg(kGenericChannels);
         break;
     case GenericNoteKind::Name:
-        text = QStringLiteral("Name: the radio keeps no channel names; left out");
+        text = GenericText::tr("Name：对讲机不保存信道名称；未导入");
         break;
     case GenericNoteKind::Power:
-        text = QStringLiteral("Power: the radio has no power level per channel; left out");
+        text = GenericText::tr("Power：对讲机没有各信道的功率设置；未导入");
         break;
     case GenericNoteKind::FinerThan10Hz:
-        text = QStringLiteral("Frequency: the radio tunes in steps of 10 Hz; rounded to the nearest step");
+        text = GenericText::tr("Frequency：对讲机的频率以 10 Hz 为单位；已舍入到最近的 10 Hz");
         break;
     case GenericNoteKind::ToneMode:
-        text = QStringLiteral("Tone %1: the radio has no place for this tone mode; taken without tones").arg(values);
+        text = GenericText::tr("Tone %1：对讲机没有这种亚音方式；按无亚音导入").arg(values);
         break;
     case GenericNoteKind::OtherMode:
-        text = QStringLiteral("Mode %1: the radio sends and receives FM only; taken as FM channels").arg(values);
+        text = GenericText::tr("Mode %1：对讲机只收发 FM；按 FM 信道导入").arg(values);
         break;
     case GenericNoteKind::MixedModes:
-        text = QStringLiteral("Mode: the rows mix FM and NFM and the radio has one bandwidth for all channels; "
-                              "the bandwidth stays %1 as in the base file, unlike these rows")
+        text = GenericText::tr("Mode：各行 FM 与 NFM 混杂，而对讲机所有信道共用一个段宽；段宽保持基础文件中的 %1，"
+                              "与这些行不同")
                    .arg(values);
         break;
     case GenericNoteKind::BandwidthSet:
-        text = QStringLiteral("Mode: every row is %1; %2 set to %3 from %4")
+        text = GenericText::tr("Mode：所有行都是 %1；%2由 %4 改为 %3")
                    .arg(quoted.value(0), SettingLabel(TextSetting::Bandwidth), quoted.value(1), quoted.value(2));
         return text;
     case GenericNoteKind::SkipValue:
-        text = QStringLiteral("Skip %1: the radio knows only scanned and skipped (S); taken as scanned").arg(values);
+        text = GenericText::tr("Skip %1：对讲机只分扫描与跳过（S）；按扫描导入").arg(values);
         break;
     case GenericNoteKind::LastChannelScanned:
-        text = QStringLiteral("Skip: CH16 can never be scanned; taken as skipped");
+        text = GenericText::tr("Skip：CH16 不能扫描；按跳过导入");
         break;
     case GenericNoteKind::ScanListKept:
-        text = QStringLiteral("Skip: %1 is off in the base file, so the scan list stays as it is there, unlike "
-                              "these rows")
+        text = GenericText::tr("Skip：基础文件中“%1”是关闭的，扫描列表保持基础文件中的样子，与这些行不同")
                    .arg(SettingLabel(FlagSetting::ChannelScan));
         break;
     case GenericNoteKind::PriorityChannelOff:
-        text = QStringLiteral("Skip: %1 %2 is no longer in the scan list; it is now \"OFF\"")
+        text = GenericText::tr("Skip：%1 %2 已不在扫描列表中；现在为 \"OFF\"")
                    .arg(SettingLabel(TextSetting::PriorityChannel), values);
         break;
     }
     if (!note.locations.isEmpty())
-        text += QStringLiteral(" (%1)").arg(LocationsText(note.locations));
+        text += GenericText::tr("（%1）").arg(LocationsText(note.locations));
     return text;
 }
 
@@ -551,14 +555,14 @@ QString GenericFaultText(const GenericCsvList &list, const CsvFault &fault,
     const QString reason = !fault.echoed ? fault.reason : fault.reason.arg(shown ? shown(*fault.echoed) : *fault.echoed);
     if (fault.row <= 0)
         return reason;
-    QString where = QStringLiteral("row %1").arg(fault.row);
+    QString where = GenericText::tr("第 %1 行").arg(fault.row);
     if (fault.row >= 2) {
         const QString location = list.Cell(fault.row - 2, kLocation);
         if (!location.isEmpty())
             where += QStringLiteral(" (Location %1)").arg(shown ? shown(location) : location);
     }
     if (fault.column > 0) {
-        where += QStringLiteral(", column %1").arg(fault.column);
+        where += GenericText::tr("，第 %1 列").arg(fault.column);
         if (fault.column <= list.columns.size())
             where += QStringLiteral(" (%1)").arg(list.columns.at(fault.column - 1));
     }
@@ -593,12 +597,12 @@ QByteArray ExportGenericCsv(const RadioConfiguration &config, QStringList *notes
         const auto tone = [&](const QString &field, const QString &side) {
             RecordTone found = ToneOfRecord(field);
             if (!found.named && notes)
-                notes->append(QStringLiteral("%1 %2 tone \"%3\": names no tone; written as none")
+                notes->append(GenericText::tr("%1 %2 \"%3\" 不是任何亚音；按无亚音写出")
                                   .arg(ChannelName(channel), side, field.trimmed()));
             return found;
         };
-        const RecordTone rxTone = tone(record.RxTone(), QStringLiteral("receive"));
-        const RecordTone txTone = transmits ? tone(record.TxTone(), QStringLiteral("transmit")) : RecordTone{};
+        const RecordTone rxTone = tone(record.RxTone(), ChannelColumnTitles().at(3));
+        const RecordTone txTone = transmits ? tone(record.TxTone(), ChannelColumnTitles().at(4)) : RecordTone{};
 
         // The simplest mode that says both tones; the columns a mode does not
         // use hold the layout's neutral values, which every reader takes.

@@ -103,8 +103,8 @@ struct GenericNote {
     bool operator==(const GenericNote &other) const = default;
 };
 
-// The line that says a note, in the program's words:
-//   Name: the radio keeps no channel names; left out (Location 1, 2, 5)
+// The line that says a note, in the language the program shows:
+//   Name：对讲机不保存信道名称；未导入（Location 1, 2, 5）
 // The list's own texts go in through `shown` when given, else as they are.
 QString GenericNoteText(const GenericNote &note, const std::function<QString(const QString &)> &shown = {});
 
@@ -140,8 +140,8 @@ struct GenericPlan {
 };
 GenericPlan PlanGenericList(const GenericCsvList &list, bool skipExtra);
 
-// Where a fault of a list is, in the program's words:
-//   row 5 (Location 4), column 3 (Frequency): <reason>
+// Where a fault of a list is, in the language the program shows:
+//   第 5 行 (Location 4)，第 3 列 (Frequency): <reason>
 // shortened where the fault is not one cell's.
 QString GenericFaultText(const GenericCsvList &list, const CsvFault &fault,
                          const std::function<QString(const QString &)> &shown = {});
@@ -154,5 +154,5 @@ QString GenericFaultText(const GenericCsvList &list, const CsvFault &fault,
 // mode that says them; Mode from the bandwidth; Skip from the scan list;
 // TStep 12.50 when both frequencies lie on the 12.5 kHz grid, 6.25 on the
 // 6.25 kHz grid, 5.00 otherwise. A tone text that names no tone is written as none and said in
-// `notes` ("CH05 receive tone "abc" ..."), one line each.
+// `notes` (CH05 接收亚音 "abc" ...), one line each.
 QByteArray ExportGenericCsv(const RadioConfiguration &config, QStringList *notes = nullptr);

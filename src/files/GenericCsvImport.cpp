@@ -61,7 +61,8 @@ QString ListColumn(const GenericChannel &channel, int column)
 
 }  // namespace
 
-GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvList &list, bool skipExtra)
+GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvList &list, bool skipExtra,
+                               QList<FieldChange> *changes)
 {
     GenericImport result;
     GenericPlan plan = PlanGenericList(list, skipExtra);
@@ -105,7 +106,7 @@ GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvLi
         result.notes << scanKept;
 
     const QString priority = base.PriorityChannel();
-    if (std::optional<CsvFault> fault = ImportChannelCsv(session, table)) {
+    if (std::optional<CsvFault> fault = ImportChannelCsv(session, table, changes)) {
         // Only a channel the list fills can be at fault: the others are
         // emptied or kept.
         const int channel = fault->row - 1;

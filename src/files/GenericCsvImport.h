@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/ChannelChanges.h"
 #include "files/GenericCsv.h"
 
 #include <optional>
@@ -27,5 +28,7 @@ struct GenericImport {
 // otherwise. The test channels and every setting stay the base's, except
 // the bandwidth when every row's Mode agrees, and the scan list, which
 // follows Skip while channel scan is on. The session's view is normal again
-// afterwards.
-GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvList &list, bool skipExtra);
+// afterwards. `changes`, when given, gets every field the editor stored
+// otherwise than the list's row gave it, as ImportChannelCsv reports them.
+GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvList &list, bool skipExtra,
+                               QList<FieldChange> *changes = nullptr);

@@ -20,6 +20,13 @@ QString TrueFalse(bool on)
     return on ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+// A setting's value as the report prints it: the stored text, shown in the
+// program's language.
+QString Shown(const RadioConfiguration &config, TextSetting setting)
+{
+    return ShownSettingText(setting, config.Text(setting));
+}
+
 // The scan list's captions and the channel rows lie 20 units apart.
 constexpr int kScanCaptionSpacing = 20;
 constexpr int kChannelRowSpacing = 20;
@@ -28,9 +35,11 @@ constexpr int kScanLinesHeight = 60;
 
 } // namespace
 
-// The headings and the labels before the values come in the language the
-// program shows; the values print as the configuration holds them, and a check
-// box's state as "True" or "False" in every language.
+// The headings, the labels before the values and the values of the
+// multiple-choice settings come in the language the program shows (the
+// English window prints "Level 5" where the configuration holds "5级"); band,
+// channel, frequency and tone texts print as the configuration holds them,
+// and a check box's state as "True" or "False" in every language.
 QList<ReportText> ReportLayout(const RadioConfiguration &config)
 {
     QList<ReportText> page;
@@ -38,34 +47,35 @@ QList<ReportText> ReportLayout(const RadioConfiguration &config)
     auto line = [&](const QString &text, int x, int y) { page.append({text, x, y, false}); };
 
     heading(Report::tr("机型选择："), 10);
-    line(Report::tr("机型：") + config.Model() + kFourBlanks + Report::tr("频段：") + config.Band() + kFourBlanks
-             + Report::tr("段宽：") + config.Bandwidth(),
+    line(Report::tr("机型：") + Shown(config, TextSetting::Model) + kFourBlanks + Report::tr("频段：")
+             + Shown(config, TextSetting::Band) + kFourBlanks + Report::tr("段宽：")
+             + Shown(config, TextSetting::Bandwidth),
          kReportTextX, 20);
 
     heading(Report::tr("功能设置："), 40);
-    line(Report::tr("噪音级数：") + config.SquelchLevel() + kFourBlanks + Report::tr("省电功能：")
+    line(Report::tr("噪音级数：") + Shown(config, TextSetting::SquelchLevel) + kFourBlanks + Report::tr("省电功能：")
              + TrueFalse(config.BatterySave()),
          kReportTextX, 50);
-    line(Report::tr("发射限时TOT：") + config.TimeOutTimer() + kFourBlanks + Report::tr("Beep标志：")
+    line(Report::tr("发射限时TOT：") + Shown(config, TextSetting::TimeOutTimer) + kFourBlanks + Report::tr("Beep标志：")
              + TrueFalse(config.Beep()),
          kReportTextX, 60);
-    line(Report::tr("Monitor Key：") + config.MonitorKey(), kReportTextX, 70);
+    line(Report::tr("Monitor Key：") + Shown(config, TextSetting::MonitorKey), kReportTextX, 70);
 
     heading(Report::tr("扫描设置："), 90);
     if (!config.ChannelScan()) {
         line(Report::tr("信道扫描功能被关闭！"), kReportTextX, 100);
     } else {
-        line(Report::tr("扫描方式 ：") + config.ScanMode(), kReportTextX, 100);
+        line(Report::tr("扫描方式 ：") + Shown(config, TextSetting::ScanMode), kReportTextX, 100);
         if (config.PriorityScan())
             line(Report::tr("优先扫描：") + TrueFalse(true) + kFourBlanks + Report::tr("优先扫描信道：")
-                     + config.PriorityChannel(),
+                     + Shown(config, TextSetting::PriorityChannel),
                  kReportTextX, 110);
         else
             line(Report::tr("优先扫描：") + TrueFalse(false), kReportTextX, 110);
-        line(Report::tr("停留时间：") + config.DwellTime() + kFourBlanks + Report::tr("回扫时间：")
-                 + config.BackScanTime(),
+        line(Report::tr("停留时间：") + Shown(config, TextSetting::DwellTime) + kFourBlanks + Report::tr("回扫时间：")
+                 + Shown(config, TextSetting::BackScanTime),
              kReportTextX, 120);
-        line(Report::tr("恢复信道：") + config.RevertChannel(), kReportTextX, 130);
+        line(Report::tr("恢复信道：") + Shown(config, TextSetting::RevertChannel), kReportTextX, 130);
 
         // The channels in the scan list, side by side in channel order.
         int k = 0;

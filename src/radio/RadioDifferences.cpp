@@ -19,16 +19,30 @@ constexpr quint8 kNarrowBit = 0x04;
 // The byte of the scan settings block that counts the scan-list entries.
 constexpr size_t kScanCountByte = 5;
 
+// A value as the window shows it: a text setting's (and a channel's
+// bandwidth) in the program's language, every other value as it is.
+QString Shown(const ConfigField &field, const QString &value)
+{
+    if (field.kind == ConfigField::Kind::Text)
+        return ShownSettingText(field.text, value);
+    if (field.kind == ConfigField::Kind::ChannelBandwidth)
+        return ShownSettingText(TextSetting::Bandwidth, value);
+    return value;
+}
+
 // Collects the differences of one block, so that a block whose bytes differ
 // without any field showing it still gets a line.
 class BlockComparison {
 public:
     explicit BlockComparison(QList<FieldDifference> &out) : out_(out), before_(out.size()) {}
 
+    // Values compare as the configuration and the radio hold them; a text
+    // setting's are told as the window shows them ("Level 5" in English for
+    // "5级").
     void Compare(const ConfigField &field, const QString &first, const QString &second)
     {
         if (first != second)
-            out_.append({field, {field.Name(), first, second}});
+            out_.append({field, {field.Name(), Shown(field, first), Shown(field, second)}});
     }
 
     // A line with the bytes of each differing block when no field line came.
@@ -186,11 +200,11 @@ QList<FieldDifference> RadioFieldDifferences(const RadioConfiguration &config, c
     const std::optional<QString> radioWidth = indicated ? indicated : flagged;
     if (radioWidth && config.Bandwidth() != *radioWidth) {
         const ConfigField field = ConfigField::Of(TextSetting::Bandwidth);
-        out.append({field, {field.Name(), config.Bandwidth(), *radioWidth}});
+        out.append({field, {field.Name(), Shown(field, config.Bandwidth()), Shown(field, *radioWidth)}});
     } else {
         for (const SlotFlags &flags : bandwidthOnly) {
             const ConfigField field = ConfigField::BandwidthOf(flags.slot);
-            channels.append({field, {field.Name(), Width(flags.sent), Width(flags.read)}});
+            channels.append({field, {field.Name(), Shown(field, Width(flags.sent)), Shown(field, Width(flags.read))}});
         }
     }
     out += channels;

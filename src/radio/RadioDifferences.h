@@ -20,7 +20,9 @@ struct FieldDifference {
 // The configuration's side is its own values; the radio's side is what the
 // blocks read decode to. Both are shown as the window shows them:
 // frequencies in the list's fixed form (blank for none, or for one that
-// reads as zero), tones with ".0" on whole numbers, the other texts as held.
+// reads as zero), tones with ".0" on whole numbers, the settings' values in
+// the program's language ("Level 5" in English where "5级" is held), the
+// other texts as held. Which fields differ is decided on the texts held.
 // So a value the radio cannot hold (a tone text no code stands for, a
 // frequency that is no number, a bandwidth that is neither "Wide" nor
 // "Narrow") differs from what the radio reads back. Where the settings rules

@@ -53,11 +53,13 @@ bool SerialLink::Open()
 {
     if (port_.isOpen()) {
         lastError_ = QStringLiteral("COM%1 is already open").arg(portNumber_);
+        lastOpenError_ = QSerialPort::OpenError;
         return false;
     }
     const QString device = Device();
     if (device.isEmpty()) {
         lastError_ = QStringLiteral("no device for COM%1").arg(portNumber_);
+        lastOpenError_ = QSerialPort::DeviceNotFoundError;
         return false;
     }
     port_.setPortName(device);
@@ -71,6 +73,7 @@ bool SerialLink::Open()
     // DropOldest bounds what is held instead.
     port_.setReadBufferSize(0);
     if (!port_.open(QIODevice::ReadWrite)) {
+        lastOpenError_ = port_.error();
         lastError_ = device_.isEmpty() ? QStringLiteral("COM%1 (%2): %3").arg(portNumber_).arg(device, port_.errorString())
                                        : QStringLiteral("%1: %2").arg(device, port_.errorString());
         port_.clearError();

@@ -52,6 +52,8 @@ public:
 
     // What the last failed request ran into, for logs and tools.
     QString LastError() const { return lastError_; }
+    // The serial port's own kind of error of the last Open that failed.
+    QSerialPort::SerialPortError LastOpenError() const { return lastOpenError_; }
 
 private:
     void OnError(QSerialPort::SerialPortError error);
@@ -61,5 +63,6 @@ private:
     qint16 portNumber_ = 1;
     QString device_;
     QString lastError_;
+    QSerialPort::SerialPortError lastOpenError_ = QSerialPort::NoError;
     std::optional<qint64> lastArrival_;
 };

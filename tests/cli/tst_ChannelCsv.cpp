@@ -11,6 +11,7 @@
 #include "files/ConfigurationFileIo.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -61,6 +62,14 @@ QByteArray WithCell(const QByteArray &csv, int channel, int column, const QStrin
 }
 
 using Edit = std::function<QByteArray(const QByteArray &)>;
+// A table's text as bytes in some encoding.
+using Encode = std::function<QByteArray(const QString &)>;
+
+QByteArray Encoded(const char *encoding, const QString &text)
+{
+    QStringEncoder encoder(encoding);
+    return encoder.encode(text);
+}
 
 }  // namespace
 
@@ -102,29 +111,29 @@ private Q_SLOTS:
             });
         };
         QTest::newRow("wrong heading") << line(0, QString(kHeader).replace("SHIFT", "Shift")) << 1 << 0
-                                       << "the heading row is";
+                                       << "标题行是";
         QTest::newRow("missing cell") << line(3, "CH03,409.01250,406.01250,D023N,D754I,Yes,Yes") << 4 << 8
-                                      << "missing cell";
+                                      << "缺少单元格";
         QTest::newRow("extra cell") << line(3, "CH03,409.01250,406.01250,D023N,D754I,Yes,Yes,Yes,x") << 4 << 9
-                                    << "extra cell";
+                                    << "多出单元格";
         QTest::newRow("quote left open") << line(2, "CH02,\"401.50000,401.50000,88.5,88.5,No,No,Yes") << 3 << 2
-                                         << "a quote is left open";
+                                         << "引号没有闭合";
         QTest::newRow("quote inside a cell") << line(2, "CH02,401.5\"0000,401.50000,88.5,88.5,No,No,Yes") << 3 << 2
-                                             << "a quote inside a cell";
-        QTest::newRow("channels out of order") << line(2, "CH03,,,,,,,No") << 3 << 1 << "where CH02 is expected";
+                                             << "不以引号开头的单元格中有引号";
+        QTest::newRow("channels out of order") << line(2, "CH03,,,,,,,No") << 3 << 1 << "这里应为 CH02";
         QTest::newRow("31 rows") << Edit([](const QByteArray &csv) {
             QStringList lines = Lines(csv);
             lines.removeLast();
             return Table(lines);
-        }) << 33 << 0 << "ends after 31 channel rows";
+        }) << 33 << 0 << "表格在 31 个信道行后就结束了";
         QTest::newRow("33 rows") << Edit([](const QByteArray &csv) {
             return Table(Lines(csv) << QStringLiteral("CH33,,,,,,,"));
-        }) << 34 << 0 << "more than 32 channel rows";
-        QTest::newRow("not UTF-8") << Edit([](const QByteArray &csv) {
+        }) << 34 << 0 << "信道行超过 32 行";
+        QTest::newRow("UTF-8's mark before other bytes") << Edit([](const QByteArray &csv) {
             QByteArray bytes = csv;
             return bytes.replace(QStringLiteral("信道").toUtf8(), QByteArray("\xD0\xC5\xB5\xC0"));
-        }) << 0 << 0 << "not UTF-8";
-        QTest::newRow("empty") << Edit([](const QByteArray &) { return QByteArray(); }) << 1 << 0 << "empty";
+        }) << 0 << 0 << "不是 UTF-8";
+        QTest::newRow("empty") << Edit([](const QByteArray &) { return QByteArray(); }) << 1 << 0 << "文件是空的";
     }
     // A malformed table names the row and the column at fault.
     void parseFaults()
@@ -164,19 +173,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("faultColumn");
         QTest::addColumn<QString>("reason");
         const QString fleet = QStringLiteral("cli/fleet.zlt");
-        QTest::newRow("two points") << fleet << 1 << 2 << "400.1.25" << 2 << "not a frequency";
-        QTest::newRow("six decimals") << fleet << 1 << 3 << "401.123456" << 3 << "more than five decimals";
-        QTest::newRow("letters") << fleet << 2 << 2 << "4O1.5" << 2 << "not a frequency";
-        QTest::newRow("tone not in the list") << fleet << 2 << 4 << "88.0" << 4 << "not in the tone list";
-        QTest::newRow("unknown DCS code") << fleet << 2 << 5 << "D024N" << 5 << "not in the tone list";
+        QTest::newRow("two points") << fleet << 1 << 2 << "400.1.25" << 2 << "不是以 MHz 为单位的频率";
+        QTest::newRow("six decimals") << fleet << 1 << 3 << "401.123456" << 3 << "小数超过五位";
+        QTest::newRow("letters") << fleet << 2 << 2 << "4O1.5" << 2 << "不是以 MHz 为单位的频率";
+        QTest::newRow("tone not in the list") << fleet << 2 << 4 << "88.0" << 4 << "不在亚音列表中";
+        QTest::newRow("unknown DCS code") << fleet << 2 << 5 << "D024N" << 5 << "不在亚音列表中";
         QTest::newRow("receive out of band") << fleet << 1 << 2 << "450" << 2 << "请注意，接受频率值不在频段内？";
         QTest::newRow("far below every band") << fleet << 1 << 2 << "50" << 2 << "请注意，接受频率值不在频段内？";
         QTest::newRow("transmit out of band") << fleet << 1 << 3 << "421" << 3 << "请注意，发射频率值不在频段内？";
         QTest::newRow("transmit without receive") << fleet << 4 << 3 << "401" << 2 << "请注意，接受频率值不能为零？";
-        QTest::newRow("flag not Yes or No") << fleet << 1 << 6 << "yes" << 6 << "not Yes, No or blank";
-        QTest::newRow("scan an empty channel") << fleet << 4 << 8 << "Yes" << 8 << "without a receive frequency";
-        QTest::newRow("scan CH16") << fleet << 16 << 8 << "No" << 8 << "only CH01 to CH15";
-        QTest::newRow("scan cell blank") << fleet << 6 << 8 << "" << 8 << "not Yes or No";
+        QTest::newRow("flag not Yes or No") << fleet << 1 << 6 << "yes" << 6 << "不是 Yes、No 或空白";
+        QTest::newRow("scan an empty channel") << fleet << 4 << 8 << "Yes" << 8 << "没有接收频率的信道不能扫描";
+        QTest::newRow("scan CH16") << fleet << 16 << 8 << "No" << 8 << "只有 CH01 到 CH15";
+        QTest::newRow("scan cell blank") << fleet << 6 << 8 << "" << 8 << "不是 Yes 或 No";
         QTest::newRow("scan with channel scan off") << "example.zlt" << 1 << 8 << "Yes" << 8 << "信道扫描";
     }
     // A row OK would warn about, or a cell the editor cannot hold, refuses
@@ -250,6 +259,137 @@ private Q_SLOTS:
                 QCOMPARE(after.Channels()[other], before.Channels()[other]);
         QCOMPARE(after.Band(), before.Band());
         QCOMPARE(fleet.session.Controls().view, ChannelView::Normal);
+    }
+
+    void encodings_data()
+    {
+        QTest::addColumn<Encode>("encode");
+        QTest::addColumn<QString>("refusal");  // empty when the table imports as its UTF-8 form does
+        const QString neither = QStringLiteral("文件不是 UTF-8、带字节序标记的 UTF-16 或 GBK 编码的文本");
+        QTest::newRow("UTF-8 with its mark") << Encode([](const QString &text) { return kBom + text.toUtf8(); }) << "";
+        QTest::newRow("UTF-8 without a mark") << Encode([](const QString &text) { return text.toUtf8(); }) << "";
+        QTest::newRow("UTF-16 LE with its mark")
+            << Encode([](const QString &text) { return QByteArray("\xFF\xFE") + Encoded("UTF-16LE", text); }) << "";
+        QTest::newRow("UTF-16 BE with its mark")
+            << Encode([](const QString &text) { return QByteArray("\xFE\xFF") + Encoded("UTF-16BE", text); }) << "";
+        // What a spreadsheet on a Chinese Windows saves as CSV: the code
+        // page, no mark, the headings as two bytes a character.
+        QTest::newRow("GBK with Chinese headings") << Encode([](const QString &text) { return Encoded("GBK", text); }) << "";
+        QTest::newRow("Latin-1, neither UTF-8 nor GBK") << Encode([](const QString &text) {
+            QStringList lines = text.split(QStringLiteral("\r\n"));
+            lines[0] = QStringLiteral("Canal,Fréquence RX,Fréquence TX,Tonalité RX,Tonalité TX,Occupé,SHIFT,Balayage");
+            return lines.join(QStringLiteral("\r\n")).toLatin1();
+        }) << neither;
+        QTest::newRow("UTF-16 cut in the middle of a character") << Encode([](const QString &text) {
+            return QByteArray("\xFF\xFE") + Encoded("UTF-16LE", text).chopped(1);
+        }) << neither;
+        QTest::newRow("UTF-8's mark before GBK bytes")
+            << Encode([](const QString &text) { return kBom + Encoded("GBK", text); }) << neither;
+    }
+    // A table saved in UTF-8, UTF-16 or the Chinese Windows code page gives
+    // the same file as the UTF-8 table; bytes that are none of them are
+    // refused with the encodings tried, and nothing is written.
+    void encodings()
+    {
+        QFETCH(Encode, encode);
+        QFETCH(QString, refusal);
+        Opened fleet(QStringLiteral("cli/fleet.zlt"));
+        QVERIFY(fleet.ok);
+        QStringList lines = Lines(ExportChannelCsv(fleet.session.Configuration()));
+        lines[4] = QStringLiteral("CH04,400.02500,401.02500,D023N,88.5,Yes,No,Yes");
+        const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        QTemporaryDir folder;
+        const QString table = folder.filePath(QStringLiteral("table.csv"));
+        const QString out = folder.filePath(QStringLiteral("out.zlt"));
+        QVERIFY(WriteFileBytes(table, encode(text)));
+        NoLines radios;
+        const CliRun run = RunProgram({"import-csv", table, "--base", Fixture("cli/fleet.zlt"), "-o", out}, radios);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(run.Code(), 3);
+            QCOMPARE(run.err, QStringList{table + QStringLiteral(": ") + refusal});
+            QVERIFY(!QFile::exists(out));
+            return;
+        }
+        QVERIFY2(run.Code() == 0, qPrintable(run.err.join('\n')));
+        Opened imported(QStringLiteral("cli/fleet.zlt"));
+        const ChannelCsvParse parsed = ParseChannelCsv(kBom + text.toUtf8());
+        QVERIFY(parsed.table);
+        QVERIFY(!ImportChannelCsv(imported.session, *parsed.table));
+        const QString expected = folder.filePath(QStringLiteral("expected.zlt"));
+        QCOMPARE(WriteConfigurationFile(imported.session.Configuration(), expected), WriteProblem::None);
+        QCOMPARE(FileBytes(out), FileBytes(expected));
+        QCOMPARE(imported.session.Configuration().Channels()[4].RxFrequency().trimmed(), QStringLiteral("400.02500"));
+    }
+
+    // --encoding gbk: the same table in the Chinese Windows code page,
+    // without a mark, and it imports back to the file it came from.
+    void exportInGbk()
+    {
+        QTemporaryDir folder;
+        const QString utf8 = folder.filePath(QStringLiteral("utf8.csv"));
+        const QString gbk = folder.filePath(QStringLiteral("gbk.csv"));
+        const QString out = folder.filePath(QStringLiteral("out.zlt"));
+        NoLines radios;
+        QCOMPARE(RunProgram({"export-csv", Fixture("cli/fleet.zlt"), "-o", utf8}, radios).Code(), 0);
+        QCOMPARE(RunProgram({"export-csv", Fixture("cli/fleet.zlt"), "-o", gbk, "--encoding", "gbk"}, radios).Code(), 0);
+        const QByteArray bytes = FileBytes(gbk);
+        QVERIFY(bytes.startsWith("\xD0\xC5\xB5\xC0,"));  // 信道 in GBK
+        QCOMPARE(bytes, Encoded("GBK", QString::fromUtf8(FileBytes(utf8).mid(kBom.size()))));
+        QCOMPARE(RunProgram({"import-csv", gbk, "--base", Fixture("cli/fleet.zlt"), "-o", out}, radios).Code(), 0);
+        QCOMPARE(FileBytes(out), FileBytes(Fixture("cli/fleet.zlt")));
+
+        const CliRun wrong = RunProgram({"export-csv", Fixture("cli/fleet.zlt"), "-o", out + "2", "--encoding", "latin1"}, radios);
+        QCOMPARE(wrong.Code(), 2);
+        QVERIFY(wrong.err.first().endsWith(QStringLiteral("--encoding 只能是 utf-8 或 gbk，不能是 'latin1'")));
+        QVERIFY(!QFile::exists(out + "2"));
+    }
+
+    void changeLines_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("cells");  // the row after the channel's name
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("receive frequency between the grids")
+            << 5 << "412.553,,100.0,,No,No,Yes" << QStringList{"CH05 接收频率MHz: \"412.553\" 存为 412.55500（信道步进）"};
+        QTest::newRow("receive and transmit snap apart")
+            << 4 << "400.01125,400.01125,OFF,OFF,No,No,No"
+            << QStringList{"CH04 接收频率MHz: \"400.01125\" 存为 400.01000（信道步进）",
+                           "CH04 发射频率MHz: \"400.01125\" 存为 400.01250（信道步进）"};
+        QTest::newRow("whole-number tone, blank tone, blank flags")
+            << 4 << "401,401,67,,,,No"
+            << QStringList{"CH04 接收亚音: \"67\" 存为 67.0（亚音的标准写法）", "CH04 发射亚音: \"\" 存为 OFF（没有给出亚音）",
+                           "CH04 繁忙锁定: \"\" 存为 No（空白即不勾选）", "CH04 SHIFT: \"\" 存为 No（空白即不勾选）"};
+        QTest::newRow("transmit tone without transmit frequency")
+            << 5 << "412.50000,,100.0,88.5,No,No,Yes" << QStringList{"CH05 发射亚音: \"88.5\" 存为 空白（没有发射频率）"};
+        QTest::newRow("flags of a channel without receive frequency")
+            << 4 << ",,,,Yes,Yes,No"
+            << QStringList{"CH04 繁忙锁定: \"Yes\" 存为 空白（没有接收频率，信道为空）",
+                           "CH04 SHIFT: \"Yes\" 存为 空白（没有接收频率，信道为空）"};
+        QTest::newRow("the same values in other spellings") << 2 << "401.5,401.50,88.5,88.5,No,No,Yes" << QStringList{};
+        QTest::newRow("a test channel") << 18 << "402.503,,D023I,,No,Yes,"
+                                        << QStringList{"CH18 接收频率MHz: \"402.503\" 存为 402.50500（信道步进）"};
+    }
+    // Every cell the editor stores otherwise than the table gives it is one
+    // line: the channel, the column, the table's text, the stored value as
+    // the list shows it, and why. A value that only changes its spelling is
+    // no change.
+    void changeLines()
+    {
+        QFETCH(int, channel);
+        QFETCH(QString, cells);
+        QFETCH(QStringList, said);
+        Opened fleet(QStringLiteral("cli/fleet.zlt"));
+        QStringList lines = Lines(ExportChannelCsv(fleet.session.Configuration()));
+        lines[channel] = ChannelName(channel) + QLatin1Char(',') + cells;
+        const ChannelCsvParse parsed = ParseChannelCsv(Table(lines));
+        QVERIFY(parsed.table);
+        QList<FieldChange> changes;
+        const std::optional<CsvFault> fault = ImportChannelCsv(fleet.session, *parsed.table, &changes);
+        QVERIFY2(!fault, fault ? qPrintable(CsvFaultText(*fault)) : "");
+        QStringList printed;
+        for (const FieldChange &change : changes)
+            printed << FieldChangeText(change);
+        QCOMPARE(printed, said);
     }
 
     // A cell a spreadsheet would take as a formula goes out as text, with an

@@ -86,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(Matching(run.out, "^选扫描信道： +CH01 CH02 CH03 CH05$").size(), 1);
         const QStringList ch03 = Matching(run.out, "^CH03 ").value(0).split(' ', Qt::SkipEmptyParts);
         QCOMPARE(ch03, (QStringList{"CH03", "409.01250", "406.01250", "D023N", "D754I", "Yes", "Yes", "Yes"}));
-        const qsizetype test = run.out.indexOf(QStringLiteral("测试信道参数 (test channels)"));
+        const qsizetype test = run.out.indexOf(QStringLiteral("测试信道参数"));
         QVERIFY(test > run.out.indexOf(Matching(run.out, "^CH16 ").value(0)));
         QVERIFY(run.out.indexOf(Matching(run.out, "^CH17 ").value(0)) > test);
         QCOMPARE(lines.made.load(), 0);
@@ -155,13 +155,55 @@ private Q_SLOTS:
         QCOMPARE(RunProgram({"import-csv", csv, "--base", kFleet, "-o", second}, lines).Code(), 0);
         const CliRun difference = RunProgram({"diff", kFleet, second}, lines);
         QCOMPARE(difference.out, (QStringList{QStringLiteral("CH04 扫描: %1 No, %2 Yes").arg(kFleet, second),
-                                              QStringLiteral("CH04 接收频率MHz: %1 (blank), %2 400.01000").arg(kFleet, second),
-                                              QStringLiteral("CH04 发射频率MHz: %1 (blank), %2 400.01250").arg(kFleet, second),
-                                              QStringLiteral("CH04 接收亚音: %1 (blank), %2 67.0").arg(kFleet, second),
-                                              QStringLiteral("CH04 发射亚音: %1 (blank), %2 D023N").arg(kFleet, second),
-                                              QStringLiteral("CH04 繁忙锁定: %1 (blank), %2 Yes").arg(kFleet, second),
-                                              QStringLiteral("CH04 SHIFT: %1 (blank), %2 No").arg(kFleet, second)}));
+                                              QStringLiteral("CH04 接收频率MHz: %1 (空白), %2 400.01000").arg(kFleet, second),
+                                              QStringLiteral("CH04 发射频率MHz: %1 (空白), %2 400.01250").arg(kFleet, second),
+                                              QStringLiteral("CH04 接收亚音: %1 (空白), %2 67.0").arg(kFleet, second),
+                                              QStringLiteral("CH04 发射亚音: %1 (空白), %2 D023N").arg(kFleet, second),
+                                              QStringLiteral("CH04 繁忙锁定: %1 (空白), %2 Yes").arg(kFleet, second),
+                                              QStringLiteral("CH04 SHIFT: %1 (空白), %2 No").arg(kFleet, second)}));
         QCOMPARE(lines.made.load(), 0);
+    }
+
+    void importSaysChanges_data()
+    {
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<QByteArray>("row");  // CH05's row of the table
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("err");
+        const QByteArray asStored = "CH05,412.50000,,100.0,,No,No,Yes";
+        const QByteArray offGrid = "CH05,412.553,,100.0,,No,No,Yes";
+        const QString change = QStringLiteral("CH05 接收频率MHz: \"412.553\" 存为 412.55500（信道步进）");
+        QTest::newRow("a change said, the file saved") << false << offGrid << 0 << QStringList{change};
+        QTest::newRow("strict refuses a change")
+            << true << offGrid << 3
+            << QStringList{change, QStringLiteral("%1: 有 1 个单元格会被改动，--strict 不接受；没有写入任何文件。")};
+        QTest::newRow("strict takes a table stored as it is") << true << asStored << 0 << QStringList{};
+        QTest::newRow("another spelling of the same value is no change")
+            << true << QByteArray("CH05,412.5,,100.0,,No,No,Yes") << 0 << QStringList{};
+    }
+    // import-csv says on standard error every cell the editor stores
+    // otherwise than the table gives it and still saves (exit 0); --strict
+    // refuses such a table and writes nothing.
+    void importSaysChanges()
+    {
+        QFETCH(bool, strict);
+        QFETCH(QByteArray, row);
+        QFETCH(int, code);
+        QFETCH(QStringList, err);
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString csv = folder.filePath("channels.csv");
+        const QString out = folder.filePath("out.zlt");
+        QCOMPARE(RunProgram({"export-csv", kFleet, "-o", csv}, lines).Code(), 0);
+        QVERIFY(WriteFileBytes(csv, FileBytes(csv).replace("CH05,412.50000,,100.0,,No,No,Yes", row)));
+        QStringList arguments{"import-csv", csv, "--base", kFleet, "-o", out};
+        if (strict)
+            arguments << "--strict";
+        const CliRun run = RunProgram(arguments, lines);
+        QCOMPARE(run.Code(), code);
+        QCOMPARE(run.err, err.replaceInStrings(QStringLiteral("%1"), csv));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(QFile::exists(out), code == 0);
     }
 
     // check, write and show judge a file's values alike: check lists each
@@ -176,24 +218,24 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("found");  // check's lines before its summary
         QTest::addColumn<QString>("summary");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("as the window saved it") << FleetWith({}) << 0 << QStringList{} << "no findings" << false;
+        QTest::newRow("as the window saved it") << FleetWith({}) << 0 << QStringList{} << "没有发现问题" << false;
         // Line 49: CH03's receive tone.
         QTest::newRow("a tone text no code stands for")
-            << FleetWith({{49, "\"@SUM(\""}}) << 1 << QStringList{"CH03 接收亚音 \"@SUM(\": no tone code stands for it"}
-            << "1 finding; the radio cannot hold 1 as written, so write refuses the file" << true;
+            << FleetWith({{49, "\"@SUM(\""}}) << 1 << QStringList{"CH03 接收亚音 \"@SUM(\": 没有对应的亚音代码"}
+            << "1 处问题；其中 1 处对讲机不能照原样保存，write 会拒绝此文件" << true;
         // Line 3: the bandwidth; line 33: CH01's transmit frequency.
         QTest::newRow("a bandwidth and a frequency the radio cannot hold")
             << FleetWith({{3, "\"Wdie\""}, {33, "\"0x1F.3e5 \""}}) << 1
-            << QStringList{"段宽 \"Wdie\": not one of its choices", "CH01 发射频率MHz \"0x1F.3e5\": not a number",
-                           "CH01 发射亚音 \"67.0\": the radio would hold (blank)"}
-            << "3 findings; the radio cannot hold 3 as written, so write refuses the file" << true;
+            << QStringList{"段宽 \"Wdie\": 不是可选的值之一", "CH01 发射频率MHz \"0x1F.3e5\": 不是数字",
+                           "CH01 发射亚音 \"67.0\": 对讲机会保存为 (空白)"}
+            << "3 处问题；其中 3 处对讲机不能照原样保存，write 会拒绝此文件" << true;
         // Line 41: CH02's receive frequency; line 62: CH05's.
         QTest::newRow("off the grid, held as written")
             << FleetWith({{41, "\"401.5031 \""}}) << 1
-            << QStringList{"CH02 接收频率MHz \"401.5031\": off both the 5 and the 6.25 kHz grid"} << "1 finding" << false;
+            << QStringList{"CH02 接收频率MHz \"401.5031\": 既不在 5 kHz 也不在 6.25 kHz 的信道步进上"} << "1 处问题" << false;
         QTest::newRow("outside the band: a note only")
             << FleetWith({{62, "\"430.5    \""}}) << 0
-            << QStringList{"note: CH05 接收频率MHz \"430.5\": outside the band 400-420MHz"} << "no findings, 1 note"
+            << QStringList{"注意: CH05 接收频率MHz \"430.5\": 不在频段 400-420MHz 内"} << "没有发现问题, 1 处注意"
             << false;
     }
     void fileValuesJudged()
@@ -216,12 +258,12 @@ private Q_SLOTS:
         const CliRun show = RunProgram({"show", path}, none);
         QCOMPARE(show.Code(), 0);
         // Each value marked where the page shows it, then told as check tells it.
-        const qsizetype told = show.out.indexOf(QRegularExpression("Marked .*"));
+        const qsizetype told = show.out.indexOf(QRegularExpression("标记（.*"));
         const QString page = show.out.mid(0, told < 0 ? show.out.size() : told).join('\n');
         qsizetype marks = 0;
         for (const QString &line : found) {
-            const bool note = line.startsWith("note: ");
-            QVERIFY2(show.out.mid(told).contains(note ? "~ " + line.mid(6) : "! " + line), qPrintable(line));
+            const bool note = line.startsWith("注意: ");
+            QVERIFY2(show.out.mid(told).contains(note ? "~ " + line.mid(4) : "! " + line), qPrintable(line));
             marks += note ? 0 : 1;
         }
         QCOMPARE(page.count(" !"), marks);
@@ -232,30 +274,30 @@ private Q_SLOTS:
         // The values check lists, in check's words, after the file's name.
         QStringList judged;
         for (const QString &line : found)
-            judged << (line.startsWith("note: ") ? line.mid(6) : line);
+            judged << (line.startsWith("注意: ") ? line.mid(4) : line);
         MissingLines missing;
         const CliRun write = RunProgram({"write", "--port", "COM1", path}, missing);
         if (refused) {
             QCOMPARE(write.Code(), 3);
             QStringList listed;
             for (const QString &line : judged)
-                if (line.contains("hold") || line.contains("no tone code") || line.contains("not a number")
-                    || line.contains("choices"))
+                if (line.contains("对讲机会保存为") || line.contains("没有对应的亚音代码") || line.contains("不是数字")
+                    || line.contains("不是可选的值"))
                     listed << path + ": " + line;  // the values the radio cannot hold, here all of them
             QCOMPARE(write.err.mid(0, listed.size()), listed);
-            QVERIFY(write.err.last().contains("nothing was sent"));
+            QVERIFY(write.err.last().contains("没有发送任何数据"));
             QCOMPARE(missing.made.load(), 0);
         } else {
             QCOMPARE(write.Code(), 4);  // it went on to the port
             QStringList warned;
             for (const QString &line : judged)
-                warned << path + ": warning: " + line;
-            QCOMPARE(write.err.filter(": warning: "), warned);
+                warned << path + ": 警告: " + line;
+            QCOMPARE(write.err.filter(": 警告: "), warned);
             QCOMPARE(missing.made.load(), 1);
         }
         const CliRun forced = RunProgram({"write", "--force", "--port", "COM1", path}, missing);
         QCOMPARE(forced.Code(), 4);
-        QCOMPARE(forced.err.filter(": warning: ").size(), judged.size());
+        QCOMPARE(forced.err.filter(": 警告: ").size(), judged.size());
     }
 
     void badInput_data()
@@ -271,38 +313,38 @@ private Q_SLOTS:
                 return QStringList{"import-csv", f + "/" + table, "--base", kFleet, "-o", f + "/out.zlt"};
             });
         };
-        QTest::newRow("missing file") << exportOf("none.zlt") << 3 << "对讲机文件打开失败! (no such file)";
+        QTest::newRow("missing file") << exportOf("none.zlt") << 3 << "对讲机文件打开失败! (没有这个文件或文件夹)";
         QTest::newRow("short file") << exportOf("short.zlt") << 3
-                                    << "对讲机文件打开失败! (fewer than 255 lines: line 201 is missing)";
-        QTest::newRow("damaged file") << exportOf("damaged.zlt") << 3 << "对讲机文件打开失败! (line 3 opens a quote";
-        QTest::newRow("not GBK") << exportOf("latin.zlt") << 3 << "对讲机文件打开失败! (line 2 is not GBK text)";
+                                    << "对讲机文件打开失败! (不足 255 行：缺少第 201 行)";
+        QTest::newRow("damaged file") << exportOf("damaged.zlt") << 3 << "对讲机文件打开失败! (第 3 行的引号没有闭合";
+        QTest::newRow("not GBK") << exportOf("latin.zlt") << 3 << "对讲机文件打开失败! (第 2 行不是 GBK 编码的文本)";
         QTest::newRow("another model") << exportOf("model.zlt") << 3
-                                       << "对讲机文件打开失败! (its first line is not the model QX-914B)";
-        QTest::newRow("a folder") << exportOf("") << 3 << "对讲机文件打开失败! (a folder, not a file)";
+                                       << "对讲机文件打开失败! (第一行不是机型 QX-914B)";
+        QTest::newRow("a folder") << exportOf("") << 3 << "对讲机文件打开失败! (这是一个文件夹，不是文件)";
         QTest::newRow("check: a damaged file") << Arguments([](const QString &f) {
             return QStringList{"check", f + "/damaged.zlt"};
-        }) << 3 << "对讲机文件打开失败! (line 3 opens a quote";
+        }) << 3 << "对讲机文件打开失败! (第 3 行的引号没有闭合";
         QTest::newRow("write refuses a bad file first") << Arguments([](const QString &f) {
             return QStringList{"write", "--port", "COM1", f + "/short.zlt"};
         }) << 3 << "对讲机文件打开失败!";
         QTest::newRow("write refuses unsendable scan settings") << Arguments([](const QString &f) {
             return QStringList{"write", "--port", "COM1", f + "/noscan.zlt"};
         }) << 3 << "noscan.zlt: 扫描信道设置错误 !";
-        QTest::newRow("table: wrong heading") << importOf("heading.csv") << 3 << "row 1: the heading row is";
+        QTest::newRow("table: wrong heading") << importOf("heading.csv") << 3 << "第 1 行: 标题行是";
         QTest::newRow("table: missing cell") << importOf("missing.csv") << 3
-                                             << "row 3 (CH02), column 8 (扫描): missing cell";
-        QTest::newRow("table: extra cell") << importOf("extra.csv") << 3 << "row 3 (CH02), column 9: extra cell";
+                                             << "第 3 行 (CH02)，第 8 列 (扫描): 缺少单元格";
+        QTest::newRow("table: extra cell") << importOf("extra.csv") << 3 << "第 3 行 (CH02)，第 9 列: 多出单元格";
         QTest::newRow("table: bad number") << importOf("number.csv") << 3
-                                           << "row 3 (CH02), column 2 (接收频率MHz): \"401,5\"";
+                                           << "第 3 行 (CH02)，第 2 列 (接收频率MHz): \"401,5\"";
         QTest::newRow("table: tone not in the list") << importOf("tone.csv") << 3
-                                                     << "row 3 (CH02), column 4 (接收亚音): \"88.0\" is not in the tone list";
+                                                     << "第 3 行 (CH02)，第 4 列 (接收亚音): \"88.0\" 不在亚音列表中";
         QTest::newRow("table: out of band") << importOf("band.csv") << 3
-                                            << "row 3 (CH02), column 2 (接收频率MHz): 请注意，接受频率值不在频段内？; nothing was written";
-        QTest::newRow("table: 31 rows") << importOf("short.csv") << 3 << "row 33 (CH32): the table ends after 31 channel rows";
-        QTest::newRow("table: 33 rows") << importOf("long.csv") << 3 << "row 34: more than 32 channel rows";
+                                            << "第 3 行 (CH02)，第 2 列 (接收频率MHz): 请注意，接受频率值不在频段内？\n没有写入任何文件。";
+        QTest::newRow("table: 31 rows") << importOf("short.csv") << 3 << "第 33 行 (CH32): 表格在 31 个信道行后就结束了";
+        QTest::newRow("table: 33 rows") << importOf("long.csv") << 3 << "第 34 行: 信道行超过 32 行";
         QTest::newRow("table: quote left open") << importOf("quote.csv") << 3
-                                                << "row 3 (CH02), column 2 (接收频率MHz): a quote is left open";
-        QTest::newRow("table: missing") << importOf("none.csv") << 3 << "none.csv: no such file";
+                                                << "第 3 行 (CH02)，第 2 列 (接收频率MHz): 引号没有闭合";
+        QTest::newRow("table: missing") << importOf("none.csv") << 3 << "none.csv: 没有这个文件或文件夹";
         QTest::newRow("read-only output, export") << Arguments([](const QString &f) {
             return QStringList{"export-csv", kFleet, "-o", f + "/readonly.zlt"};
         }) << 3 << "文件保存失败! " ;
@@ -311,7 +353,7 @@ private Q_SLOTS:
         }) << 3 << "该文件为只读文件，不能覆盖。";
         QTest::newRow("output in a missing folder") << Arguments([](const QString &f) {
             return QStringList{"read", "--port", "COM1", "-o", f + "/missing/read.zlt"};
-        }) << 3 << "/missing 不存在。";
+        }) << 3 << "/missing/read.zlt: 文件保存失败! 文件夹不存在: ";
         QTest::newRow("read-only output, read") << Arguments([](const QString &f) {
             return QStringList{"read", "--port", "COM1", "-o", f + "/readonly.zlt"};
         }) << 3 << "该文件为只读文件，不能覆盖。";
@@ -371,26 +413,26 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         const QString out = QDir::temp().filePath("qx914b-cli-usage-test.zlt");
-        QTest::newRow("nothing") << QStringList{} << "no command given";
-        QTest::newRow("unknown command") << QStringList{"frobnicate"} << "unknown command 'frobnicate'";
-        QTest::newRow("option before the command") << QStringList{"--port", "COM1", "read"} << "the command comes first";
-        QTest::newRow("missing argument") << QStringList{"show"} << "show: FILE.zlt is missing";
-        QTest::newRow("leftover argument") << QStringList{"show", kFleet, "extra.zlt"} << "unexpected argument 'extra.zlt'";
-        QTest::newRow("unknown option") << QStringList{"show", "--colour", kFleet} << "Unknown option 'colour'";
+        QTest::newRow("nothing") << QStringList{} << "没有给出命令";
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << "未知命令 'frobnicate'";
+        QTest::newRow("option before the command") << QStringList{"--port", "COM1", "read"} << "未知选项 --port；命令要放在最前面";
+        QTest::newRow("missing argument") << QStringList{"show"} << "show: 缺少 FILE.zlt";
+        QTest::newRow("leftover argument") << QStringList{"show", kFleet, "extra.zlt"} << "show: 多余的参数: extra.zlt";
+        QTest::newRow("unknown option") << QStringList{"show", "--colour", kFleet} << "show: 未知选项 --colour";
         QTest::newRow("repeated option") << QStringList{"export-csv", kFleet, "-o", out, "--output", out}
-                                         << "--output is given more than once";
-        QTest::newRow("repeated flag") << QStringList{"show", "--json", "--json", kFleet} << "--json is given more than once";
-        QTest::newRow("missing output") << QStringList{"read", "--port", "COM1"} << "-o FILE.zlt is missing";
+                                         << "export-csv: --output 只能给出一次";
+        QTest::newRow("repeated flag") << QStringList{"show", "--json", "--json", kFleet} << "show: --json 只能给出一次";
+        QTest::newRow("missing output") << QStringList{"read", "--port", "COM1"} << "read: 缺少 -o FILE.zlt";
         QTest::newRow("one radio for read") << QStringList{"read", "--port", "COM1", "--port", "COM2", "-o", out}
-                                            << "--port is given more than once";
-        QTest::newRow("no such port") << QStringList{"write", "--port", "COM5", kFleet} << "'COM5' is not a port";
+                                            << "read: --port 只能给出一次";
+        QTest::newRow("no such port") << QStringList{"write", "--port", "COM5", kFleet} << "'COM5' 不是端口";
         QTest::newRow("retries not a number") << QStringList{"verify", "--retries", "two", kFleet}
-                                              << "--retries needs a whole number from 0 to 100";
+                                              << "--retries 要 0 到 100 之间的整数";
         QTest::newRow("a port twice") << QStringList{"write", "--port", "COM2", "--port", "com2", kFleet}
-                                      << "COM2 and COM2 are the same device";
+                                      << "同一个设备给出了两次: COM2, COM2";
         QTest::newRow("output is an input") << QStringList{"import-csv", kFleet, "--base", kFleet, "-o", kFleet}
-                                            << "the output is also an input";
-        QTest::newRow("missing base") << QStringList{"import-csv", "t.csv", "-o", out} << "--base FILE.zlt is missing";
+                                            << "fleet.zlt: 输出文件也是此命令的输入文件";
+        QTest::newRow("missing base") << QStringList{"import-csv", "t.csv", "-o", out} << "import-csv: 缺少 --base FILE.zlt";
     }
     // Wrong usage ends with exit 2 and a pointer to the help before any
     // file or port is opened.
@@ -402,7 +444,7 @@ private Q_SLOTS:
         const CliRun run = RunProgram(arguments, lines);
         QCOMPARE(run.Code(), 2);
         QVERIFY2(run.err.join('\n').contains(message), qPrintable(run.err.join('\n')));
-        QVERIFY(run.err.last().startsWith("Try 'qx914b-cli "));
+        QVERIFY(run.err.last().startsWith("用 'qx914b-cli "));
         QVERIFY(run.out.isEmpty());
         QCOMPARE(lines.made.load(), 0);
         QVERIFY(!QFile::exists(QDir::temp().filePath("qx914b-cli-usage-test.zlt")));
@@ -431,11 +473,11 @@ private Q_SLOTS:
         QFile::remove(SettingsFilePath("Zelto.dat"));
         QCOMPARE(run.Code(), 0);
         const auto cells = [&](const QString &port) { return Matching(run.out, "^" + port + " ").value(0).split(' ', Qt::SkipEmptyParts); };
-        QCOMPARE(cells("COM1"), (QStringList{"COM1", folder.filePath("radio"), "yes", "yes"}));
-        QCOMPARE(cells("COM2"), (QStringList{"COM2", folder.filePath("missing"), "no", "no"}));
-        QCOMPARE(cells("COM3"), (QStringList{"COM3", plain, "yes", "no", "yes"}));
-        QCOMPARE(cells("COM4"), (QStringList{"COM4", folder.filePath("missing4"), "no", "no"}));
-        QCOMPARE(Matching(run.out, "^COM3 \\(" + QRegularExpression::escape(plain) + "\\) cannot be opened: \\S").size(), 1);
+        QCOMPARE(cells("COM1"), (QStringList{"COM1", folder.filePath("radio"), "是", "是"}));
+        QCOMPARE(cells("COM2"), (QStringList{"COM2", folder.filePath("missing"), "否", "否"}));
+        QCOMPARE(cells("COM3"), (QStringList{"COM3", plain, "是", "否", "是"}));
+        QCOMPARE(cells("COM4"), (QStringList{"COM4", folder.filePath("missing4"), "否", "否"}));
+        QCOMPARE(run.out.filter(QStringLiteral("COM3 (%1): 这不是串口").arg(plain)).size(), 1);
         QCOMPARE(radio.BytesReceived(), quint64(0));
     }
 
@@ -495,7 +537,7 @@ private Q_SLOTS:
         const auto [usageCode, usage, usageErr] = run({"show"});
         QCOMPARE(usageCode, 2);
         QVERIFY(usage.isEmpty());
-        QVERIFY(usageErr.startsWith("qx914b-cli: show: FILE.zlt is missing\n"));
+        QVERIFY(usageErr.startsWith("qx914b-cli: show: 缺少 FILE.zlt\n"));
     }
 
     // The report as a PDF, from the program itself without a display: the

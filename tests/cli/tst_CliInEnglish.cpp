@@ -1,7 +1,8 @@
 // The command-line program once English is chosen: the window's words it
-// prints (labels, field names, headings, messages) are English, the values
-// and the files' own texts are not, and an import still tells the receive
-// from the transmit frequency by the editor's warning.
+// prints (labels, field names, headings, messages) and the values of the
+// multiple-choice settings are English, the files' own texts are not, and an
+// import still tells the receive from the transmit frequency by the editor's
+// warning.
 
 #include "CliTestSupport.h"
 #include "base/Language.h"
@@ -11,6 +12,8 @@
 #include "files/ChannelCsvImport.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,14 +45,20 @@ QByteArray FleetWithLine(int line, const QByteArray &text)
 class CliInEnglishTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // show: English labels before the radio's own values.
+    // show: English labels before the values as the English window shows
+    // them; band, channel and tone texts as the file holds them.
     void showPage_data()
     {
         QTest::addColumn<QString>("line");
         QTest::newRow("band") << "^Band: +400-420MHz$";
-        QTest::newRow("squelch level") << "^Squelch level: +3级$";
+        QTest::newRow("squelch level") << "^Squelch level: +Level 3$";
         QTest::newRow("priority scan") << "^Priority scan: +True$";
-        QTest::newRow("scan mode") << "^Scan mode: +时间控制方式$";
+        QTest::newRow("time-out timer") << "^Time-out timer \\(TOT\\): +120 s$";
+        QTest::newRow("monitor key") << "^Monitor key: +Monitor Lock$";
+        QTest::newRow("scan mode") << "^Scan mode: +Time$";
+        QTest::newRow("dwell time") << "^Dwell time: +2.5 s$";
+        QTest::newRow("back-scan time") << "^Back-scan time: +3.0 s$";
+        QTest::newRow("revert channel") << "^Revert channel: +Last used$";
         QTest::newRow("scan list") << "^Scan list: +CH01 CH02 CH03 CH05$";
         QTest::newRow("channel heading") << "^Ch +RX MHz +TX MHz +RX tone +TX tone +BCL +SHIFT +Scan$";
         QTest::newRow("channel row") << "^CH03 +409.01250 +406.01250 +D023N +D754I +Yes +Yes +Yes$";
@@ -65,21 +74,30 @@ private Q_SLOTS:
         QCOMPARE(run.out.filter(QRegularExpression(line)).size(), 1);
     }
 
-    // diff names the fields in English; the values stay as the files hold them.
+    // diff names the fields in English and shows the values as the English
+    // window does; tones stay as the files hold them, and a setting's text
+    // outside its list is shown as stored.
     void diffFields_data()
     {
         QTest::addColumn<int>("line");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("field");
-        QTest::newRow("receive tone") << 42 << QByteArray("\"100.0\"") << "CH02 RX tone";
-        QTest::newRow("squelch level") << 4 << QByteArray("\"7\xBC\xB6\"") << "Squelch level";  // "7级" in GBK
-        QTest::newRow("scan list") << 10 << QByteArray("1") << "CH04 Scan";
+        QTest::addColumn<QString>("values");  // the first file's, then the second's
+        QTest::newRow("receive tone") << 42 << QByteArray("\"100.0\"") << "CH02 RX tone" << "88.5|100.0";
+        QTest::newRow("squelch level") << 4 << QByteArray("\"7\xBC\xB6\"") << "Squelch level"  // "7级" in GBK
+                                       << "Level 3|Level 7";
+        QTest::newRow("squelch level outside the list") << 4 << QByteArray("\"12\xBC\xB6\"") << "Squelch level"
+                                                        << QString::fromUtf8("Level 3|12级");
+        QTest::newRow("scan mode") << 30 << QByteArray("\"\xD4\xD8\xB2\xA8\xBF\xD8\xD6\xC6\xB7\xBD\xCA\xBD\"")  // "载波控制方式"
+                                   << "Scan mode" << "Time|Carrier";
+        QTest::newRow("scan list") << 10 << QByteArray("1") << "CH04 Scan" << "No|Yes";
     }
     void diffFields()
     {
         QFETCH(int, line);
         QFETCH(QByteArray, text);
         QFETCH(QString, field);
+        QFETCH(QString, values);
         InEnglish english;
         NoLines lines;
         QTemporaryDir folder;
@@ -88,7 +106,39 @@ private Q_SLOTS:
         const CliRun run = RunProgram({"diff", kFleet, changed}, lines);
         QCOMPARE(run.Code(), 1);
         QCOMPARE(run.out.size(), 1);
-        QVERIFY2(run.out.first().startsWith(field + QStringLiteral(": ") + kFleet), qPrintable(run.out.first()));
+        QCOMPARE(run.out.first(), QStringLiteral("%1: %2 %3, %4 %5")
+                                      .arg(field, kFleet, values.section(QLatin1Char('|'), 0, 0), changed,
+                                           values.section(QLatin1Char('|'), 1, 1)));
+    }
+
+    // check names the settings in English; a value outside a setting's list
+    // is told as the file holds it.
+    void checkTellsValuesAsStored()
+    {
+        InEnglish english;
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString odd = folder.filePath("odd.zlt");
+        QVERIFY(WriteFileBytes(odd, FleetWithLine(4, "\"12\xBC\xB6\"")));  // "12级" in GBK
+        const CliRun run = RunProgram({"check", odd}, lines);
+        QCOMPARE(run.Code(), 1);
+        QCOMPARE(run.out.first(), QString::fromUtf8("Squelch level \"12级\": not one of its choices"));
+    }
+
+    // JSON is data for other programs: the values as the file holds them,
+    // whichever language the program shows.
+    void jsonKeepsTheStoredTexts()
+    {
+        InEnglish english;
+        NoLines lines;
+        const CliRun run = RunProgram({"show", "--json", kFleet}, lines);
+        QCOMPARE(run.Code(), 0);
+        const QJsonObject settings = QJsonDocument::fromJson(run.out.join(QLatin1Char('\n')).toUtf8())
+                                         .object().value(QStringLiteral("settings")).toObject();
+        QCOMPARE(settings.value(QStringLiteral("SquelchLevel")).toString(), QString::fromUtf8("3级"));
+        QCOMPARE(settings.value(QStringLiteral("TimeOutTimer")).toString(), QString::fromUtf8("120秒"));
+        QCOMPARE(settings.value(QStringLiteral("ScanMode")).toString(), QString::fromUtf8("时间控制方式"));
+        QCOMPARE(settings.value(QStringLiteral("DwellTime")).toString(), QString::fromUtf8("2.5秒"));
     }
 
     // The channel table is a file: the same bytes whichever language
@@ -142,6 +192,47 @@ private Q_SLOTS:
         QCOMPARE(fault->row, 2);
         QCOMPARE(fault->column, faultColumn);
         QCOMPARE(fault->reason, reason);
+    }
+
+    // import-csv says a change in English words around the table's text
+    // and the stored value.
+    void changeLine()
+    {
+        InEnglish english;
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString csv = folder.filePath("channels.csv");
+        QCOMPARE(RunProgram({"export-csv", kFleet, "-o", csv}, lines).Code(), 0);
+        QVERIFY(WriteFileBytes(csv, FileBytes(csv).replace("CH05,412.50000,,100.0,,No,No,Yes", "CH05,412.553,,100,,No,No,Yes")));
+        const CliRun run = RunProgram({"import-csv", csv, "--base", kFleet, "-o", folder.filePath("out.zlt")}, lines);
+        QCOMPARE(run.Code(), 0);
+        QCOMPARE(run.err, (QStringList{"CH05 RX MHz: \"412.553\" stored as 412.55500 (channel grid)",
+                                       "CH05 RX tone: \"100\" stored as 100.0 (the tone's standard form)"}));
+    }
+
+    // A list in the generic CSV layout: what the radio cannot take, the
+    // cells the editor stores otherwise, and a transmit frequency outside
+    // the band, all said in English at the list's own columns.
+    void genericList()
+    {
+        InEnglish english;
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString list = folder.filePath("list.csv");
+        QVERIFY(WriteFileBytes(list, "Location,Name,Frequency,Duplex,Offset\r\n1,CLUB,401.0031,,\r\n"));
+        // The fleet's file without a priority channel, which the list would empty.
+        const QString base = Fixture(QStringLiteral("cli/scanning.zlt"));
+        const CliRun run = RunProgram({"import-csv", list, "--base", base, "-o", folder.filePath("out.zlt")}, lines);
+        QCOMPARE(run.Code(), 0);
+        QCOMPARE(run.err, (QStringList{list + ": Name: the radio keeps no channel names; left out (Location 1)",
+                                       "CH01 RX MHz: \"401.00310\" stored as 401.00500 (channel grid)",
+                                       "CH01 TX MHz: \"401.00310\" stored as 401.00500 (channel grid)"}));
+
+        QVERIFY(WriteFileBytes(list, "Location,Frequency,Duplex,Offset\r\n1,418,+,5\r\n"));
+        const CliRun refused = RunProgram({"import-csv", list, "--base", base, "-o", folder.filePath("no.zlt")}, lines);
+        QCOMPARE(refused.Code(), 3);
+        QCOMPARE(refused.err.value(0),
+                 list + ": row 2 (Location 1), column 4 (Offset): Note: the transmit frequency is outside the band.");
     }
 };
 

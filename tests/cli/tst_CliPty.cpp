@@ -170,7 +170,7 @@ private Q_SLOTS:
         const QString bin = radios.Folder() + "/read.bin";
         const CliRun run = RunProgram({"read", "--port", radio, "-o", zlt, "--image", bin}, radios);
         QCOMPARE(run.Code(), 0);
-        QCOMPARE(run.out, QStringList{radio + ": read and saved to " + zlt});
+        QCOMPARE(run.out, QStringList{radio + ": 读频完成，已保存: " + zlt});
         QCOMPARE(run.progress.value(radio).last(), radio + " 读频 74/74");
 
         RadioCommandFixture window;
@@ -205,8 +205,8 @@ private Q_SLOTS:
         const QString second = radios.Add(WrittenImage(file));
         const CliRun run = RunProgram({"verify", "--port", first, "--port", second, kFleet}, radios);
         QCOMPARE(run.Code(), 1);
-        QCOMPARE(run.out, (QStringList{first + " CH02 接收亚音: file 88.5, radio 100.0", first + ": 1 difference",
-                                       second + ": holds the file's configuration"}));
+        QCOMPARE(run.out, (QStringList{first + " CH02 接收亚音: 文件 88.5, 对讲机 100.0", first + ": 1 处不同",
+                                       second + ": 与文件的配置相同"}));
         QVERIFY(radios.WrittenBlocks(1).isEmpty());
     }
 
@@ -226,8 +226,8 @@ private Q_SLOTS:
             {"write", "--verify", "--trace", trace, "--port", ports[0], "--port", ports[1], "--port", ports[2], kFleet},
             radios);
         QCOMPARE(run.Code(), 4);
-        QCOMPARE(run.out, (QStringList{ports[0] + ": written and verified", ports[1] + ": 未连接对讲机!",
-                                       ports[2] + ": written and verified"}));
+        QCOMPARE(run.out, (QStringList{ports[0] + ": 写频完成，读回核对无误", ports[1] + ": 未连接对讲机!",
+                                       ports[2] + ": 写频完成，读回核对无误"}));
         QCOMPARE(run.err, QStringList{ports[1] + ": 未连接对讲机!"});
 
         const QStringList frames = WindowFrames(kFleet);
@@ -261,8 +261,7 @@ private Q_SLOTS:
         const QString port = radios.Add(QByteArray(kMemorySize, char(0xFF)), hangsUp);
         const CliRun run = RunProgram({"write", "--verify", "--port", port, kFleet}, radios);
         QCOMPARE(run.Code(), 5);
-        QCOMPARE(run.out, QStringList{port + ": 连接错误,请重试! — stopped at block 21 of 73: the radio now holds part "
-                                             "of the new configuration; write it again"});
+        QCOMPARE(run.out, QStringList{port + ": 连接错误,请重试!，停在第 21 块（共 73 块）：对讲机现在只有部分新配置，请再写一次"});
         QCOMPARE(run.err, QStringList{port + ": 连接错误,请重试!"});
         QCOMPARE(radios.WrittenBlocks(1), WindowFrames(kFleet).mid(0, 20));
         QVERIFY(!run.progress.value(port).join(' ').contains("读频"));
@@ -286,7 +285,7 @@ private Q_SLOTS:
 
         const CliRun run = RunProgram({"write", "--verify", "--port", port, zlt}, radios);
         QCOMPARE(run.Code(), 0);
-        QCOMPARE(run.out, QStringList{port + ": written and verified"});
+        QCOMPARE(run.out, QStringList{port + ": 写频完成，读回核对无误"});
         QCOMPARE(radios.WrittenBlocks(1), WindowFrames(zlt));
     }
 
@@ -308,8 +307,8 @@ private Q_SLOTS:
 
         const CliRun run = RunProgram({"read", "--retries", "2", "--port", again, "-o", zlt}, radios);
         QCOMPARE(run.Code(), 0);
-        QCOMPARE(run.out, QStringList{again + ": read and saved to " + zlt + " (try 2 of 3)"});
-        QCOMPARE(run.err, (QStringList{again + ": 连接错误,请重试!", again + ": trying again (try 2 of 3)"}));
+        QCOMPARE(run.out, QStringList{again + ": 读频完成，已保存: " + zlt + "（第 2 次，共 3 次）"});
+        QCOMPARE(run.err, (QStringList{again + ": 连接错误,请重试!", again + ": 再试一次（第 2 次，共 3 次）"}));
         RadioCommandFixture window;
         window.radio.Image() = SampleRadio::Image();
         QCOMPARE(ReadCommand(window.Parts()).Run(), RadioCommandOutcome::Completed);

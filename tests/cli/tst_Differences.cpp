@@ -2,6 +2,7 @@
 // a radio holds (verify), and between two files (diff).
 
 #include "CliTestSupport.h"
+#include "base/Language.h"
 #include "cli/ConfigurationFiles.h"
 #include "config/ConfigurationSession.h"
 #include "config/Differences.h"
@@ -84,8 +85,8 @@ private Q_SLOTS:
             << QStringList{"CH17 接收频率MHz: file 400.12500, radio 400.13750"};
         QTest::newRow("a channel the radio lacks")
             << Change([](RadioConfiguration &c) { ClearChannel(c.Channels()[5]); }) << none
-            << QStringList{"CH05 接收频率MHz: file 412.50000, radio (blank)", "CH05 接收亚音: file 100.0, radio (blank)",
-                           "CH05 繁忙锁定: file No, radio (blank)", "CH05 SHIFT: file No, radio (blank)"};
+            << QStringList{"CH05 接收频率MHz: file 412.50000, radio (空白)", "CH05 接收亚音: file 100.0, radio (空白)",
+                           "CH05 繁忙锁定: file No, radio (空白)", "CH05 SHIFT: file No, radio (空白)"};
         QTest::newRow("bandwidth, once") << Change([](RadioConfiguration &c) { c.SetText(TextSetting::Bandwidth, "Narrow"); })
                                          << none << QStringList{"段宽: file Wide, radio Narrow"};
         QTest::newRow("scan list") << Change([](RadioConfiguration &c) { c.SetScanListEntry(4, false); }) << none
@@ -104,7 +105,7 @@ private Q_SLOTS:
         QTest::newRow("band") << Change([](RadioConfiguration &c) { c.SetText(TextSetting::Band, "450-470MHz"); })
                               << none << QStringList{"频段: file 400-420MHz, radio 450-470MHz"};
         QTest::newRow("bytes no field shows") << same << Poke([](QByteArray &image) { image[0x0003] = char(0x14); })
-                                              << QStringList{"block 0x0000: file FF FF FF FF FF FF FF FF, radio FF FF FF 14 FF FF FF FF"};
+                                              << QStringList{"存储块 0x0000: file FF FF FF FF FF FF FF FF, radio FF FF FF 14 FF FF FF FF"};
         QTest::newRow("the radio's own blocks do not count")
             << same << Poke([](QByteArray &image) { image[0x03E0] = 0; }) << QStringList{};
     }
@@ -135,7 +136,7 @@ private Q_SLOTS:
             << QStringList{"CH03 接收亚音: file @SUM(, radio OFF"};
         QTest::newRow("a transmit frequency that is not a number")
             << Change([](RadioConfiguration &c) { c.Channels()[1].SetTxFrequency("0x1F.3e5"); })
-            << QStringList{"CH01 发射频率MHz: file 0x1F.3e5, radio (blank)", "CH01 发射亚音: file 67.0, radio (blank)"};
+            << QStringList{"CH01 发射频率MHz: file 0x1F.3e5, radio (空白)", "CH01 发射亚音: file 67.0, radio (空白)"};
         QTest::newRow("a bandwidth of neither kind")
             << Change([](RadioConfiguration &c) { c.SetText(TextSetting::Bandwidth, "Wdie"); })
             << QStringList{"段宽: file Wdie, radio Wide"};
@@ -180,7 +181,7 @@ private Q_SLOTS:
         QTest::newRow("what only files keep") << Change([](RadioConfiguration &c) {
             c.SetFlag(FlagSetting::FixFlag, true);
             c.Channels()[3].SetName(QString("AB") + QChar(0) + "C");
-        }) << QStringList{"FIX: A.zlt False, B.zlt True", "CH03 Name: A.zlt \"RPT1\", B.zlt \"AB\\x00C\""};
+        }) << QStringList{"FIX: A.zlt False, B.zlt True", "CH03 名称: A.zlt \"RPT1\", B.zlt \"AB\\x00C\""};
     }
     // Two files compared: settings, scan list, channels, then FIX and names.
     void files()
@@ -191,6 +192,57 @@ private Q_SLOTS:
         RadioConfiguration b = a;
         change(b);
         QCOMPARE(Lines(ConfigurationDifferences(a, b), "A.zlt", "B.zlt"), lines);
+    }
+
+    // In English the settings' values are told in the English window's
+    // words, on both comparisons; what differs is still decided on the
+    // stored texts, and a text outside the list is told as stored.
+    void inEnglish_data()
+    {
+        QTest::addColumn<bool>("radio");  // verify's comparison, else diff's
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QStringList>("lines");
+        const Change functions = [](RadioConfiguration &c) {
+            c.SetText(TextSetting::SquelchLevel, "5级");
+            c.SetText(TextSetting::TimeOutTimer, "300秒");
+        };
+        const Change scanning = [](RadioConfiguration &c) {
+            c.SetText(TextSetting::ScanMode, "载波控制方式");
+            c.SetText(TextSetting::DwellTime, "10.0秒");
+            c.SetText(TextSetting::BackScanTime, "0.5秒");
+        };
+        QTest::newRow("radio, function settings")
+            << true << functions
+            << QStringList{"Squelch level: file Level 3, radio Level 5", "Time-out timer (TOT): file 120 s, radio 300 s"};
+        QTest::newRow("radio, scan settings")
+            << true << scanning
+            << QStringList{"Scan mode: file Time, radio Carrier", "Dwell time: file 2.5 s, radio 10.0 s",
+                           "Back-scan time: file 3.0 s, radio 0.5 s"};
+        QTest::newRow("files, function settings")
+            << false << functions
+            << QStringList{"Squelch level: A.zlt Level 3, B.zlt Level 5", "Time-out timer (TOT): A.zlt 120 s, B.zlt 300 s"};
+        QTest::newRow("files, scan settings")
+            << false << scanning
+            << QStringList{"Scan mode: A.zlt Time, B.zlt Carrier", "Dwell time: A.zlt 2.5 s, B.zlt 10.0 s",
+                           "Back-scan time: A.zlt 3.0 s, B.zlt 0.5 s"};
+        QTest::newRow("files, a level outside the list")
+            << false << Change([](RadioConfiguration &c) { c.SetText(TextSetting::SquelchLevel, "12级"); })
+            << QStringList{"Squelch level: A.zlt Level 3, B.zlt 12级"};
+    }
+    void inEnglish()
+    {
+        QFETCH(bool, radio);
+        QFETCH(Change, change);
+        QFETCH(QStringList, lines);
+        const RadioConfiguration file = FleetFile();
+        RadioConfiguration other = file;
+        change(other);
+        if (!UseLanguage(Language::English))
+            QFAIL("no English texts");
+        const QStringList told = radio ? Lines(RadioDifferences(file, ReadFrom(WrittenImage(other))), "file", "radio")
+                                       : Lines(ConfigurationDifferences(file, other), "A.zlt", "B.zlt");
+        UseLanguage(Language::Chinese);
+        QCOMPARE(told, lines);
     }
 };
 

@@ -166,89 +166,86 @@ private Q_SLOTS:
         QTest::newRow("a name and a power level")
             << kScanning << row("1,CLUB,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,5.0W")
             << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
-            << QStringList{"Name: the radio keeps no channel names; left out (Location 1)",
-                           "Power: the radio has no power level per channel; left out (Location 1)"};
+            << QStringList{"Name：对讲机不保存信道名称；未导入（Location 1）",
+                           "Power：对讲机没有各信道的功率设置；未导入（Location 1）"};
         QTest::newRow("a tone mode the radio has no place for")
             << kScanning << row("1,,401.500000,,0.000000,DTCS-R,88.5,88.5,023,NN,023,Tone->Tone,FM,,")
             << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
-            << QStringList{"Tone \"DTCS-R\": the radio has no place for this tone mode; taken without tones (Location 1)"};
+            << QStringList{"Tone \"DTCS-R\"：对讲机没有这种亚音方式；按无亚音导入（Location 1）"};
         QTest::newRow("a cross mode the radio has no place for")
             << kScanning << cross("Tone->NTone") << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
-            << QStringList{"Tone \"Cross Tone->NTone\": the radio has no place for this tone mode; taken without tones "
-                           "(Location 1)"};
+            << QStringList{"Tone \"Cross Tone->NTone\"：对讲机没有这种亚音方式；按无亚音导入（Location 1）"};
         QTest::newRow("AM and a priority mark")
             << kScanning << row("1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,P,")
             << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
-            << QStringList{"Mode \"AM\": the radio sends and receives FM only; taken as FM channels (Location 1)",
-                           "Skip \"P\": the radio knows only scanned and skipped (S); taken as scanned (Location 1)"};
+            << QStringList{"Mode \"AM\"：对讲机只收发 FM；按 FM 信道导入（Location 1）",
+                           "Skip \"P\"：对讲机只分扫描与跳过（S）；按扫描导入（Location 1）"};
         QTest::newRow("finer than 10 Hz") << kScanning << row("1,,401.5000049,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,")
                                           << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
-                                          << QStringList{"Frequency: the radio tunes in steps of 10 Hz; rounded to the "
-                                                         "nearest step (Location 1)"};
+                                          << QStringList{"Frequency：对讲机的频率以 10 Hz 为单位；已舍入到最近的 "
+                                                         "10 Hz（Location 1）"};
         QTest::newRow("a row without a frequency")
             << kScanning << List({kHead, "0,,,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,",
                                "1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,"})
             << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
-            << QStringList{"Frequency: rows without a frequency are left out (Location 0)"};
+            << QStringList{"Frequency：没有频率的行未导入（Location 0）"};
         QTest::newRow("every row NFM") << kScanning << row("1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,,")
                                        << ch01("401.50000", "401.50000", "OFF", "OFF") << true << "Narrow"
-                                       << QStringList{"Mode: every row is \"NFM\"; 段宽 set to \"Narrow\" from \"Wide\""};
+                                       << QStringList{"Mode：所有行都是 \"NFM\"；段宽由 \"Wide\" 改为 \"Narrow\""};
         QTest::newRow("FM and NFM mixed")
             << kScanning << List({kHead, "1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,",
                                "2,,402.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,,",
                                "3,,403.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,,"})
             << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
-            << QStringList{"Mode: the rows mix FM and NFM and the radio has one bandwidth for all channels; the "
-                           "bandwidth stays \"Wide\" as in the base file, unlike these rows (Location 2, 3)"};
+            << QStringList{"Mode：各行 FM 与 NFM 混杂，而对讲机所有信道共用一个段宽；段宽保持基础文件中的 \"Wide\"，"
+                           "与这些行不同（Location 2, 3）"};
         QTest::newRow("the priority channel skipped")
             << kFleet << List({kHead, "1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,",
                                "2,,402.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,",
                                "3,,403.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,S,"})
             << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
-            << QStringList{"Skip: 优先扫描信道 \"CH03\" is no longer in the scan list; it is now \"OFF\""};
+            << QStringList{"Skip：优先扫描信道 \"CH03\" 已不在扫描列表中；现在为 \"OFF\""};
         QTest::newRow("channel scan off in the base")
             << kExample << row("1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,")
             << QStringList{"401.50000", "401.50000", "OFF", "OFF", "Yes", "No"} << false << wide
-            << QStringList{"Skip: 信道扫描 is off in the base file, so the scan list stays as it is there, unlike "
-                           "these rows (Location 1)"};
+            << QStringList{"Skip：基础文件中“信道扫描”是关闭的，扫描列表保持基础文件中的样子，与这些行不同（Location 1）"};
 
         // Refusals: where, and why.
         QTest::newRow("receive out of band")
             << kScanning << row("1,,450.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"row 2 (Location 1), column 3 (Frequency): 请注意，接受频率值不在频段内？"};
+            << QStringList{"第 2 行 (Location 1)，第 3 列 (Frequency): 请注意，接受频率值不在频段内？"};
         QTest::newRow("transmit out of band")
             << kScanning << row("1,,418.000000,+,5.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"row 2 (Location 1), column 5 (Offset): 请注意，发射频率值不在频段内？"};
+            << QStringList{"第 2 行 (Location 1)，第 5 列 (Offset): 请注意，发射频率值不在频段内？"};
         QTest::newRow("far above every band")
             << kScanning << row("1,,1296.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"row 2 (Location 1), column 3 (Frequency): 请注意，接受频率值不在频段内？"};
+            << QStringList{"第 2 行 (Location 1)，第 3 列 (Frequency): 请注意，接受频率值不在频段内？"};
         QTest::newRow("a CTCSS tone not in the tone list")
             << kScanning << row("1,,401.500000,,0.000000,Tone,159.8,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"row 2 (Location 1), column 7 (rToneFreq): \"159.8\" is not in the tone list"};
+            << QStringList{"第 2 行 (Location 1)，第 7 列 (rToneFreq): \"159.8\" 不在亚音列表中"};
         QTest::newRow("a DCS code not in the tone list")
             << kScanning << row("1,,401.500000,,0.000000,DTCS,88.5,88.5,017,NN,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"row 2 (Location 1), column 9 (DtcsCode): \"D017N\" is not in the tone list"};
+            << QStringList{"第 2 行 (Location 1)，第 9 列 (DtcsCode): \"D017N\" 不在亚音列表中"};
         QTest::newRow("not a frequency")
             << kScanning << row("1,,4O1.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"row 2 (Location 1), column 3 (Frequency): \"4O1.500000\" is not a frequency in MHz"};
+            << QStringList{"第 2 行 (Location 1)，第 3 列 (Frequency): \"4O1.500000\" 不是以 MHz 为单位的频率"};
         QTest::newRow("an unknown Duplex")
             << kScanning << row("1,,401.500000,x,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"row 2 (Location 1), column 4 (Duplex): \"x\" is not a Duplex: empty, +, -, split or off"};
+            << QStringList{"第 2 行 (Location 1)，第 4 列 (Duplex): \"x\" 不是 Duplex 的值：应为空白、+、-、split 或 off"};
         QTest::newRow("a polarity of other letters")
             << kScanning << row("1,,401.500000,,0.000000,DTCS,88.5,88.5,023,NI,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"row 2 (Location 1), column 10 (DtcsPolarity): \"NI\" is not two letters N or R"};
+            << QStringList{"第 2 行 (Location 1)，第 10 列 (DtcsPolarity): \"NI\" 不是两个 N 或 R 字母"};
         QTest::newRow("a tone column missing")
             << kScanning << List({"Location,Frequency,Tone", "1,401.5,TSQL"}) << none << false << wide
-            << QStringList{"row 2 (Location 1), column 3 (Tone): this tone mode needs a cToneFreq column, which the "
-                           "list lacks"};
+            << QStringList{"第 2 行 (Location 1)，第 3 列 (Tone): 这种亚音方式需要 cToneFreq 列，而列表中没有这一列"};
         QTest::newRow("no Frequency column") << kScanning << List({"Location,Name", "1,CLUB"}) << none << false << wide
-                                             << QStringList{"row 1: the heading has no Frequency column"};
+                                             << QStringList{"第 1 行: 标题行中没有 Frequency 列"};
         QTest::newRow("a Location given twice")
             << kScanning << List({"Location,Frequency", "1,401.5", "1,402.5"}) << none << false << wide
-            << QStringList{"row 3 (Location 1), column 1 (Location): Location 1 is given again (first in row 2)"};
+            << QStringList{"第 3 行 (Location 1)，第 1 列 (Location): Location 1 重复出现（第一次在第 2 行）"};
         QTest::newRow("a Location that is no number")
             << kScanning << List({"Location,Frequency", "A1,401.5"}) << none << false << wide
-            << QStringList{"row 2 (Location A1), column 1 (Location): \"A1\" is not a whole number"};
+            << QStringList{"第 2 行 (Location A1)，第 1 列 (Location): \"A1\" 不是整数"};
     }
     // One row, or a few, through the import onto a base file: CH01 as the
     // radio will hold it, its place in the scan list and the bandwidth, and
@@ -323,14 +320,12 @@ private Q_SLOTS:
         QVERIFY(tooMany.fault);
         QVERIFY(tooMany.tooManyRows);
         QCOMPARE(GenericFaultText(*parsed.list, *tooMany.fault),
-                 QStringLiteral("row 2 (Location 17), column 1 (Location): the 17th row with a frequency: the radio "
-                                "has 16 channels"));
+                 QStringLiteral("第 2 行 (Location 17)，第 1 列 (Location): 这是第 17 个有频率的行：对讲机只有 16 个信道"));
 
         Opened fleet(kFleet);
         const Said said = Import(fleet.session, list, true);
-        QCOMPARE(said.lines, (QStringList{"Location: the radio has 16 channels; the rows after the 16th with a "
-                                          "frequency are left out (Location 17)",
-                                          "Skip: CH16 can never be scanned; taken as skipped (Location 16)"}));
+        QCOMPARE(said.lines, (QStringList{"Location：对讲机只有 16 个信道；第 16 个之后有频率的行未导入（Location 17）",
+                                          "Skip：CH16 不能扫描；按跳过导入（Location 16）"}));
         QCOMPARE(fleet.session.Configuration().Channels()[16].RxFrequency().trimmed(), QStringLiteral("416.00000"));
     }
 
@@ -378,7 +373,7 @@ private Q_SLOTS:
         config.Channels()[3] = split;
         QStringList notes;
         const QByteArray csv = ExportGenericCsv(config, &notes);
-        QCOMPARE(notes, QStringList{"CH03 receive tone \"@SUM(\": names no tone; written as none"});
+        QCOMPARE(notes, QStringList{"CH03 接收亚音 \"@SUM(\" 不是任何亚音；按无亚音写出"});
         QCOMPARE(csv.split('\n').size(), 3);
         QVERIFY(csv.contains("\r\n3,,146.520000,split,446.000000,Tone,67.0,88.5,023,NN,023,Tone->Tone,FM,5.00,S,"));
     }
@@ -420,16 +415,16 @@ private Q_SLOTS:
         const CliRun run = RunProgram({"import-csv", list, "--base", Fixture(kFleet), "-o", out}, lines);
         QCOMPARE(run.Code(), 0);
         QCOMPARE(run.err, (QStringList{
-                              list + ": Name: the radio keeps no channel names; left out (Location 1, 2, 3, 4, 5, 6, 7, 8 and 8 more)",
-                              list + ": Power: the radio has no power level per channel; left out (Location 1, 2, 3, 4, 5, 6, 7, 8 and 8 more)"}));
+                              list + ": Name：对讲机不保存信道名称；未导入（Location 1, 2, 3, 4, 5, 6, 7, 8 及另外 8 行）",
+                              list + ": Power：对讲机没有各信道的功率设置；未导入（Location 1, 2, 3, 4, 5, 6, 7, 8 及另外 8 行）"}));
         QVERIFY(HasReadOnlyMark(out));
 
         const QString bad = folder.filePath("bad.csv");
         QVERIFY(WriteFileBytes(bad, List({"Location,Frequency", "1,450"})));
         const CliRun refused = RunProgram({"import-csv", bad, "--base", Fixture(kFleet), "-o", folder.filePath("no.zlt")}, lines);
         QCOMPARE(refused.Code(), 3);
-        QCOMPARE(refused.err, QStringList{bad + ": row 2 (Location 1), column 2 (Frequency): 请注意，接受频率值不在频段内？; "
-                                                "nothing was written"});
+        QCOMPARE(refused.err, (QStringList{bad + ": 第 2 行 (Location 1)，第 2 列 (Frequency): 请注意，接受频率值不在频段内？",
+                                           "没有写入任何文件。"}));
         QVERIFY(!QFile::exists(folder.filePath("no.zlt")));
 
         QCOMPARE(RunProgram({"export-csv", Fixture(kFleet), "-o", folder.filePath("x.csv"), "--format", "excel"}, lines).Code(), 2);

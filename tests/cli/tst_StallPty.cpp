@@ -163,7 +163,7 @@ private Q_SLOTS:
                 const StalledRadio &radio = *radios[i];
                 QVERIFY(runs[i]->Finish());
                 QVERIFY2(runs[i]->Code() == 0, qPrintable(runs[i]->out + '\n' + runs[i]->err));
-                QCOMPARE(runs[i]->out, radio.link + ": read and saved to " + radio.file);
+                QCOMPARE(runs[i]->out, radio.link + ": 读频完成，已保存: " + radio.file);
                 QVERIFY2(FileBytes(radio.file) == expected, qPrintable(QString::number(kStalls[i])));
                 if (kStalls[i] > kLongestWait)
                     QVERIFY2(WaitedOnIn(radio.trace, step), qPrintable(radio.trace));
@@ -179,7 +179,7 @@ private Q_SLOTS:
             QVERIFY2(run.Code() == 0, qPrintable(run.out + '\n' + run.err));
             QStringList summaries;
             for (const auto &radio : radios)
-                summaries << radio->link + ": written and verified";
+                summaries << radio->link + ": 写频完成，读回核对无误";
             QCOMPARE(run.out.split('\n'), summaries);
             for (size_t i = 0; i < radios.size(); ++i) {
                 const QString perPort =

@@ -90,7 +90,7 @@ private Q_SLOTS:
         QTest::newRow("diff: ESC") << FleetWithBandwidth("Narrow\x1b[2J") << diff << 1 << "Narrow\\x1b[2J";
         QTest::newRow("diff: BEL") << FleetWithBandwidth("\x07Wide") << diff << 1 << "\\x07Wide";
         QTest::newRow("diff: NUL") << FleetWithBandwidth(QByteArray("\0", 1)) << diff << 1 << "\\x00";
-        QTest::newRow("import-csv: ESC") << TableWithCell("4\x1b[2J") << import << 3 << "\"4\\x1b[2J\" is not a frequency";
+        QTest::newRow("import-csv: ESC") << TableWithCell("4\x1b[2J") << import << 3 << "\"4\\x1b[2J\" 不是以 MHz 为单位的频率";
         QTest::newRow("import-csv: BEL") << TableWithCell("4\a") << import << 3 << "\"4\\x07\"";
         QTest::newRow("import-csv: NUL") << TableWithCell(QString(QChar(0)) + "4") << import << 3 << "\"\\x004\"";
         QTest::newRow("import-csv: C1 (CSI)") << TableWithCell(QStringLiteral("4\u009b2J")) << import << 3

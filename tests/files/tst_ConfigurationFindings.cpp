@@ -62,75 +62,75 @@ private Q_SLOTS:
         QTest::newRow("as the window makes it") << Change([](RadioConfiguration &) {}) << QStringList{};
         QTest::newRow("a tone text no code stands for")
             << channel(2, [](ChannelRecord &r) { r.SetRxTone("@SUM("); })
-            << QStringList{"not held: CH02 接收亚音 \"@SUM(\": no tone code stands for it"};
+            << QStringList{"not held: CH02 接收亚音 \"@SUM(\": 没有对应的亚音代码"};
         QTest::newRow("a DCS code outside the list, held as written")
             << channel(2, [](ChannelRecord &r) { r.SetTxTone("D999N"); })
-            << QStringList{"never stored: CH02 发射亚音 \"D999N\": no tone code stands for it"};
+            << QStringList{"never stored: CH02 发射亚音 \"D999N\": 没有对应的亚音代码"};
         QTest::newRow("a CTCSS tone with two decimals")
             << channel(2, [](ChannelRecord &r) { r.SetRxTone("88.55"); })
-            << QStringList{"not held: CH02 接收亚音 \"88.55\": more than one decimal"};
+            << QStringList{"not held: CH02 接收亚音 \"88.55\": 小数超过一位"};
         QTest::newRow("the same tone written longer is held")
             << channel(2, [](ChannelRecord &r) { r.SetRxTone("88.50"); })
-            << QStringList{"never stored: CH02 接收亚音 \"88.50\": more than one decimal"};
+            << QStringList{"never stored: CH02 接收亚音 \"88.50\": 小数超过一位"};
         QTest::newRow("a CTCSS tone below 67 Hz")
             << channel(2, [](ChannelRecord &r) { r.SetRxTone("66.0"); })
-            << QStringList{"never stored: CH02 接收亚音 \"66.0\": below 67.0 Hz: the editor would store 67.0"};
+            << QStringList{"never stored: CH02 接收亚音 \"66.0\": 低于 67.0 Hz：信道编辑器会存为 67.0"};
         QTest::newRow("a transmit frequency that is not a number")
             << channel(1, [](ChannelRecord &r) { r.SetTxFrequency("0x1F.3e5"); })
-            << QStringList{"not held: CH01 发射频率MHz \"0x1F.3e5\": not a number",
-                           "not held: CH01 发射亚音 \"67.0\": the radio would hold (blank)"};
+            << QStringList{"not held: CH01 发射频率MHz \"0x1F.3e5\": 不是数字",
+                           "not held: CH01 发射亚音 \"67.0\": 对讲机会保存为 (空白)"};
         QTest::newRow("a frequency below 100 MHz")
             << channel(1, [](ChannelRecord &r) { r.SetRxFrequency("50"); })
-            << QStringList{"not held: CH01 接收频率MHz \"50\": below 100 MHz: the editor would store 136.00000"};
+            << QStringList{"not held: CH01 接收频率MHz \"50\": 低于 100 MHz：信道编辑器会存为 136.00000"};
         QTest::newRow("a frequency above 600 MHz, held as written")
             << channel(1, [](ChannelRecord &r) { r.SetRxFrequency("700"); })
-            << QStringList{"never stored: CH01 接收频率MHz \"700\": above 600 MHz: the editor would store 512.00000"};
+            << QStringList{"never stored: CH01 接收频率MHz \"700\": 高于 600 MHz：信道编辑器会存为 512.00000"};
         QTest::newRow("off both grids")
             << channel(2, [](ChannelRecord &r) { r.SetTxFrequency("401.5031"); })
-            << QStringList{"never stored: CH02 发射频率MHz \"401.5031\": off both the 5 and the 6.25 kHz grid"};
+            << QStringList{"never stored: CH02 发射频率MHz \"401.5031\": 既不在 5 kHz 也不在 6.25 kHz 的信道步进上"};
         QTest::newRow("outside the band: a note")
             << channel(1, [](ChannelRecord &r) { r.SetRxFrequency("145.525"); })
-            << QStringList{"note: CH01 接收频率MHz \"145.525\": outside the band 400-420MHz"};
+            << QStringList{"note: CH01 接收频率MHz \"145.525\": 不在频段 400-420MHz 内"};
         QTest::newRow("a receive frequency of 0")
             << channel(17, [](ChannelRecord &r) { r.SetRxFrequency("0"); })
-            << QStringList{"never stored: CH17 接收频率MHz \"0\": below 100 MHz: the editor would store 136.00000",
-                           "not held: CH17 接收亚音 \"67\": the radio would hold (blank)",
-                           "not held: CH17 繁忙锁定 \"No\": the radio would hold (blank)",
-                           "not held: CH17 SHIFT \"Yes\": the radio would hold (blank)"};
+            << QStringList{"never stored: CH17 接收频率MHz \"0\": 低于 100 MHz：信道编辑器会存为 136.00000",
+                           "not held: CH17 接收亚音 \"67\": 对讲机会保存为 (空白)",
+                           "not held: CH17 繁忙锁定 \"No\": 对讲机会保存为 (空白)",
+                           "not held: CH17 SHIFT \"Yes\": 对讲机会保存为 (空白)"};
         QTest::newRow("a transmit frequency without a receive frequency")
             << channel(3, [](ChannelRecord &r) { r.SetTxFrequency("401.25"); })
-            << QStringList{"not held: CH03 发射频率MHz \"401.25\": the radio would hold (blank)"};
+            << QStringList{"not held: CH03 发射频率MHz \"401.25\": 对讲机会保存为 (空白)"};
         QTest::newRow("a busy lock that is neither Yes nor No")
             << channel(1, [](ChannelRecord &r) { r.SetBusyLock("Ja "); })
-            << QStringList{"not held: CH01 繁忙锁定 \"Ja\": the radio would hold \"No\""};
+            << QStringList{"not held: CH01 繁忙锁定 \"Ja\": 对讲机会保存为 \"No\""};
         QTest::newRow("a blank tone in a used channel")
             << channel(1, [](ChannelRecord &r) { r.SetRxTone(""); })
-            << QStringList{"not held: CH01 接收亚音 \"\": the radio would hold \"OFF\""};
+            << QStringList{"not held: CH01 接收亚音 \"\": 对讲机会保存为 \"OFF\""};
         QTest::newRow("a bandwidth outside its list")
-            << text(TextSetting::Bandwidth, "Wdie") << QStringList{"not held: 段宽 \"Wdie\": not one of its choices"};
+            << text(TextSetting::Bandwidth, "Wdie") << QStringList{"not held: 段宽 \"Wdie\": 不是可选的值之一"};
         QTest::newRow("a squelch level outside its list, held as another")
-            << text(TextSetting::SquelchLevel, "12级") << QStringList{"not held: 噪 音 级 数 \"12级\": not one of its choices"};
+            << text(TextSetting::SquelchLevel, "12级") << QStringList{"not held: 噪 音 级 数 \"12级\": 不是可选的值之一"};
         QTest::newRow("a dwell time outside its list, held as written")
-            << text(TextSetting::DwellTime, "7.0秒") << QStringList{"never stored: 停留时间 \"7.0秒\": not one of its choices"};
+            << text(TextSetting::DwellTime, "7.0秒") << QStringList{"never stored: 停留时间 \"7.0秒\": 不是可选的值之一"};
         QTest::newRow("a monitor key with a blank too many")
-            << text(TextSetting::MonitorKey, "SQ off ") << QStringList{"not held: Monitor Key \"SQ off \": not one of its choices"};
+            << text(TextSetting::MonitorKey, "SQ off ") << QStringList{"not held: Monitor Key \"SQ off \": 不是可选的值之一"};
         QTest::newRow("scanning with an empty scan list") << Change([](RadioConfiguration &c) {
             c.SetScanListEntry(0, false);
             c.SetScanListEntry(1, false);
-        }) << QStringList{"never stored: 信道扫描 \"True\": on with no channel in the scan list: a write stops at "
+        }) << QStringList{"never stored: 信道扫描 \"True\": 已打开，但扫描列表中没有信道：写频会停在 "
                           "\"扫描信道设置错误 !\""};
         QTest::newRow("priority scan without a priority channel") << Change([](RadioConfiguration &c) {
             c.SetFlag(FlagSetting::PriorityScan, true);
             c.SetText(TextSetting::PriorityChannel, "OFF");
-        }) << QStringList{"never stored: 优先扫描信道 \"OFF\": priority scan is on without a priority channel: a "
-                          "write stops at \"扫描信道设置错误 !\""};
+        }) << QStringList{"never stored: 优先扫描信道 \"OFF\": 优先扫描已打开却没有优先扫描信道：写频会停在 "
+                          "\"扫描信道设置错误 !\""};
         QTest::newRow("priority scan with a priority channel of another form") << Change([](RadioConfiguration &c) {
             c.SetFlag(FlagSetting::PriorityScan, true);
             c.SetText(TextSetting::PriorityChannel, "CH2");
-        }) << QStringList{"not held: 优先扫描信道 \"CH2\": not one of its choices"};
+        }) << QStringList{"not held: 优先扫描信道 \"CH2\": 不是可选的值之一"};
         QTest::newRow("a scan-list entry for an empty channel")
             << Change([](RadioConfiguration &c) { c.SetScanListEntry(3, true); })
-            << QStringList{"never stored: CH04 扫描 \"Yes\": CH04 has no receive frequency"};
+            << QStringList{"never stored: CH04 扫描 \"Yes\": CH04 没有接收频率"};
         QTest::newRow("scanning off with the scan list left: the rules clear it") << Change([](RadioConfiguration &c) {
             c.SetFlag(FlagSetting::ChannelScan, false);
         }) << QStringList{};

@@ -1,6 +1,7 @@
-// The program in English: the captions a user reads come from the English
-// translation, the values of the settings stay the radio's own texts, and no
-// text is cut off at the windows' sizes (in either language).
+// The program in English: the captions a user reads and the settings'
+// Chinese values come from the English translation, what the configuration
+// holds stays the radio's own texts, and no text is cut off at the windows'
+// sizes (in either language).
 
 #include "RadioEmulator.h"
 #include "alignment/widgets/AlignmentWindow.h"
@@ -184,10 +185,12 @@ private Q_SLOTS:
         QCOMPARE(CaptionOf(Named(&w, name)), english);
     }
 
-    // The list's column titles are English; its row names, the scan list's
-    // captions and every value of the drop-down boxes are the radio's own
-    // texts, the ones that go into files and to the radio.
-    void valuesStayTheRadiosTexts()
+    // The list's column titles are English; its row names and the scan
+    // list's captions are the radio's own texts. The drop-down boxes show
+    // each setting's choices in English words where the stored text is
+    // Chinese, and keep the stored texts behind them in list order; tone and
+    // band texts stay as they are.
+    void valuesInEnglish()
     {
         InLanguage language(Language::English);
         ScriptedDialogs dialogs;
@@ -201,21 +204,42 @@ private Q_SLOTS:
         QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("CH01"));
         QCOMPARE(FindWidget<QCheckBox>(&w, QStringLiteral("Check3(14)"))->text(), QStringLiteral("CH15"));
 
-        const QList<std::pair<const char *, QStringList>> boxes = {
-            {"Combo1", ModelChoices()},         {"Combo14", BandChoices()},       {"Combo13", BandwidthChoices()},
-            {"Combo2", SquelchLevelChoices()},  {"Combo3", TimeOutTimerChoices()}, {"Combo12", MonitorKeyChoices()},
-            {"Combo5", ScanModeChoices()},      {"Combo6", DwellTimeChoices()},   {"Combo8", BackScanTimeChoices()},
-            {"Combo7", RevertChannelChoices()}, {"Combo10", ToneChoices()},       {"Combo11", ToneChoices()},
+        const QList<std::pair<const char *, TextSetting>> boxes = {
+            {"Combo1", TextSetting::Model},         {"Combo14", TextSetting::Band},
+            {"Combo13", TextSetting::Bandwidth},    {"Combo2", TextSetting::SquelchLevel},
+            {"Combo3", TextSetting::TimeOutTimer},  {"Combo12", TextSetting::MonitorKey},
+            {"Combo5", TextSetting::ScanMode},      {"Combo6", TextSetting::DwellTime},
+            {"Combo8", TextSetting::BackScanTime},  {"Combo7", TextSetting::RevertChannel},
         };
-        for (const auto &[name, choices] : boxes) {
+        for (const auto &[name, setting] : boxes) {
+            auto *box = FindWidget<QComboBox>(&w, QString::fromLatin1(name));
+            QStringList shown;
+            QStringList stored;
+            for (int i = 0; i < box->count(); ++i) {
+                shown << box->itemText(i);
+                stored << box->itemData(i).toString();
+            }
+            QStringList expected;
+            for (const QString &choice : SettingChoices(setting))
+                expected << ShownSettingText(setting, choice);
+            QCOMPARE(shown, expected);
+            QCOMPARE(stored, SettingChoices(setting));
+        }
+        for (const char *name : {"Combo10", "Combo11"}) {
             auto *box = FindWidget<QComboBox>(&w, QString::fromLatin1(name));
             QStringList items;
             for (int i = 0; i < box->count(); ++i)
                 items << box->itemText(i);
-            QCOMPARE(items, choices);
+            QCOMPARE(items, ToneChoices());
         }
-        QCOMPARE(FindWidget<QComboBox>(&w, QStringLiteral("Combo2"))->currentText(), QStringLiteral("5级"));
-        QCOMPARE(FindWidget<QComboBox>(&w, QStringLiteral("Combo5"))->currentText(), QStringLiteral("载波控制方式"));
+        const QList<std::pair<const char *, const char *>> current = {
+            {"Combo2", "Level 5"}, {"Combo3", "180 s"}, {"Combo5", "Carrier"}, {"Combo6", "5.0 s"},
+            {"Combo8", "5.0 s"},   {"Combo14", "400-420MHz"}, {"Combo7", "Last call"}, {"Combo9", "OFF"},
+        };
+        for (const auto &[name, text] : current)
+            QCOMPARE(FindWidget<QComboBox>(&w, QString::fromLatin1(name))->currentText(), QString::fromUtf8(text));
+        QCOMPARE(w.Session().Configuration().SquelchLevel(), QStringLiteral("5级"));
+        QCOMPARE(w.Session().Configuration().ScanMode(), QStringLiteral("载波控制方式"));
     }
 
     // The messages, questions and dialog titles of the commands, in English.

@@ -3,6 +3,8 @@
 // Qt takes for real input. What reaches a box, a record or a menu command is
 // checked, not how the boxes are built.
 
+#include "base/Language.h"
+#include "config/Choices.h"
 #include "shell/widgets/MainWindow.h"
 #include "support/Channels.h"
 #include "support/FindWidget.h"
@@ -108,6 +110,12 @@ struct Window {
             {QStringLiteral("Model"), config.Model()},
             {QStringLiteral("Band"), config.Band()},
             {QStringLiteral("SquelchLevel"), config.SquelchLevel()},
+            {QStringLiteral("TimeOutTimer"), config.TimeOutTimer()},
+            {QStringLiteral("ScanMode"), config.ScanMode()},
+            {QStringLiteral("DwellTime"), config.DwellTime()},
+            {QStringLiteral("BackScanTime"), config.BackScanTime()},
+            {QStringLiteral("RevertChannel"), config.RevertChannel()},
+            {QStringLiteral("PriorityScan"), config.PriorityScan() ? QStringLiteral("on") : QStringLiteral("off")},
         };
         return values.value(field, QStringLiteral("?"));
     }
@@ -172,6 +180,16 @@ struct Window {
         QSpontaneKeyEvent::setSpontaneous(&wheel);
         QApplication::instance()->notify(target, &wheel);
     }
+};
+
+// The program's English texts for as long as it lives.
+struct InEnglish {
+    InEnglish()
+    {
+        if (!UseLanguage(Language::English))
+            qFatal("no English texts");
+    }
+    ~InEnglish() { UseLanguage(Language::Chinese); }
 };
 
 } // namespace
@@ -284,28 +302,87 @@ private Q_SLOTS:
     }
     void input()
     {
-        QFETCH(QString, box);
-        QFETCH(Steps, steps);
-        QFETCH(QString, shown);
-        QFETCH(QString, field);
-        QFETCH(QString, stored);
-        QFETCH(QStringList, reactions);
-
         Window win;
-        QWidget *focused = Find<QWidget>(&win.w, box);
-        focused->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(QApplication::focusWidget(), focused);
-        for (const Step &step : steps) {
-            win.Run(step);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        QCOMPARE(QApplication::focusWidget(), focused);  // the wheel gave no other box the focus
-        QCOMPARE(win.Shown(box), shown);
-        if (field.startsWith(QLatin1String("Rx")) || field.startsWith(QLatin1String("Tx")))
-            QTest::mouseClick(Find<QPushButton>(&win.w, QStringLiteral("Command2")), Qt::LeftButton);
-        QCOMPARE(win.Stored(field), stored);
-        QCOMPARE(win.Reactions(), reactions);
+        RunRow(win);
+    }
+
+    // The English window shows English words for the settings' Chinese
+    // choices; what a key, the wheel or a pick hands on is still the stored
+    // text, and the key filters and the rules work as in Chinese. Channel
+    // scan is on, so the scan boxes take input.
+    void inputInEnglish_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("reactions");
+        const QStringList none;
+
+        QTest::newRow("Down in the squelch box")
+            << "Combo2" << Steps{Keys("Down")} << "Level 6" << "SquelchLevel" << "6级" << none;
+        QTest::newRow("Up twice in the time-out box")
+            << "Combo3" << Steps{Keys("Up, Up")} << "120 s" << "TimeOutTimer" << "120秒" << none;
+        QTest::newRow("Down in the scan mode box")
+            << "Combo5" << Steps{Keys("Down")} << "Time" << "ScanMode" << "时间控制方式" << none;
+        QTest::newRow("Page Down in the dwell time box")
+            << "Combo6" << Steps{Keys("PgDown")} << "10.0 s" << "DwellTime" << "10.0秒" << none;
+        QTest::newRow("Up in the back-scan box")
+            << "Combo8" << Steps{Keys("Up")} << "4.5 s" << "BackScanTime" << "4.5秒" << none;
+        // The revert channel's rule sees the stored text "Priority".
+        QTest::newRow("Priority picked by keys turns priority scan on")
+            << "Combo7" << Steps{Keys("Down, Down, Down")} << "Priority" << "PriorityScan" << "on" << none;
+        QTest::newRow("wheel over the focused squelch box picks")
+            << "Combo2" << Steps{WheelOver("Combo2", -1)} << "Level 6" << "SquelchLevel" << "6级" << none;
+        QTest::newRow("wheel over the scan mode box, focus elsewhere")
+            << "Combo2" << Steps{WheelOver("Combo5", -1)} << "Level 5" << "ScanMode" << "载波控制方式" << none;
+        // Typed letters would match the English words; they are discarded.
+        QTest::newRow("letters, digits and Backspace over the squelch box")
+            << "Combo2" << Steps{Type("Level 9\b")} << "Level 5" << "SquelchLevel" << "5级" << none;
+        QTest::newRow("input method over the time-out box")
+            << "Combo3" << Steps{Commit("30 s")} << "180 s" << "TimeOutTimer" << "180秒" << none;
+        QTest::newRow("Enter and a digit over the dwell time box")
+            << "Combo6" << Steps{Keys("Return"), Type("1")} << "5.0 s" << "DwellTime" << "5.0秒" << none;
+    }
+    void inputInEnglish()
+    {
+        InEnglish english;
+        Window win;
+        win.w.Session().SetFlag(FlagSetting::ChannelScan, true, ChangeBy::Program);
+        RunRow(win);
+    }
+
+    // A setting's text outside its list, as a file or the radio supplies it,
+    // is shown as it is stored in the English window, and keys that pick
+    // nothing leave it so; even a text that reads like another entry's
+    // English words.
+    void textOutsideTheListInEnglish_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a level above 9") << QStringLiteral("12级");
+        QTest::newRow("the English words of another entry") << QStringLiteral("Level 5");
+    }
+    void textOutsideTheListInEnglish()
+    {
+        QFETCH(QString, text);
+        InEnglish english;
+        Window win;
+        win.w.Session().SetText(TextSetting::SquelchLevel, text, ChangeBy::Program);
+        auto *box = Find<QComboBox>(&win.w, QStringLiteral("Combo2"));
+        QCOMPARE(box->currentText(), text);
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keySequence(box, QKeySequence(QStringLiteral("Return")));
+        QTest::keyClicks(box, QStringLiteral("7"));
+        Find<QWidget>(&win.w, QStringLiteral("Combo3"))->setFocus(Qt::TabFocusReason);  // the box loses the focus
+        QCOMPARE(box->currentText(), text);
+        QCOMPARE(win.Stored(QStringLiteral("SquelchLevel")), text);
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keySequence(box, QKeySequence(QStringLiteral("Down")));
+        // A pick stores an entry's stored text, never the words shown.
+        const QString picked = win.Stored(QStringLiteral("SquelchLevel"));
+        QVERIFY2(SquelchLevelChoices().contains(picked), qPrintable(picked));
+        QCOMPARE(box->currentText(), ShownSettingText(TextSetting::SquelchLevel, picked));
     }
 
     // Right after start-up the focus sits in the model box; Ctrl+A there is Save As.
@@ -363,6 +440,34 @@ private Q_SLOTS:
         paste->trigger();
         menu->close();
         QCOMPARE(rx->text(), QStringLiteral("146.5375"));
+    }
+
+private:
+    // One row of a table of input: the focus to the row's box, the steps,
+    // then what the box shows, what is stored and what the window said.
+    static void RunRow(Window &win)
+    {
+        QFETCH(QString, box);
+        QFETCH(Steps, steps);
+        QFETCH(QString, shown);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, reactions);
+
+        QWidget *focused = Find<QWidget>(&win.w, box);
+        focused->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        for (const Step &step : steps) {
+            win.Run(step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(QApplication::focusWidget(), focused);  // the wheel gave no other box the focus
+        QCOMPARE(win.Shown(box), shown);
+        if (field.startsWith(QLatin1String("Rx")) || field.startsWith(QLatin1String("Tx")))
+            QTest::mouseClick(Find<QPushButton>(&win.w, QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(win.Stored(field), stored);
+        QCOMPARE(win.Reactions(), reactions);
     }
 };
 

@@ -36,7 +36,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     for (const Finding &finding : ConfigurationFindings(session.Configuration())) {
         if (finding.kind == Finding::Kind::Note) {
             ++notes;
-            context.console.Out(CheckText::tr("note: %1").arg(FindingLine(finding)));
+            context.console.Out(CheckText::tr("注意: %1").arg(FindingLine(finding)));
             continue;
         }
         ++findings;
@@ -44,12 +44,12 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         context.console.Out(FindingLine(finding));
     }
 
-    QString summary = findings == 0 ? CheckText::tr("no findings")
-                                    : Count(findings, CheckText::tr("1 finding"), CheckText::tr("%1 findings"));
+    QString summary = findings == 0 ? CheckText::tr("没有发现问题")
+                                    : Count(findings, CheckText::tr("1 处问题"), CheckText::tr("%1 处问题"));
     if (notes > 0)
-        summary += QStringLiteral(", ") + Count(notes, CheckText::tr("1 note"), CheckText::tr("%1 notes"));
+        summary += QStringLiteral(", ") + Count(notes, CheckText::tr("1 处注意"), CheckText::tr("%1 处注意"));
     if (notHeld > 0)
-        summary += CheckText::tr("; the radio cannot hold %1 as written, so write refuses the file").arg(notHeld);
+        summary += CheckText::tr("；其中 %1 处对讲机不能照原样保存，write 会拒绝此文件").arg(notHeld);
     context.console.Out(QStringLiteral("%1: %2").arg(path, summary));
     return findings == 0 ? ExitStatus::Done : ExitStatus::Differences;
 }
@@ -68,7 +68,7 @@ CommandDefinition CheckDefinition()
                            "number, one that the editor would replace (below 100 or above 600 MHz), one off both "
                            "the 5 and the 6.25 kHz grid, a setting text that is not one of its choices, scan "
                            "settings that the write refuses, or a value that a write would turn into another "
-                           "(\"the radio would hold ...\"). For example: CH03 接收亚音 \"@SUM(\": no tone code stands "
+                           "(\"the radio would hold ...\"). For example: CH03 RX tone \"@SUM(\": no tone code stands "
                            "for it. Frequencies outside the file's band are listed too, as notes (\"note: ...\"): "
                            "the editor stores them after its warning. The last line counts them. write refuses a "
                            "file with values the radio cannot hold and warns of the others; show marks the same "

@@ -4,39 +4,44 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/Ports.h"
+#include "cli/TextTable.h"
+#include "radio/PortSelection.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
+
+// What the command says comes in the language the program shows.
+struct PortsText {
+    Q_DECLARE_TR_FUNCTIONS(PortsCommand)
+};
 
 ExitStatus Run(const QCommandLineParser &, CliContext &context)
 {
     Console &console = context.console;
     const std::optional<qint16> remembered = RememberedPortNumber();
     const int used = DefaultPort().number;
-    const auto row = [](const QString &port, const QString &device, const QString &exists, const QString &opens,
-                        const QString &mark) {
-        return QStringLiteral("%1 %2 %3 %4 %5")
-            .arg(port.leftJustified(5), device.leftJustified(24), exists.leftJustified(7), opens.leftJustified(6), mark)
-            .trimmed();
-    };
-    console.Out(row(QStringLiteral("PORT"), QStringLiteral("DEVICE"), QStringLiteral("EXISTS"), QStringLiteral("OPENS"),
-                    QStringLiteral("REMEMBERED")));
+    const QString yes = PortsText::tr("是");
+    const QString no = PortsText::tr("否");
+    QList<QStringList> rows{{PortsText::tr("端口"), PortsText::tr("设备"), PortsText::tr("存在"), PortsText::tr("能打开"),
+                             PortsText::tr("记住的端口")}};
     QStringList causes;
     for (int number = 1; number <= 4; ++number) {
         const PortTarget port = ComPort(number);
         const bool exists = QFileInfo::exists(port.device);
-        const QString trouble = exists ? OpenTrouble(port.device) : QString();
-        console.Out(row(port.name, port.device, exists ? QStringLiteral("yes") : QStringLiteral("no"),
-                        exists && trouble.isEmpty() ? QStringLiteral("yes") : QStringLiteral("no"),
-                        number == used ? QStringLiteral("yes") : QString()));
-        if (exists && !trouble.isEmpty())
-            causes << QStringLiteral("%1 (%2) cannot be opened: %3").arg(port.name, port.device, trouble);
+        const PortTrouble trouble = exists ? OpenTrouble(port.device) : PortTrouble{};
+        const bool opens = exists && trouble.problem == PortProblem::None;
+        rows << QStringList{port.name, port.device, exists ? yes : no, opens ? yes : no, number == used ? yes : QString()};
+        if (exists && !opens)
+            causes << QStringLiteral("%1: %2").arg(port.Label(), PortTroubleText(trouble));
     }
+    for (const QString &line : TextTable(rows))
+        console.Out(line);
     if (!remembered)
-        console.Out(QStringLiteral("No port is remembered yet; COM1 is used."));
+        console.Out(PortsText::tr("还没有记住的端口，使用 COM1。"));
     else if (*remembered < 1 || *remembered > 4)
-        console.Out(QStringLiteral("Zelto.dat holds %1, which is no port; COM1 is used.").arg(*remembered));
+        console.Out(PortsText::tr("%1: 记住的端口号 %2 不是端口，使用 COM1。").arg(PortSettingFile().Path()).arg(*remembered));
     for (const QString &cause : causes)
         console.Out(cause);
     return ExitStatus::Done;
@@ -53,8 +58,8 @@ CommandDefinition PortsDefinition()
             QStringLiteral("Lists the ports COM1 to COM4 with the device each one maps to, whether that device exists "
                            "and can be opened, and which port is remembered (in Zelto.dat, the window's port "
                            "choice): the one the other commands use when no --port is given. For a device that "
-                           "exists but cannot be opened the cause follows, such as \"permission denied: add your "
-                           "user to the dialout group and log in again\". Opening a port only checks it; nothing "
+                           "exists but cannot be opened the cause follows, such as that another program holds the "
+                           "port or that your user must join the dialout group. Opening a port only checks it; nothing "
                            "is sent."),
             {},
             {},

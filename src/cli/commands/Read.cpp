@@ -7,7 +7,14 @@
 #include "cli/ConsoleDialogs.h"
 #include "config/ConfigurationSession.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// What the command says comes in the language the program shows.
+struct ReadText {
+    Q_DECLARE_TR_FUNCTIONS(ReadCommand)
+};
 
 const QCommandLineOption kOutput = OutputOption(
     QStringLiteral("FILE.zlt"),
@@ -20,7 +27,7 @@ const QCommandLineOption kImage(QStringLiteral("image"),
 ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 {
     if (!parser.isSet(kOutput))
-        return Report(context, {ExitStatus::Usage, QStringLiteral("-o FILE.zlt is missing")});
+        return Report(context, {ExitStatus::Usage, ReadText::tr("缺少 -o FILE.zlt")});
     const QString output = parser.value(kOutput);
     const QString image = parser.value(kImage);
     QList<PortTarget> targets;
@@ -30,7 +37,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     if (std::optional<Failure> failure = RetriesOf(parser, retries))
         return Report(context, *failure);
     if (!image.isEmpty() && SameFile(image, output))
-        return Report(context, {ExitStatus::Usage, QStringLiteral("the image and the configuration file are the same file")});
+        return Report(context, {ExitStatus::Usage, ReadText::tr("内存映像和配置文件是同一个文件")});
     // A file that the save would refuse is refused before the radio is read.
     for (const QString &path : {output, image})
         if (!path.isEmpty())
@@ -49,14 +56,14 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
             return ReportOf(work, outcome);
         if (std::optional<Failure> failure = SaveConfiguration(session, output)) {
             work.console.Err(failure->message);
-            return PortReport{failure->status, {}, QStringLiteral("read, but not saved")};
+            return PortReport{failure->status, {}, ReadText::tr("读频完成，但没有保存")};
         }
         if (!image.isEmpty())
             if (std::optional<Failure> failure = WriteWholeFile(image, MemoryImageOf(blocks))) {
                 work.console.Err(failure->message);
-                return PortReport{failure->status, {}, QStringLiteral("read and saved to %1, image not written").arg(output)};
+                return PortReport{failure->status, {}, ReadText::tr("读频完成，已保存，内存映像没有写入: %1").arg(output)};
             }
-        return PortReport{ExitStatus::Done, {}, QStringLiteral("read and saved to %1").arg(output)};
+        return PortReport{ExitStatus::Done, {}, ReadText::tr("读频完成，已保存: %1").arg(output)};
     }), traces);
     return Summarise(targets, reports, context.console);
 }

@@ -132,7 +132,8 @@ QStringList Page(const RadioConfiguration &config, const QList<Finding> &finding
     QList<QStringList> settings;
     for (const TextSetting setting : TextSettingsInOrder())
         settings << QStringList{PageText::tr("%1：").arg(SettingLabel(setting)),
-                                EchoedValue(config.Text(setting)) + Mark(findings, ConfigField::Of(setting))};
+                                EchoedValue(ShownSettingText(setting, config.Text(setting)))
+                                    + Mark(findings, ConfigField::Of(setting))};
     for (const FlagSetting setting : FlagSettingsInOrder())
         settings << QStringList{PageText::tr("%1：").arg(SettingLabel(setting)),
                                 DifferenceText::Flag(config.Flag(setting)) + Mark(findings, ConfigField::Of(setting))};
@@ -161,12 +162,11 @@ QStringList Page(const RadioConfiguration &config, const QList<Finding> &finding
         return TextTable(rows);
     };
     lines << QString() << PageText::tr("信道参数") << channelTable(1, ChannelTable::kNormalCount);
-    lines << QString() << PageText::tr("测试信道参数 (test channels)")
+    lines << QString() << PageText::tr("测试信道参数")
           << channelTable(ChannelTable::kNormalCount + 1, ChannelTable::kCount);
     // What the marks stand for, as check lists it.
     if (!findings.isEmpty()) {
-        lines << QString() << PageText::tr("Marked (! the window would never store it or the radio cannot hold it, "
-                                           "~ a note):");
+        lines << QString() << PageText::tr("标记（! 窗口不会保存或对讲机不能照原样保存的值，~ 注意）：");
         for (const Finding &finding : findings)
             lines << Mark(findings, finding.field).trimmed() + QLatin1Char(' ') + FindingLine(finding);
     }
@@ -201,7 +201,8 @@ CommandDefinition ShowDefinition()
             QStringLiteral("Loads FILE.zlt as the window's Open does and prints the configuration: the settings with "
                            "the window's labels (check boxes as True or False, as the printed report has them), "
                            "the scan list, then the 16 channels and the 16 test channels (CH17..CH32) as the "
-                           "window's channel list shows them. With --json the same as one JSON object: "
+                           "window's channel list shows them. With --json the same as one JSON object, with the "
+                           "values as the file holds them in every language: "
                            "\"settings\" by name (Model, Band, Bandwidth, SquelchLevel, TimeOutTimer, MonitorKey, "
                            "ScanMode, PriorityChannel, DwellTime, BackScanTime, RevertChannel, BatterySave, Beep, "
                            "ChannelScan, PriorityScan, FixFlag, ScanList) and \"channels\", an array of 32 objects "

@@ -9,7 +9,14 @@
 #include "config/ConfigurationSession.h"
 #include "config/Differences.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// What the command says comes in the language the program shows.
+struct VerifyText {
+    Q_DECLARE_TR_FUNCTIONS(VerifyCommand)
+};
 
 ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 {
@@ -36,7 +43,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         if (read != RadioCommandOutcome::Completed)
             return ReportOf(work, read);
         report.status = report.results.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
-        report.summary = report.results.isEmpty() ? QStringLiteral("holds the file's configuration")
+        report.summary = report.results.isEmpty() ? VerifyText::tr("与文件的配置相同")
                                                   : DifferenceCount(report.results.size());
         return report;
     }), traces);
@@ -55,9 +62,10 @@ CommandDefinition VerifyDefinition()
                            "scan settings and scan list, the function settings and the band, each as the window shows "
                            "it, so a value of the file that the radio cannot hold is a difference too; bytes that no "
                            "field shows are compared as they are. Every field that differs is listed on standard "
-                           "output in the words of the window, such as \"CH03 接收亚音: file 88.5, radio 100.0\" "
-                           "(CH17..CH32 are the test channels; with several ports the port's name comes first). "
-                           "Nothing is written to the radios. Exit status 1 when any field differs."),
+                           "output in the words of the window, such as \"CH03 RX tone: file 88.5, radio 100.0\" (in "
+                           "Chinese \"CH03 接收亚音: 文件 88.5, 对讲机 100.0\"; CH17..CH32 are the test channels; with "
+                           "several ports the port's name comes first). Nothing is written to the radios. Exit status "
+                           "1 when any field differs."),
             {PortOption(true), RetriesOption(), TraceOption()},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file the radios should hold.")}},
             {QStringLiteral("port")},

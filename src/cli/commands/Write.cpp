@@ -16,17 +16,17 @@
 
 namespace {
 
+// What the command says comes in the language the program shows.
+struct WriteText {
+    Q_DECLARE_TR_FUNCTIONS(WriteCommand)
+};
+
 const QCommandLineOption kVerify(QStringLiteral("verify"),
                                  QStringLiteral("Read each radio back after the write and list every field that "
                                                 "differs from the file, as the verify command does."));
 const QCommandLineOption kForce(QStringLiteral("force"),
                                 QStringLiteral("Send a file whose values the radio cannot hold as written, as the "
                                                "window's write sends it; each such value is warned of."));
-
-// The command's lines come in the language the program shows.
-struct WriteText {
-    Q_DECLARE_TR_FUNCTIONS(WriteCommand)
-};
 
 // A file whose values the radio cannot hold as written is refused before any
 // port is opened, unless forced; every other finding and note is a warning.
@@ -42,13 +42,12 @@ std::optional<Failure> JudgeValues(CliContext &context, const QString &path, con
             if (finding.kind == Finding::Kind::NotHeld)
                 context.console.Err(QStringLiteral("%1: %2").arg(path, FindingLine(finding)));
         return Failure{ExitStatus::FileProblem,
-                       WriteText::tr("%1: the radio cannot hold %2 of the file's values as written; nothing was sent "
-                                     "(check lists them all; --force sends the file as the window would)")
+                       WriteText::tr("%1: 文件中有 %2 个值对讲机不能照原样保存，没有发送任何数据（check 列出全部；--force 像窗口一样照样发送）")
                            .arg(path)
                            .arg(notHeld)};
     }
     for (const Finding &finding : findings)
-        context.console.Err(WriteText::tr("%1: warning: %2").arg(path, FindingLine(finding)));
+        context.console.Err(WriteText::tr("%1: 警告: %2").arg(path, FindingLine(finding)));
     return std::nullopt;
 }
 
@@ -89,19 +88,19 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         if (written != RadioCommandOutcome::Completed)
             return WriteReportOf(work, written, reach);
         if (!verify)
-            return PortReport{ExitStatus::Done, {}, QStringLiteral("written")};
+            return PortReport{ExitStatus::Done, {}, WriteText::tr("写频完成")};
 
         PortReport report;
         const RadioCommandOutcome read = CompareRadio(work, file.configuration, report.results);
         if (read != RadioCommandOutcome::Completed) {
             report = ReportOf(work, read);
-            report.summary = QStringLiteral("written, but not read back: ") + report.summary;
+            report.summary = WriteText::tr("写频完成，但没有读回: %1").arg(report.summary);
             return report;
         }
         report.status = report.results.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
         report.summary = report.results.isEmpty()
-                             ? QStringLiteral("written and verified")
-                             : QStringLiteral("written, but reads back with %1").arg(DifferenceCount(report.results.size()));
+                             ? WriteText::tr("写频完成，读回核对无误")
+                             : WriteText::tr("写频完成，但读回有 %1").arg(DifferenceCount(report.results.size()));
         return report;
     }), traces);
     return Summarise(targets, reports, context.console);
@@ -127,8 +126,8 @@ CommandDefinition WriteDefinition()
                            "its own cable with its own exchange and pacing, and a radio that fails stops only "
                            "itself. One line per port on standard output tells what became of it; the exit status "
                            "is the worst of them. A write that fails after the radio took its first block says so: "
-                           "\"连接错误,请重试! — stopped at block 20 of 73: the radio now holds part of the new "
-                           "configuration; write it again\". With --verify each radio is read back after its write and "
+                           "\"Connection error, please try again! — stopped at block 20 of 73: the radio now holds part "
+                           "of the new configuration; write it again\". With --verify each radio is read back after its write and "
                            "every field that differs from the file is listed (exit status 1)."),
             {PortOption(true), kVerify, kForce, RetriesOption(), TraceOption()},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file to write.")}},

@@ -67,14 +67,14 @@ int SelectionLength(const QLineEdit *edit)
 
 } // namespace
 
-QComboBox *MakePickOnlyBox(const QString &name, const QStringList &choices, QWidget *parent)
+QComboBox *MakePickOnlyBox(const QString &name, const QStringList &choices, const ShownText &shown, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(true);  // shows a text the program sets even when the list lacks it
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
-    box->addItems(choices);
+    SetBoxChoices(box, choices, shown);
     box->lineEdit()->setReadOnly(true);
     box->setMaxVisibleItems(16);
     DiscardTypedCharacters(box);
@@ -106,21 +106,43 @@ void KeepWheelForFocusedBox(QComboBox *box)
     });
 }
 
+void SetBoxChoices(QComboBox *box, const QStringList &choices, const ShownText &shown)
+{
+    const QSignalBlocker blocker(box);
+    box->clear();
+    for (const QString &stored : choices)
+        box->addItem(shown ? shown(stored) : stored, stored);
+}
+
+QString StoredBoxText(const QComboBox *box, int index)
+{
+    const QVariant stored = box->itemData(index);
+    return stored.isValid() ? stored.toString() : box->itemText(index);
+}
+
+QStringList StoredBoxTexts(const QComboBox *box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << StoredBoxText(box, i);
+    return texts;
+}
+
 void ShowBoxText(QComboBox *box, const QString &text)
 {
     const QSignalBlocker blocker(box);
+    const int index = int(StoredBoxTexts(box).indexOf(text));
     if (box->isEditable()) {
-        if (box->currentText() == text)
+        // A text outside the list is shown as it is stored.
+        const QString shown = index >= 0 ? box->itemText(index) : text;
+        if (box->currentText() == shown)
             return;
-        const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (box->currentIndex() != index)
             box->setCurrentIndex(index);
-        if (box->currentText() != text)
-            box->setEditText(text);
-    } else {
-        const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0 && box->currentIndex() != index)
-            box->setCurrentIndex(index);
+        if (box->currentText() != shown)
+            box->setEditText(shown);
+    } else if (index >= 0 && box->currentIndex() != index) {
+        box->setCurrentIndex(index);
     }
 }
 

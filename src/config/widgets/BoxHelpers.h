@@ -4,16 +4,32 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
 
+// How a stored text is shown in a box; nothing shows the stored text itself.
+using ShownText = std::function<QString(const QString &stored)>;
+
 // A drop-down box whose text the program may set freely (a value outside the
 // list is shown and kept) while the user can only pick from the list: typed
-// characters, Backspace included, are discarded.
-QComboBox *MakePickOnlyBox(const QString &name, const QStringList &choices, QWidget *parent);
+// characters, Backspace included, are discarded. Its entries are `choices`,
+// stored texts, each shown as `shown` gives it.
+QComboBox *MakePickOnlyBox(const QString &name, const QStringList &choices, const ShownText &shown, QWidget *parent);
+
+// Replaces a box's entries: each shows `shown` of its stored text and keeps
+// the stored text, which is what a pick hands on. Emits no signals.
+void SetBoxChoices(QComboBox *box, const QStringList &choices, const ShownText &shown = {});
+
+// The stored text of entry `index`: the one SetBoxChoices gave it, or the
+// entry's own text for an entry added without one (the tone boxes).
+QString StoredBoxText(const QComboBox *box, int index);
+// The stored texts of all entries, in list order.
+QStringList StoredBoxTexts(const QComboBox *box);
 
 // Makes any drop-down box of the settings take picks only: typed characters
 // (Backspace included) and input-method text are discarded before the box
@@ -26,10 +42,11 @@ void DiscardTypedCharacters(QComboBox *box);
 // it nor gives it the focus.
 void KeepWheelForFocusedBox(QComboBox *box);
 
-// Shows `text` in a box: selects the list entry of that text, or shows the
-// text itself when the list has none. Emits no signals. An editable box that
-// already shows the text is left alone, so the caret, the selection and the
-// undo steps of what the user is typing stay.
+// Shows the stored text `text` in a box: selects the list entry that stores
+// it (showing that entry's text), or shows the text itself when the list has
+// none. Emits no signals. An editable box that already shows that is left
+// alone, so the caret, the selection and the undo steps of what the user is
+// typing stay.
 void ShowBoxText(QComboBox *box, const QString &text);
 
 // A label with an object name derived from the control it names ("Combo2" ->

@@ -41,18 +41,17 @@ SettingsFrames::SettingsFrames(ConfigurationSession &session, QWidget *parent)
     // Model frame: model, band and bandwidth, one under the other.
     modelFrame_ = MakeFrame(tr("机型选择"), QStringLiteral("ModelFrame"), parent);
     auto *modelLayout = new QGridLayout(modelFrame_);
-    AddTextBox(TextSetting::Model, QStringLiteral("Combo1"), tr("机型："), ModelChoices(), modelFrame_);
+    AddTextBox(TextSetting::Model, QStringLiteral("Combo1"), tr("机型："), modelFrame_);
     bandBox_ = new QComboBox(modelFrame_);  // the band box takes picks from its list only
     bandBox_->setObjectName(QStringLiteral("Combo14"));
-    bandBox_->addItems(BandChoices());
+    SetBoxChoices(bandBox_, BandChoices());
     DiscardTypedCharacters(bandBox_);  // a typed digit would pick a band and ask the band question
     textBoxes_.push_back({TextSetting::Band, bandBox_, MakeLabel(tr("频段："), QStringLiteral("Combo14"), modelFrame_)});
     connect(bandBox_, &QComboBox::activated, this, [this](int index) {
-        session_.SetText(TextSetting::Band, bandBox_->itemText(index), ChangeBy::User);
+        session_.SetText(TextSetting::Band, StoredBoxText(bandBox_, index), ChangeBy::User);
         Refresh();  // a cancelled band change shows the old band again
     });
-    AddTextBox(TextSetting::Bandwidth, QStringLiteral("Combo13"), tr("段宽："), BandwidthChoices(),
-               modelFrame_);
+    AddTextBox(TextSetting::Bandwidth, QStringLiteral("Combo13"), tr("段宽："), modelFrame_);
     for (TextSetting s : {TextSetting::Model, TextSetting::Band, TextSetting::Bandwidth}) {
         const int row = modelLayout->rowCount();
         modelLayout->addWidget(LabelOf(s), row, 0);
@@ -62,12 +61,9 @@ SettingsFrames::SettingsFrames(ConfigurationSession &session, QWidget *parent)
     // Function frame: three boxes on the left, two check boxes on the right.
     functionFrame_ = MakeFrame(tr("功能设置"), QStringLiteral("FunctionFrame"), parent);
     auto *functionLayout = new QGridLayout(functionFrame_);
-    AddTextBox(TextSetting::SquelchLevel, QStringLiteral("Combo2"), tr("噪 音 级 数："),
-               SquelchLevelChoices(), functionFrame_);
-    AddTextBox(TextSetting::TimeOutTimer, QStringLiteral("Combo3"), tr("发射限时TOT:"),
-               TimeOutTimerChoices(), functionFrame_);
-    AddTextBox(TextSetting::MonitorKey, QStringLiteral("Combo12"), tr("Monitor Key："),
-               MonitorKeyChoices(), functionFrame_);
+    AddTextBox(TextSetting::SquelchLevel, QStringLiteral("Combo2"), tr("噪 音 级 数："), functionFrame_);
+    AddTextBox(TextSetting::TimeOutTimer, QStringLiteral("Combo3"), tr("发射限时TOT:"), functionFrame_);
+    AddTextBox(TextSetting::MonitorKey, QStringLiteral("Combo12"), tr("Monitor Key："), functionFrame_);
     AddFlagBox(FlagSetting::BatterySave, QStringLiteral("Check2"), tr("省电功能"), functionFrame_);
     AddFlagBox(FlagSetting::Beep, QStringLiteral("Check5"), tr("Beep标志"), functionFrame_);
     int row = 0;
@@ -84,16 +80,11 @@ SettingsFrames::SettingsFrames(ConfigurationSession &session, QWidget *parent)
     auto *scanLayout = new QGridLayout(scanFrame_);
     AddFlagBox(FlagSetting::ChannelScan, QStringLiteral("Check1"), tr("信道扫描"), scanFrame_);
     AddFlagBox(FlagSetting::PriorityScan, QStringLiteral("Check4"), tr("优先扫描"), scanFrame_);
-    AddTextBox(TextSetting::ScanMode, QStringLiteral("Combo5"), tr("扫描方式 ："), ScanModeChoices(),
-               scanFrame_);
-    AddTextBox(TextSetting::PriorityChannel, QStringLiteral("Combo9"), tr("优先扫描信道："),
-               session_.Configuration().PriorityChannelChoices(), scanFrame_);
-    AddTextBox(TextSetting::DwellTime, QStringLiteral("Combo6"), tr("停留时间："), DwellTimeChoices(),
-               scanFrame_);
-    AddTextBox(TextSetting::BackScanTime, QStringLiteral("Combo8"), tr("回扫时间："),
-               BackScanTimeChoices(), scanFrame_);
-    AddTextBox(TextSetting::RevertChannel, QStringLiteral("Combo7"), tr("恢复信道："),
-               RevertChannelChoices(), scanFrame_);
+    AddTextBox(TextSetting::ScanMode, QStringLiteral("Combo5"), tr("扫描方式 ："), scanFrame_);
+    AddTextBox(TextSetting::PriorityChannel, QStringLiteral("Combo9"), tr("优先扫描信道："), scanFrame_);
+    AddTextBox(TextSetting::DwellTime, QStringLiteral("Combo6"), tr("停留时间："), scanFrame_);
+    AddTextBox(TextSetting::BackScanTime, QStringLiteral("Combo8"), tr("回扫时间："), scanFrame_);
+    AddTextBox(TextSetting::RevertChannel, QStringLiteral("Combo7"), tr("恢复信道："), scanFrame_);
     AddFlagBox(FlagSetting::FixFlag, QStringLiteral("Check8"), tr("FIX"), scanFrame_);
     scanLayout->addWidget(CheckRow(BoxOf(FlagSetting::ChannelScan), LabelOf(FlagSetting::ChannelScan), scanFrame_), 0, 0);
     scanLayout->addWidget(CheckRow(BoxOf(FlagSetting::PriorityScan), LabelOf(FlagSetting::PriorityScan), scanFrame_), 1, 0);
@@ -136,12 +127,15 @@ SettingsFrames::SettingsFrames(ConfigurationSession &session, QWidget *parent)
 }
 
 QComboBox *SettingsFrames::AddTextBox(TextSetting setting, const QString &name, const QString &caption,
-                                      const QStringList &choices, QWidget *frame)
+                                      QWidget *frame)
 {
-    QComboBox *box = MakePickOnlyBox(name, choices, frame);
+    // The box shows each choice in the program's language and hands on the
+    // stored text of the entry picked.
+    QComboBox *box = MakePickOnlyBox(
+        name, SettingChoices(setting), [setting](const QString &stored) { return ShownSettingText(setting, stored); }, frame);
     textBoxes_.push_back({setting, box, MakeLabel(caption, name, frame)});
     connect(box, &QComboBox::activated, this, [this, setting, box](int index) {
-        session_.SetText(setting, box->itemText(index), ChangeBy::User);
+        session_.SetText(setting, StoredBoxText(box, index), ChangeBy::User);
         Refresh();
     });
     return box;
@@ -197,14 +191,8 @@ void SettingsFrames::Refresh()
     const ControlState &controls = session_.Controls();
 
     QComboBox *priorityBox = BoxOf(TextSetting::PriorityChannel);
-    QStringList shownChoices;
-    for (int i = 0; i < priorityBox->count(); ++i)
-        shownChoices << priorityBox->itemText(i);
-    if (shownChoices != config.PriorityChannelChoices()) {
-        const QSignalBlocker blocker(priorityBox);
-        priorityBox->clear();
-        priorityBox->addItems(config.PriorityChannelChoices());
-    }
+    if (StoredBoxTexts(priorityBox) != config.PriorityChannelChoices())
+        SetBoxChoices(priorityBox, config.PriorityChannelChoices());
     for (const TextBox &t : textBoxes_)
         ShowBoxText(t.box, config.Text(t.setting));
     for (const FlagBox &f : flagBoxes_)

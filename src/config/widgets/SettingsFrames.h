@@ -42,8 +42,9 @@ private:
         QLabel *label;
     };
 
-    QComboBox *AddTextBox(TextSetting setting, const QString &name, const QString &caption,
-                          const QStringList &choices, QWidget *frame);
+    // A pick-only box with the setting's choices (the priority channel's
+    // follow the scan list: Refresh fills them).
+    QComboBox *AddTextBox(TextSetting setting, const QString &name, const QString &caption, QWidget *frame);
     QCheckBox *AddFlagBox(FlagSetting setting, const QString &name, const QString &caption, QWidget *frame);
     QLabel *LabelOf(TextSetting setting) const;
     QLabel *LabelOf(FlagSetting setting) const;

@@ -1,6 +1,7 @@
 #include "shell/widgets/AboutWindow.h"
 
 #include "base/Version.h"
+#include "base/widgets/TitleWidth.h"
 #include "shell/widgets/Artwork.h"
 
 #include <QGridLayout>
@@ -49,5 +50,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 1, 1, Qt::AlignRight | Qt::AlignBottom);
 
-    setFixedSize(5730 / 15, 3255 / 15);
+    // The designed size, wider only where the title needs it (the English
+    // title is longer than the Chinese one).
+    setFixedSize(SizeForTitle(QSize(5730 / 15, 3255 / 15), windowTitle()));
 }

@@ -1,9 +1,13 @@
 #include "shell/widgets/QtDialogs.h"
 
+#include "base/widgets/TitleWidth.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
@@ -61,12 +65,35 @@ std::optional<QString> ChooseFile(QWidget *parent, const FileDialogRequest &requ
         return std::nullopt;
     return path;
 }
+// A message box as wide as its caption needs in the title bar. The box sizes
+// itself to its text on every show, so the width goes in as an empty item of
+// that width across the row of its buttons: a short message under a long
+// caption ("No radio connected!" under "System Information") no longer cuts
+// the caption.
+void KeepCaptionWhole(QMessageBox &box)
+{
+    auto *layout = qobject_cast<QGridLayout *>(box.layout());
+    auto *buttons = box.findChild<QDialogButtonBox *>();
+    const int index = layout && buttons ? layout->indexOf(buttons) : -1;
+    if (index < 0)
+        return;
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    layout->getItemPosition(index, &row, &column, &rows, &columns);
+    const QMargins margins = layout->contentsMargins();
+    const int width = TitleWidth(box.windowTitle()) - margins.left() - margins.right();
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), row, 0, 1,
+                    layout->columnCount());
+}
 } // namespace
 
 void QtDialogs::Message(const QString &caption, const QString &text, MessageIcon icon)
 {
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, caption, text,
                     QMessageBox::Ok, parent_);
+    KeepCaptionWhole(box);
     box.exec();
 }
 
@@ -74,6 +101,7 @@ bool QtDialogs::Confirm(const QString &caption, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Ok);
+    KeepCaptionWhole(box);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -91,6 +119,7 @@ SaveAnswer QtDialogs::AskToSave(const QString &caption, const QString &text)
     cancel->setObjectName(QStringLiteral("CancelButton"));
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
+    KeepCaptionWhole(box);
     box.exec();
     if (box.clickedButton() == save)
         return SaveAnswer::Save;

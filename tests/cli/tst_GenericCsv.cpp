@@ -404,8 +404,9 @@ private Q_SLOTS:
     }
 
     // On the command line: each note is one line on standard error after
-    // the list's name; a refusal writes nothing; a wrong --format and
-    // --skip-extra for our own table are wrong usage.
+    // the list's name; a refusal writes nothing, and so does --strict with
+    // a value stored otherwise; a wrong --format, an encoding for the
+    // generic layout and --skip-extra for our own table are wrong usage.
     void commandLine()
     {
         NoLines lines;
@@ -427,7 +428,23 @@ private Q_SLOTS:
                                            "没有写入任何文件。"}));
         QVERIFY(!QFile::exists(folder.filePath("no.zlt")));
 
+        // --strict holds for a list as for a table: a frequency off the
+        // channel grid is stored otherwise, so nothing is written.
+        const QString offGrid = folder.filePath("grid.csv");
+        QVERIFY(WriteFileBytes(offGrid, List({"Location,Frequency", "1,401.0031"})));
+        const CliRun strict = RunProgram({"import-csv", "--strict", offGrid, "--base", Fixture(kScanning), "-o",
+                                          folder.filePath("strict.zlt")},
+                                         lines);
+        QCOMPARE(strict.Code(), 3);
+        QCOMPARE(strict.err.value(0), QStringLiteral("CH01 接收频率MHz: \"401.00310\" 存为 401.00500（信道步进）"));
+        QVERIFY(!QFile::exists(folder.filePath("strict.zlt")));
+
         QCOMPARE(RunProgram({"export-csv", Fixture(kFleet), "-o", folder.filePath("x.csv"), "--format", "excel"}, lines).Code(), 2);
+        QCOMPARE(RunProgram({"export-csv", Fixture(kFleet), "-o", folder.filePath("x.csv"), "--format", "chirp",
+                             "--encoding", "gbk"},
+                            lines)
+                     .Code(),
+                 2);
         const QString ours = folder.filePath("ours.csv");
         QCOMPARE(RunProgram({"export-csv", Fixture(kFleet), "-o", ours}, lines).Code(), 0);
         QCOMPARE(RunProgram({"import-csv", ours, "--skip-extra", "--base", Fixture(kFleet), "-o", folder.filePath("y.zlt")}, lines)

@@ -296,6 +296,10 @@
         <source>只有 CH01 到 CH15 能扫描；这个单元格应为空白</source>
         <translation>only CH01 to CH15 can be scanned; leave the cell blank</translation>
     </message>
+    <message>
+        <source>文件远大于信道列表（%1 字节）</source>
+        <translation>the file is far larger than a channel list (%1 bytes)</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCsvImport</name>
@@ -787,6 +791,14 @@
         <source>--encoding 只能是 utf-8 或 gbk，不能是 &apos;%1&apos;</source>
         <translation>--encoding takes utf-8 or gbk, not &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>--format 只能是 qx914b 或 chirp，不能是 &apos;%1&apos;</source>
+        <translation>--format is qx914b or chirp, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--format chirp 总是写 UTF-8，不能与 --encoding 同用</source>
+        <translation>--format chirp always writes UTF-8 and takes no --encoding</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -855,6 +867,137 @@
     </message>
 </context>
 <context>
+    <name>GenericCsv</name>
+    <message>
+        <source>&quot;%1&quot; 不是 Duplex 的值：应为空白、+、-、split 或 off</source>
+        <translation>&quot;%1&quot; is not a Duplex: empty, +, -, split or off</translation>
+    </message>
+    <message>
+        <source>Duplex %1 需要 Offset 列，而列表中没有这一列</source>
+        <translation>Duplex %1 needs an Offset column, which the list lacks</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是以 MHz 为单位的频率</source>
+        <translation>&quot;%1&quot; is not a frequency in MHz</translation>
+    </message>
+    <message>
+        <source>split 需要在这里给出发射频率</source>
+        <translation>split needs the transmit frequency here</translation>
+    </message>
+    <message>
+        <source>Frequency 减去 Offset 后没有发射频率</source>
+        <translation>Frequency minus Offset leaves no transmit frequency</translation>
+    </message>
+    <message>
+        <source>这种亚音方式需要 %1 列，而列表中没有这一列</source>
+        <translation>this tone mode needs a %1 column, which the list lacks</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是以 Hz 为单位的 CTCSS 亚音</source>
+        <translation>&quot;%1&quot; is not a CTCSS tone in Hz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是三位数字的 DCS 码</source>
+        <translation>&quot;%1&quot; is not a DCS code of three digits</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是两个 N 或 R 字母</source>
+        <translation>&quot;%1&quot; is not two letters N or R</translation>
+    </message>
+    <message>
+        <source>%1 及另外 %2 行</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>文件是空的</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>标题行中没有 %1 列</source>
+        <translation>the heading has no %1 column</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是整数</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>Location %1 重复出现（第一次在第 %2 行）</source>
+        <translation>Location %1 is given again (first in row %2)</translation>
+    </message>
+    <message>
+        <source>这是第 17 个有频率的行：对讲机只有 %1 个信道</source>
+        <translation>the 17th row with a frequency: the radio has %1 channels</translation>
+    </message>
+    <message>
+        <source>Frequency：没有频率的行未导入</source>
+        <translation>Frequency: rows without a frequency are left out</translation>
+    </message>
+    <message>
+        <source>Location：对讲机只有 %1 个信道；第 16 个之后有频率的行未导入</source>
+        <translation>Location: the radio has %1 channels; the rows after the 16th with a frequency are left out</translation>
+    </message>
+    <message>
+        <source>Name：对讲机不保存信道名称；未导入</source>
+        <translation>Name: the radio keeps no channel names; left out</translation>
+    </message>
+    <message>
+        <source>Power：对讲机没有各信道的功率设置；未导入</source>
+        <translation>Power: the radio has no power level per channel; left out</translation>
+    </message>
+    <message>
+        <source>Frequency：对讲机的频率以 10 Hz 为单位；已舍入到最近的 10 Hz</source>
+        <translation>Frequency: the radio tunes in steps of 10 Hz; rounded to the nearest step</translation>
+    </message>
+    <message>
+        <source>Tone %1：对讲机没有这种亚音方式；按无亚音导入</source>
+        <translation>Tone %1: the radio has no place for this tone mode; taken without tones</translation>
+    </message>
+    <message>
+        <source>Mode %1：对讲机只收发 FM；按 FM 信道导入</source>
+        <translation>Mode %1: the radio sends and receives FM only; taken as FM channels</translation>
+    </message>
+    <message>
+        <source>Mode：各行 FM 与 NFM 混杂，而对讲机所有信道共用一个段宽；段宽保持基础文件中的 %1，与这些行不同</source>
+        <translation>Mode: the rows mix FM and NFM and the radio has one bandwidth for all channels; the bandwidth stays %1 as in the base file, unlike these rows</translation>
+    </message>
+    <message>
+        <source>Mode：所有行都是 %1；%2由 %4 改为 %3</source>
+        <translation>Mode: every row is %1; %2 set to %3 from %4</translation>
+    </message>
+    <message>
+        <source>Skip %1：对讲机只分扫描与跳过（S）；按扫描导入</source>
+        <translation>Skip %1: the radio knows only scanned and skipped (S); taken as scanned</translation>
+    </message>
+    <message>
+        <source>Skip：CH16 不能扫描；按跳过导入</source>
+        <translation>Skip: CH16 can never be scanned; taken as skipped</translation>
+    </message>
+    <message>
+        <source>Skip：基础文件中“%1”是关闭的，扫描列表保持基础文件中的样子，与这些行不同</source>
+        <translation>Skip: %1 is off in the base file, so the scan list stays as it is there, unlike these rows</translation>
+    </message>
+    <message>
+        <source>Skip：%1 %2 已不在扫描列表中；现在为 &quot;OFF&quot;</source>
+        <translation>Skip: %1 %2 is no longer in the scan list; it is now &quot;OFF&quot;</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>，第 %1 列</source>
+        <translation>, column %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 &quot;%3&quot; 不是任何亚音；按无亚音写出</source>
+        <translation>%1 %2 &quot;%3&quot;: names no tone; written as none</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>帮助</source>
@@ -886,6 +1029,14 @@
     <message>
         <source>%1: 有 %2 个单元格会被改动，--strict 不接受；没有写入任何文件。</source>
         <translation>%1: %2 cells would be stored otherwise than the table gives them, which --strict refuses. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>（--skip-extra 只取前 16 行）</source>
+        <translation> (--skip-extra takes the first 16)</translation>
+    </message>
+    <message>
+        <source>--skip-extra 只用于通用格式的信道列表（标题行中有 Location 和 Frequency）</source>
+        <translation>--skip-extra is for lists in the generic layout (a heading with Location and Frequency)</translation>
     </message>
 </context>
 <context>

@@ -380,3 +380,31 @@ std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells)
         return CsvFault{row, kCsvScan, CsvText::tr("只有 CH01 到 CH15 能扫描；这个单元格应为空白")};
     return std::nullopt;
 }
+
+CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit, int maxRecords)
+{
+    CsvRecords result;
+    if (bytes.size() > limit) {
+        result.fault = CsvFault{0, 0, CsvText::tr("文件远大于信道列表（%1 字节）").arg(bytes.size())};
+        return result;
+    }
+    const std::optional<QString> text = TableText(bytes);
+    if (!text) {
+        result.fault = CsvFault{0, 0, CsvText::tr("文件不是 UTF-8、带字节序标记的 UTF-16 或 GBK 编码的文本")};
+        return result;
+    }
+    CsvReader reader{*text};
+    QList<QString> cells;
+    QList<QStringList> records;
+    for (; !reader.AtEnd() && (maxRecords < 0 || records.size() < maxRecords); ++reader.row) {
+        if (std::optional<CsvFault> fault = reader.ReadRecord(cells)) {
+            result.fault = *fault;
+            return result;
+        }
+        // A blank line holds nothing; kept as a record without cells, it
+        // costs no more than its place in the list.
+        records << (AllBlank(cells) ? QStringList() : QStringList(cells));
+    }
+    result.records = std::move(records);
+    return result;
+}

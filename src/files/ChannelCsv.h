@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -119,3 +121,18 @@ std::optional<CsvFault> CheckChannelCells(int channel, const CsvRow &cells);
 // Whether the scan cell of channel 1..32 is "Yes" or "No" for CH01..CH15
 // and blank for the others, which have no scan-list box.
 std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells);
+
+// The records of a CSV file in another program's layout, each a list of its
+// cells, read as ParseChannelCsv reads a table (UTF-8, UTF-16 or GBK as the
+// bytes say, quoted cells, cells trimmed, a formula apostrophe taken off)
+// without judging the heading or the rows. A blank line, or one of empty
+// cells only, is a record without cells; record i is row i + 1 as a
+// spreadsheet counts (a quoted cell that spans lines aside). Bytes beyond
+// `limit`, bytes in none of those encodings and a malformed record give a
+// fault instead, a record's at its row. With `maxRecords` not negative,
+// reading stops after that many records.
+struct CsvRecords {
+    std::optional<QList<QStringList>> records;
+    CsvFault fault;  // when there are no records
+};
+CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit, int maxRecords = -1);

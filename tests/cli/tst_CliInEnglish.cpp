@@ -209,6 +209,31 @@ private Q_SLOTS:
         QCOMPARE(run.err, (QStringList{"CH05 RX MHz: \"412.553\" stored as 412.55500 (channel grid)",
                                        "CH05 RX tone: \"100\" stored as 100.0 (the tone's standard form)"}));
     }
+
+    // A list in the generic CSV layout: what the radio cannot take, the
+    // cells the editor stores otherwise, and a transmit frequency outside
+    // the band, all said in English at the list's own columns.
+    void genericList()
+    {
+        InEnglish english;
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString list = folder.filePath("list.csv");
+        QVERIFY(WriteFileBytes(list, "Location,Name,Frequency,Duplex,Offset\r\n1,CLUB,401.0031,,\r\n"));
+        // The fleet's file without a priority channel, which the list would empty.
+        const QString base = Fixture(QStringLiteral("cli/scanning.zlt"));
+        const CliRun run = RunProgram({"import-csv", list, "--base", base, "-o", folder.filePath("out.zlt")}, lines);
+        QCOMPARE(run.Code(), 0);
+        QCOMPARE(run.err, (QStringList{list + ": Name: the radio keeps no channel names; left out (Location 1)",
+                                       "CH01 RX MHz: \"401.00310\" stored as 401.00500 (channel grid)",
+                                       "CH01 TX MHz: \"401.00310\" stored as 401.00500 (channel grid)"}));
+
+        QVERIFY(WriteFileBytes(list, "Location,Frequency,Duplex,Offset\r\n1,418,+,5\r\n"));
+        const CliRun refused = RunProgram({"import-csv", list, "--base", base, "-o", folder.filePath("no.zlt")}, lines);
+        QCOMPARE(refused.Code(), 3);
+        QCOMPARE(refused.err.value(0),
+                 list + ": row 2 (Location 1), column 4 (Offset): Note: the transmit frequency is outside the band.");
+    }
 };
 
 QTEST_GUILESS_MAIN(CliInEnglishTest)

@@ -1,8 +1,9 @@
 // The command-line program's radio commands against virtual radios on
 // pseudo-terminals, with the real serial link and the real clock: read gives
 // the bytes of the window's read and Save, write sends the frames of the
-// window's Open and write, verify finds a changed tone, and several radios
-// are programmed at once while one stays silent and one hangs up.
+// window's Open and write, verify finds a changed tone, several radios are
+// programmed at once while one stays silent and one hangs up, and a repeater
+// list in the generic CSV layout reaches a radio.
 
 #include "CliTestSupport.h"
 #include "PtyRadio.h"
@@ -264,6 +265,28 @@ private Q_SLOTS:
         QCOMPARE(run.err, QStringList{port + ": 连接错误,请重试!"});
         QCOMPARE(radios.WrittenBlocks(1), WindowFrames(kFleet).mid(0, 20));
         QVERIFY(!run.progress.value(port).join(' ').contains("读频"));
+    }
+
+    // A club's list of 16 repeaters in the generic CSV layout, every tone
+    // mode among them: imported onto a file, written to a radio and read
+    // back the same.
+    void repeaterListToTheRadio()
+    {
+        Radios radios;
+        const QString port = radios.Add(QByteArray(kMemorySize, char(0xFF)));
+        const QString list = Fixture(QStringLiteral("cli/repeaters.csv"));
+        const QString zlt = radios.Folder() + "/club.zlt";
+        const CliRun imported = RunProgram({"import-csv", list, "--base", kFleet, "-o", zlt}, radios);
+        QCOMPARE(imported.Code(), 0);
+        QCOMPARE(imported.err.size(), 2);  // the names and the power levels, each said once
+        const RadioConfiguration club = OpenedAsTheWindowDoes(zlt);
+        QCOMPARE(club.Channels()[11].RxTone(), QStringLiteral("D754I"));
+        QCOMPARE(club.Channels()[11].TxTone(), QStringLiteral("D023N"));
+
+        const CliRun run = RunProgram({"write", "--verify", "--port", port, zlt}, radios);
+        QCOMPARE(run.Code(), 0);
+        QCOMPARE(run.out, QStringList{port + ": 写频完成，读回核对无误"});
+        QCOMPARE(radios.WrittenBlocks(1), WindowFrames(zlt));
     }
 
     // --retries: a radio that holds the answer to a judged acknowledgement

@@ -9,6 +9,7 @@
 #include "config/ConfigurationSession.h"
 #include "files/ChannelCsv.h"
 #include "files/ChannelCsvImport.h"
+#include "files/GenericCsvImport.h"
 
 #include <QCoreApplication>
 
@@ -28,11 +29,33 @@ const QCommandLineOption kOutput = OutputOption(
 const QCommandLineOption kStrict(QStringLiteral("strict"),
                                  QStringLiteral("Refuse the import (exit status 3, nothing written) when the channel "
                                                 "editor would store any cell otherwise than the table gives it."));
+const QCommandLineOption kSkipExtra(QStringLiteral("skip-extra"),
+                                    QStringLiteral("For a list in the generic layout: take the first 16 rows with a "
+                                                   "frequency and leave the rest out, instead of refusing the list."));
 
 // A cell of the table as a message echoes it: cut, nothing a terminal obeys.
 QString Echoed(const QString &cell)
 {
     return EchoedValue(cell);
+}
+
+// Puts a list in the generic layout into the session: what the radio cannot
+// take is said once per kind; a refusal is said with its row and column.
+// Whether the list was taken.
+bool ImportList(CliContext &context, ConfigurationSession &session, const QString &table, const GenericCsvList &list,
+                bool skipExtra, QList<FieldChange> &changes)
+{
+    const GenericImport imported = ImportGenericCsv(session, list, skipExtra, &changes);
+    if (imported.fault) {
+        QString text = QStringLiteral("%1: %2").arg(table, GenericFaultText(list, *imported.fault, Echoed));
+        if (imported.tooManyRows)
+            text += ImportText::tr("（--skip-extra 只取前 16 行）");
+        context.console.Err(text);
+        return false;
+    }
+    for (const GenericNote &note : imported.notes)
+        context.console.Err(QStringLiteral("%1: %2").arg(table, GenericNoteText(note, Echoed)));
+    return true;
 }
 
 ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
@@ -48,18 +71,37 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         return Report(context, *refused);
 
     QByteArray bytes;
-    if (std::optional<Failure> failure = ReadWholeFile(table, kMaxCsvBytes, bytes))
+    if (std::optional<Failure> failure = ReadWholeFile(table, std::max(kMaxCsvBytes, kMaxGenericCsvBytes), bytes))
         return Report(context, *failure);
-    const ChannelCsvParse parsed = ParseChannelCsv(bytes);
-    if (!parsed.table)
-        return Report(context, {ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(table, CsvFaultText(parsed.fault, Echoed))});
+    // A list in the generic layout names its columns in its heading; our
+    // own table's heading names none of them.
+    std::optional<GenericCsvList> list;
+    std::optional<ChannelCsvTable> channels;
+    if (IsGenericCsv(bytes)) {
+        GenericCsvParse parsed = ParseGenericCsv(bytes);
+        if (!parsed.list)
+            return Report(context, {ExitStatus::FileProblem,
+                                    QStringLiteral("%1: %2").arg(table, GenericFaultText({}, parsed.fault, Echoed))});
+        list = std::move(parsed.list);
+    } else {
+        if (parser.isSet(kSkipExtra))
+            return Report(context, {ExitStatus::Usage, ImportText::tr("--skip-extra 只用于通用格式的信道列表"
+                                                                      "（标题行中有 Location 和 Frequency）")});
+        ChannelCsvParse parsed = ParseChannelCsv(bytes);
+        if (!parsed.table)
+            return Report(context, {ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(table, CsvFaultText(parsed.fault, Echoed))});
+        channels = std::move(parsed.table);
+    }
 
     ConsoleDialogs dialogs(context.console, base);
     ConfigurationSession session(dialogs);
     if (std::optional<Failure> failure = OpenConfiguration(session, base))
         return Report(context, *failure);
     QList<FieldChange> changes;
-    if (const std::optional<CsvFault> fault = ImportChannelCsv(session, *parsed.table, &changes)) {
+    if (list) {
+        if (!ImportList(context, session, table, *list, parser.isSet(kSkipExtra), changes))
+            return Report(context, {ExitStatus::FileProblem, ImportText::tr("没有写入任何文件。")});
+    } else if (const std::optional<CsvFault> fault = ImportChannelCsv(session, *channels, &changes)) {
         context.console.Err(QStringLiteral("%1: %2").arg(table, CsvFaultText(*fault, Echoed)));
         return Report(context, {ExitStatus::FileProblem, ImportText::tr("没有写入任何文件。")});
     }
@@ -81,7 +123,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition ImportCsvDefinition()
 {
     return {QStringLiteral("import-csv"),
-            QStringLiteral("import-csv [--strict] CHANNELS.csv --base FILE.zlt -o OUT.zlt"),
+            QStringLiteral("import-csv [--strict] [--skip-extra] CHANNELS.csv --base FILE.zlt -o OUT.zlt"),
             QStringLiteral("Replace the channels of a configuration file from a CSV table and save a new file."),
             QStringLiteral("Takes FILE.zlt as the window's Open does and replaces its channels and scan-list entries "
                            "from CHANNELS.csv, a table as export-csv writes it: UTF-8 with or without a byte-order "
@@ -103,8 +145,25 @@ CommandDefinition ImportCsvDefinition()
                            "list, or a scan-list change the window does not allow refuses the whole import with the "
                            "row, the column and the reason (exit status 3); nothing is written. OUT.zlt is saved as "
                            "the window's Save does (read-only afterwards) and is never a file that already carries "
-                           "the read-only mark."),
-            {kBase, kOutput, kStrict},
+                           "the read-only mark.\n\n"
+                           "CHANNELS.csv may also be a channel list in the generic CSV layout that many radio "
+                           "programmers and repeater directories write, recognised by its heading (columns named "
+                           "Location, Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, RxDtcsCode, "
+                           "DtcsPolarity, CrossMode, Mode, Skip, in any order; others ignored). Its rows with a "
+                           "frequency fill CH01..CH16 in Location order, and channels the list does not fill become "
+                           "empty, so the radio holds exactly the list; more than 16 such rows are refused, naming "
+                           "the 17th, unless --skip-extra takes the first 16. The transmit frequency follows Duplex "
+                           "and Offset (+, -, split, off), the tones follow Tone and CrossMode (CTCSS as 88.5, DCS "
+                           "as D023N or D023I from DtcsPolarity), Skip S leaves a channel out of the scan list while "
+                           "channel scan is on in FILE.zlt, and Mode FM or NFM sets the bandwidth when every row "
+                           "agrees. A channel filled from the list keeps FILE.zlt's busy lock and SHIFT when it is "
+                           "used there, else No for both; the test channels and the other settings stay FILE.zlt's. "
+                           "The list then goes through the channel editor as a table does, with the same refusals, "
+                           "change lines and --strict. What the radio cannot take as the list says it (a name, a "
+                           "power level, a tone mode or mode it has no place for, rows that disagree on FM and NFM, "
+                           "CH16 not skipped, Skip while channel scan is off, rows without a frequency, rows left "
+                           "out) is said once per kind on standard error, with the Locations it concerns."),
+            {kBase, kOutput, kStrict, kSkipExtra},
             {{QStringLiteral("CHANNELS.csv"), QStringLiteral("The channel table to take.")}},
             {},
             &Run};

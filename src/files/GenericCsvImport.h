@@ -1,0 +1,34 @@
+#pragma once
+
+#include "files/ChannelChanges.h"
+#include "files/GenericCsv.h"
+
+#include <optional>
+
+class ConfigurationSession;
+
+// What became of a list put into a configuration.
+struct GenericImport {
+    // Where the list is at fault, in its own rows and columns (see
+    // GenericFaultText); the caller must not keep the session then.
+    std::optional<CsvFault> fault;
+    bool tooManyRows = false;  // the fault is the 17th row with a frequency
+    // What the radio could not take as the list says it, one per kind.
+    QList<GenericNote> notes;
+};
+
+// Puts a list in the generic layout into the session's configuration as our
+// own channel table would go in: the list becomes that table, whose rows
+// then go through the channel editor's OK and the scan-list rule exactly
+// as ImportChannelCsv takes them (band and grid checks, tone corrections,
+// the refusal of the whole list on any warning). CH01..CH16 get the list's
+// rows in Location order and are empty where the list has none, so the
+// radio holds exactly the list; a channel filled from the list keeps the
+// base's busy lock and SHIFT when it is used in the base, and "No " for both
+// otherwise. The test channels and every setting stay the base's, except
+// the bandwidth when every row's Mode agrees, and the scan list, which
+// follows Skip while channel scan is on. The session's view is normal again
+// afterwards. `changes`, when given, gets every field the editor stored
+// otherwise than the list's row gave it, as ImportChannelCsv reports them.
+GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvList &list, bool skipExtra,
+                               QList<FieldChange> *changes = nullptr);

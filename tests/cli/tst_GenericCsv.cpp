@@ -1,0 +1,458 @@
+// Channel lists in the generic CSV layout: what a row becomes on the radio
+// or why the list is refused, and what is said about it; the order the rows
+// fill the channels in; the export of every tone mode; and the round trip
+// through export-csv --format chirp and import-csv.
+
+#include "CliTestSupport.h"
+#include "cli/ConfigurationFiles.h"
+#include "config/ConfigurationSession.h"
+#include "files/ConfigurationFileIo.h"
+#include "files/GenericCsv.h"
+#include "files/GenericCsvImport.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kFleet = QStringLiteral("cli/fleet.zlt");
+// The fleet's file without a priority channel: emptying CH03 says nothing.
+const QString kScanning = QStringLiteral("cli/scanning.zlt");
+const QString kExample = QStringLiteral("example.zlt");
+// Location 1, Name 2, Frequency 3, Duplex 4, Offset 5, Tone 6, rToneFreq 7,
+// cToneFreq 8, DtcsCode 9, DtcsPolarity 10, RxDtcsCode 11, CrossMode 12,
+// Mode 13, Skip 14, Power 15.
+const QString kHead = QStringLiteral("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                                     "DtcsPolarity,RxDtcsCode,CrossMode,Mode,Skip,Power");
+
+// A session holding a fixture file, opened as the window opens it.
+struct Opened {
+    explicit Opened(const QString &name)
+    {
+        const std::optional<Failure> failure = OpenConfiguration(session, Fixture(name));
+        if (failure)
+            qWarning("%s", qPrintable(failure->message));
+        ok = !failure;
+    }
+    ScriptedDialogs dialogs;
+    ConfigurationSession session{dialogs};
+    bool ok = false;
+};
+
+QByteArray List(const QStringList &lines)
+{
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// What an import says: the refusal, or the notes.
+struct Said {
+    QStringList lines;
+    bool refused = false;
+};
+
+Said Import(ConfigurationSession &session, const QByteArray &bytes, bool skipExtra = false)
+{
+    Said said;
+    const GenericCsvParse parsed = ParseGenericCsv(bytes);
+    if (!parsed.list) {
+        said.lines << GenericFaultText({}, parsed.fault);
+        said.refused = true;
+        return said;
+    }
+    const GenericImport imported = ImportGenericCsv(session, *parsed.list, skipExtra);
+    if (imported.fault) {
+        said.lines << GenericFaultText(*parsed.list, *imported.fault);
+        said.refused = true;
+    }
+    for (const GenericNote &note : imported.notes)
+        said.lines << GenericNoteText(note);
+    return said;
+}
+
+// RxFrequency, TxFrequency, RxTone, TxTone, BusyLock, Shift without their blanks.
+QStringList Fields(const ChannelRecord &record)
+{
+    QStringList fields;
+    for (ChannelField field : {ChannelField::RxFrequency, ChannelField::TxFrequency, ChannelField::RxTone,
+                               ChannelField::TxTone, ChannelField::BusyLock, ChannelField::Shift})
+        fields << record.Get(field).trimmed();
+    return fields;
+}
+
+}  // namespace
+
+class GenericCsvTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void importRows_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QByteArray>("list");
+        // CH01 as stored (see Fields), or nothing when the list is refused.
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<bool>("scanned");  // CH01's scan-list entry afterwards
+        QTest::addColumn<QString>("bandwidth");
+        QTest::addColumn<QStringList>("said");
+        const auto row = [](const QString &cells) { return List({kHead, cells}); };
+        const auto ch01 = [](const QString &rx, const QString &tx, const QString &rxTone, const QString &txTone) {
+            // The base's CH01 is used and has busy lock on, SHIFT off.
+            return QStringList{rx, tx, rxTone, txTone, "Yes", "No"};
+        };
+        const QString wide = QStringLiteral("Wide");
+        const QStringList none;
+
+        // Each duplex kind.
+        QTest::newRow("simplex, no tones") << kScanning << row("1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,")
+                                           << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide << none;
+        QTest::newRow("duplex +") << kScanning << row("1,,409.012500,+,5.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,")
+                                  << ch01("409.01250", "414.01250", "OFF", "OFF") << true << wide << none;
+        QTest::newRow("duplex -") << kScanning << row("1,,414.512500,-,5.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,")
+                                  << ch01("414.51250", "409.51250", "OFF", "OFF") << true << wide << none;
+        QTest::newRow("split") << kScanning << row("1,,401.000000,split,419.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,")
+                               << ch01("401.00000", "419.00000", "OFF", "OFF") << true << wide << none;
+        QTest::newRow("off: receive only") << kScanning
+                                           << row("1,,405.250000,off,0.000000,TSQL,88.5,67.0,023,NN,023,Tone->Tone,FM,,")
+                                           << ch01("405.25000", "", "67.0", "") << true << wide << none;
+        QTest::newRow("no Duplex column") << kScanning << List({"Location,Frequency,Tone,rToneFreq", "1,402.5,Tone,100.0"})
+                                          << ch01("402.50000", "402.50000", "OFF", "100.0") << true << wide << none;
+
+        // Each tone mode.
+        QTest::newRow("Tone") << kScanning << row("1,,401.500000,,0.000000,Tone,88.5,100.0,023,NN,023,Tone->Tone,FM,,")
+                              << ch01("401.50000", "401.50000", "OFF", "88.5") << true << wide << none;
+        QTest::newRow("TSQL") << kScanning << row("1,,401.500000,,0.000000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,FM,,")
+                              << ch01("401.50000", "401.50000", "100.0", "100.0") << true << wide << none;
+        QTest::newRow("DTCS") << kScanning << row("1,,401.500000,,0.000000,DTCS,88.5,88.5,023,NN,754,Tone->Tone,FM,,")
+                              << ch01("401.50000", "401.50000", "D023N", "D023N") << true << wide << none;
+        QTest::newRow("DTCS reversed on receive")
+            << kScanning << row("1,,401.500000,,0.000000,DTCS,88.5,88.5,754,NR,023,Tone->Tone,FM,,")
+            << ch01("401.50000", "401.50000", "D754I", "D754N") << true << wide << none;
+        QTest::newRow("a whole-number tone") << kScanning << row("1,,401.500000,,0.000000,Tone,100,88.5,023,NN,023,,FM,,")
+                                             << ch01("401.50000", "401.50000", "OFF", "100.0") << true << wide << none;
+
+        // Each cross mode.
+        const auto cross = [&](const QString &mode) {
+            return row(QStringLiteral("1,,401.500000,,0.000000,Cross,100.0,123.0,131,RN,445,%1,FM,,").arg(mode));
+        };
+        QTest::newRow("Tone->Tone") << kScanning << cross("Tone->Tone") << ch01("401.50000", "401.50000", "123.0", "100.0")
+                                    << true << wide << none;
+        QTest::newRow("Tone->DTCS") << kScanning << cross("Tone->DTCS") << ch01("401.50000", "401.50000", "D445N", "100.0")
+                                    << true << wide << none;
+        QTest::newRow("DTCS->Tone") << kScanning << cross("DTCS->Tone") << ch01("401.50000", "401.50000", "123.0", "D131I")
+                                    << true << wide << none;
+        QTest::newRow("DTCS->") << kScanning << cross("DTCS->") << ch01("401.50000", "401.50000", "OFF", "D131I") << true
+                                << wide << none;
+        QTest::newRow("->DTCS") << kScanning << cross("->DTCS") << ch01("401.50000", "401.50000", "D445N", "OFF") << true
+                                << wide << none;
+        QTest::newRow("->Tone") << kScanning << cross("->Tone") << ch01("401.50000", "401.50000", "123.0", "OFF") << true
+                                << wide << none;
+        QTest::newRow("DTCS->DTCS") << kScanning << cross("DTCS->DTCS") << ch01("401.50000", "401.50000", "D445N", "D131I")
+                                    << true << wide << none;
+        QTest::newRow("older list: no CrossMode, no RxDtcsCode")
+            << kScanning << List({"Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode",
+                               "1,,401.500000,,0.000000,Cross,100.0,123.0,131,NN,FM"})
+            << ch01("401.50000", "401.50000", "123.0", "100.0") << true << wide << none;
+        QTest::newRow("older list: DTCS->DTCS on DtcsCode")
+            << kScanning << List({"Location,Frequency,Tone,DtcsCode,DtcsPolarity,CrossMode", "1,401.5,Cross,131,NR,DTCS->DTCS"})
+            << ch01("401.50000", "401.50000", "D131I", "D131N") << true << wide << none;
+        QTest::newRow("columns in another order")
+            << kScanning << List({"Skip,DtcsCode,Tone,Offset,Frequency,CrossMode,Duplex,Location,cToneFreq,rToneFreq",
+                               ",754,Cross,1.5,410.000000,DTCS->Tone,-,1,67.0,88.5"})
+            << ch01("410.00000", "408.50000", "67.0", "D754N") << true << wide << none;
+
+        // What the radio cannot take is said and the channel taken without it.
+        QTest::newRow("skipped") << kScanning << row("1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,S,")
+                                 << ch01("401.50000", "401.50000", "OFF", "OFF") << false << wide << none;
+        QTest::newRow("a name and a power level")
+            << kScanning << row("1,CLUB,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,5.0W")
+            << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
+            << QStringList{"Name：对讲机不保存信道名称；未导入（Location 1）",
+                           "Power：对讲机没有各信道的功率设置；未导入（Location 1）"};
+        QTest::newRow("a tone mode the radio has no place for")
+            << kScanning << row("1,,401.500000,,0.000000,DTCS-R,88.5,88.5,023,NN,023,Tone->Tone,FM,,")
+            << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
+            << QStringList{"Tone \"DTCS-R\"：对讲机没有这种亚音方式；按无亚音导入（Location 1）"};
+        QTest::newRow("a cross mode the radio has no place for")
+            << kScanning << cross("Tone->NTone") << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
+            << QStringList{"Tone \"Cross Tone->NTone\"：对讲机没有这种亚音方式；按无亚音导入（Location 1）"};
+        QTest::newRow("AM and a priority mark")
+            << kScanning << row("1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,P,")
+            << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
+            << QStringList{"Mode \"AM\"：对讲机只收发 FM；按 FM 信道导入（Location 1）",
+                           "Skip \"P\"：对讲机只分扫描与跳过（S）；按扫描导入（Location 1）"};
+        QTest::newRow("finer than 10 Hz") << kScanning << row("1,,401.5000049,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,")
+                                          << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
+                                          << QStringList{"Frequency：对讲机的频率以 10 Hz 为单位；已舍入到最近的 "
+                                                         "10 Hz（Location 1）"};
+        QTest::newRow("a row without a frequency")
+            << kScanning << List({kHead, "0,,,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,",
+                               "1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,"})
+            << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
+            << QStringList{"Frequency：没有频率的行未导入（Location 0）"};
+        QTest::newRow("every row NFM") << kScanning << row("1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,,")
+                                       << ch01("401.50000", "401.50000", "OFF", "OFF") << true << "Narrow"
+                                       << QStringList{"Mode：所有行都是 \"NFM\"；段宽由 \"Wide\" 改为 \"Narrow\""};
+        QTest::newRow("FM and NFM mixed")
+            << kScanning << List({kHead, "1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,",
+                               "2,,402.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,,",
+                               "3,,403.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,,"})
+            << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
+            << QStringList{"Mode：各行 FM 与 NFM 混杂，而对讲机所有信道共用一个段宽；段宽保持基础文件中的 \"Wide\"，"
+                           "与这些行不同（Location 2, 3）"};
+        QTest::newRow("the priority channel skipped")
+            << kFleet << List({kHead, "1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,",
+                               "2,,402.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,",
+                               "3,,403.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,S,"})
+            << ch01("401.50000", "401.50000", "OFF", "OFF") << true << wide
+            << QStringList{"Skip：优先扫描信道 \"CH03\" 已不在扫描列表中；现在为 \"OFF\""};
+        QTest::newRow("channel scan off in the base")
+            << kExample << row("1,,401.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,")
+            << QStringList{"401.50000", "401.50000", "OFF", "OFF", "Yes", "No"} << false << wide
+            << QStringList{"Skip：基础文件中“信道扫描”是关闭的，扫描列表保持基础文件中的样子，与这些行不同（Location 1）"};
+
+        // Refusals: where, and why.
+        QTest::newRow("receive out of band")
+            << kScanning << row("1,,450.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
+            << QStringList{"第 2 行 (Location 1)，第 3 列 (Frequency): 请注意，接受频率值不在频段内？"};
+        QTest::newRow("transmit out of band")
+            << kScanning << row("1,,418.000000,+,5.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
+            << QStringList{"第 2 行 (Location 1)，第 5 列 (Offset): 请注意，发射频率值不在频段内？"};
+        QTest::newRow("far above every band")
+            << kScanning << row("1,,1296.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
+            << QStringList{"第 2 行 (Location 1)，第 3 列 (Frequency): 请注意，接受频率值不在频段内？"};
+        QTest::newRow("a CTCSS tone not in the tone list")
+            << kScanning << row("1,,401.500000,,0.000000,Tone,159.8,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
+            << QStringList{"第 2 行 (Location 1)，第 7 列 (rToneFreq): \"159.8\" 不在亚音列表中"};
+        QTest::newRow("a DCS code not in the tone list")
+            << kScanning << row("1,,401.500000,,0.000000,DTCS,88.5,88.5,017,NN,023,Tone->Tone,FM,,") << none << false << wide
+            << QStringList{"第 2 行 (Location 1)，第 9 列 (DtcsCode): \"D017N\" 不在亚音列表中"};
+        QTest::newRow("not a frequency")
+            << kScanning << row("1,,4O1.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
+            << QStringList{"第 2 行 (Location 1)，第 3 列 (Frequency): \"4O1.500000\" 不是以 MHz 为单位的频率"};
+        QTest::newRow("an unknown Duplex")
+            << kScanning << row("1,,401.500000,x,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
+            << QStringList{"第 2 行 (Location 1)，第 4 列 (Duplex): \"x\" 不是 Duplex 的值：应为空白、+、-、split 或 off"};
+        QTest::newRow("a polarity of other letters")
+            << kScanning << row("1,,401.500000,,0.000000,DTCS,88.5,88.5,023,NI,023,Tone->Tone,FM,,") << none << false << wide
+            << QStringList{"第 2 行 (Location 1)，第 10 列 (DtcsPolarity): \"NI\" 不是两个 N 或 R 字母"};
+        QTest::newRow("a tone column missing")
+            << kScanning << List({"Location,Frequency,Tone", "1,401.5,TSQL"}) << none << false << wide
+            << QStringList{"第 2 行 (Location 1)，第 3 列 (Tone): 这种亚音方式需要 cToneFreq 列，而列表中没有这一列"};
+        QTest::newRow("no Frequency column") << kScanning << List({"Location,Name", "1,CLUB"}) << none << false << wide
+                                             << QStringList{"第 1 行: 标题行中没有 Frequency 列"};
+        QTest::newRow("a Location given twice")
+            << kScanning << List({"Location,Frequency", "1,401.5", "1,402.5"}) << none << false << wide
+            << QStringList{"第 3 行 (Location 1)，第 1 列 (Location): Location 1 重复出现（第一次在第 2 行）"};
+        QTest::newRow("a Location that is no number")
+            << kScanning << List({"Location,Frequency", "A1,401.5"}) << none << false << wide
+            << QStringList{"第 2 行 (Location A1)，第 1 列 (Location): \"A1\" 不是整数"};
+    }
+    // One row, or a few, through the import onto a base file: CH01 as the
+    // radio will hold it, its place in the scan list and the bandwidth, and
+    // every line said; or the refusal with its row and column.
+    void importRows()
+    {
+        QFETCH(QString, base);
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, stored);
+        QFETCH(bool, scanned);
+        QFETCH(QString, bandwidth);
+        QFETCH(QStringList, said);
+        Opened opened(base);
+        QVERIFY(opened.ok);
+        QVERIFY(IsGenericCsv(list));
+        const Said result = Import(opened.session, list);
+        QCOMPARE(result.lines.join(QLatin1Char('\n')), said.join(QLatin1Char('\n')));
+        QCOMPARE(result.refused, stored.isEmpty());
+        if (result.refused)
+            return;
+        const RadioConfiguration &after = opened.session.Configuration();
+        QCOMPARE(Fields(after.Channels()[1]), stored);
+        QCOMPARE(after.ScanListEntry(0), scanned);
+        QCOMPARE(after.Bandwidth(), bandwidth);
+    }
+
+    // The rows go to CH01, CH02, ... in Location order, wherever they stand
+    // in the file; the channels after them become empty and leave the scan
+    // list. Busy lock and SHIFT stay the base's where the channel was used,
+    // "No " where it was empty; test channels and settings stay the base's.
+    void fillsChannelsInLocationOrder()
+    {
+        Opened fleet(kFleet);
+        QVERIFY(fleet.ok);
+        const RadioConfiguration before = fleet.session.Configuration();
+        const QByteArray list = List({"Location,Frequency,Skip", "7,407.5,", "", "3,403.5,", "5,405.5,S", "20,420,"});
+        const Said said = Import(fleet.session, list);
+        QVERIFY2(!said.refused, qPrintable(said.lines.join('\n')));
+        QCOMPARE(said.lines, QStringList());
+        const RadioConfiguration &after = fleet.session.Configuration();
+        const QList<QStringList> expected = {{"403.50000", "403.50000", "OFF", "OFF", "Yes", "No"},
+                                             {"405.50000", "405.50000", "OFF", "OFF", "No", "No"},
+                                             {"407.50000", "407.50000", "OFF", "OFF", "Yes", "Yes"},
+                                             {"420.00000", "420.00000", "OFF", "OFF", "No", "No"}};
+        for (int channel = 1; channel <= 16; ++channel) {
+            const QStringList empty{"", "", "", "", "", ""};
+            QCOMPARE(Fields(after.Channels()[channel]), channel <= expected.size() ? expected.at(channel - 1) : empty);
+            if (channel <= 15)
+                QCOMPARE(after.ScanListEntry(channel - 1), channel != 2 && channel <= 4);
+        }
+        for (int channel = 17; channel <= 32; ++channel)
+            QCOMPARE(after.Channels()[channel], before.Channels()[channel]);
+        for (int i = 0; i < kTextSettingCount; ++i)
+            QCOMPARE(after.Text(TextSetting(i)), before.Text(TextSetting(i)));
+        QCOMPARE(fleet.session.Controls().view, ChannelView::Normal);
+    }
+
+    // Seventeen rows with a frequency are refused at the 17th in Location
+    // order; --skip-extra takes the first sixteen and says what it left
+    // out, and CH16, which can never be scanned, is said when not skipped.
+    void seventeenRows()
+    {
+        QStringList lines{QStringLiteral("Location,Frequency")};
+        for (int location = 17; location >= 1; --location)
+            lines << QStringLiteral("%1,%2").arg(location).arg(400 + location);
+        const QByteArray list = List(lines);
+
+        Opened refused(kFleet);
+        const GenericCsvParse parsed = ParseGenericCsv(list);
+        QVERIFY(parsed.list);
+        const GenericImport tooMany = ImportGenericCsv(refused.session, *parsed.list, false);
+        QVERIFY(tooMany.fault);
+        QVERIFY(tooMany.tooManyRows);
+        QCOMPARE(GenericFaultText(*parsed.list, *tooMany.fault),
+                 QStringLiteral("第 2 行 (Location 17)，第 1 列 (Location): 这是第 17 个有频率的行：对讲机只有 16 个信道"));
+
+        Opened fleet(kFleet);
+        const Said said = Import(fleet.session, list, true);
+        QCOMPARE(said.lines, (QStringList{"Location：对讲机只有 16 个信道；第 16 个之后有频率的行未导入（Location 17）",
+                                          "Skip：CH16 不能扫描；按跳过导入（Location 16）"}));
+        QCOMPARE(fleet.session.Configuration().Channels()[16].RxFrequency().trimmed(), QStringLiteral("416.00000"));
+    }
+
+    // Every tone mode, every duplex kind the band allows, both grids and
+    // the bandwidth, written as the layout says them.
+    void exportsEveryToneMode()
+    {
+        Opened tones(QStringLiteral("cli/tones.zlt"));
+        QVERIFY(tones.ok);
+        QStringList notes;
+        const QByteArray csv = ExportGenericCsv(tones.session.Configuration(), &notes);
+        QVERIFY(notes.isEmpty());
+        const QStringList expected = {
+            "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,"
+            "Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE",
+            "1,,400.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,,,,,",
+            "2,,401.000000,+,5.000000,Tone,67.0,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,,,,,",
+            "3,,409.000000,-,5.000000,TSQL,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,S,,,,,,",
+            "4,,402.500000,,0.000000,DTCS,88.5,88.5,023,NN,023,Tone->Tone,NFM,12.50,,,,,,,",
+            "5,,403.012500,,0.000000,DTCS,88.5,88.5,754,NR,754,Tone->Tone,NFM,12.50,S,,,,,,",
+            "6,,404.025000,+,5.000000,Cross,100.0,123.0,023,NN,023,Tone->Tone,NFM,12.50,,,,,,,",
+            "7,,405.006250,,0.000000,Cross,131.8,88.5,125,NN,125,Tone->DTCS,NFM,6.25,S,,,,,,",
+            "8,,406.005000,+,5.000000,Cross,88.5,151.4,131,RN,131,DTCS->Tone,NFM,5.00,S,,,,,,",
+            "9,,407.500000,,0.000000,Cross,88.5,88.5,243,NN,243,DTCS->,NFM,12.50,,,,,,,",
+            "10,,408.750000,,0.000000,Cross,88.5,88.5,445,NR,445,->DTCS,NFM,12.50,S,,,,,,",
+            "11,,410.125000,,0.000000,Cross,88.5,203.5,023,NN,023,->Tone,NFM,12.50,,,,,,,",
+            "12,,411.000000,+,5.000000,Cross,88.5,88.5,023,NR,754,DTCS->DTCS,NFM,12.50,S,,,,,,",
+            "13,,412.500000,off,0.000000,Cross,88.5,250.3,023,NN,023,->Tone,NFM,12.50,S,,,,,,",
+            "14,,413.000000,,0.000000,Cross,250.3,67.0,023,NN,023,Tone->Tone,NFM,12.50,,,,,,,",
+            "15,,419.993750,-,19.987500,DTCS,88.5,88.5,023,RR,023,Tone->Tone,NFM,6.25,,,,,,,",
+            "16,,415.000000,+,5.000000,Cross,88.5,88.5,754,RN,754,DTCS->,NFM,12.50,S,,,,,,"};
+        QCOMPARE(csv, List(expected));
+    }
+
+    // Only used channels go out; beyond 70 MHz a transmit frequency is a
+    // split; a tone text that names no tone goes out as none and is said.
+    void exportsWhatItCan()
+    {
+        RadioConfiguration config;
+        ChannelRecord split;
+        split.SetRxFrequency(QStringLiteral("146.52"));
+        split.SetTxFrequency(QStringLiteral("446.0"));
+        split.SetRxTone(QStringLiteral("@SUM("));
+        split.SetTxTone(QStringLiteral("67"));
+        config.Channels()[3] = split;
+        QStringList notes;
+        const QByteArray csv = ExportGenericCsv(config, &notes);
+        QCOMPARE(notes, QStringList{"CH03 接收亚音 \"@SUM(\" 不是任何亚音；按无亚音写出"});
+        QCOMPARE(csv.split('\n').size(), 3);
+        QVERIFY(csv.contains("\r\n3,,146.520000,split,446.000000,Tone,67.0,88.5,023,NN,023,Tone->Tone,FM,5.00,S,"));
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::newRow("the file example") << kExample;
+        QTest::newRow("every tone mode") << "cli/tones.zlt";
+    }
+    // export-csv --format chirp, then import-csv of that list onto the same
+    // file: the file's own bytes, and nothing said.
+    void roundTrip()
+    {
+        QFETCH(QString, base);
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString csv = folder.filePath("list.csv");
+        const QString out = folder.filePath("out.zlt");
+        const CliRun exported = RunProgram({"export-csv", Fixture(base), "-o", csv, "--format", "chirp"}, lines);
+        QCOMPARE(exported.Code(), 0);
+        QVERIFY(exported.err.isEmpty());
+        QVERIFY(FileBytes(csv).startsWith("Location,Name,Frequency,"));
+        const CliRun imported = RunProgram({"import-csv", csv, "--base", Fixture(base), "-o", out}, lines);
+        QCOMPARE(imported.err, QStringList());
+        QCOMPARE(imported.Code(), 0);
+        QCOMPARE(FileBytes(out), FileBytes(Fixture(base)));
+    }
+
+    // On the command line: each note is one line on standard error after
+    // the list's name; a refusal writes nothing, and so does --strict with
+    // a value stored otherwise; a wrong --format, an encoding for the
+    // generic layout and --skip-extra for our own table are wrong usage.
+    void commandLine()
+    {
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString list = Fixture("cli/repeaters.csv");
+        const QString out = folder.filePath("out.zlt");
+        const CliRun run = RunProgram({"import-csv", list, "--base", Fixture(kFleet), "-o", out}, lines);
+        QCOMPARE(run.Code(), 0);
+        QCOMPARE(run.err, (QStringList{
+                              list + ": Name：对讲机不保存信道名称；未导入（Location 1, 2, 3, 4, 5, 6, 7, 8 及另外 8 行）",
+                              list + ": Power：对讲机没有各信道的功率设置；未导入（Location 1, 2, 3, 4, 5, 6, 7, 8 及另外 8 行）"}));
+        QVERIFY(HasReadOnlyMark(out));
+
+        const QString bad = folder.filePath("bad.csv");
+        QVERIFY(WriteFileBytes(bad, List({"Location,Frequency", "1,450"})));
+        const CliRun refused = RunProgram({"import-csv", bad, "--base", Fixture(kFleet), "-o", folder.filePath("no.zlt")}, lines);
+        QCOMPARE(refused.Code(), 3);
+        QCOMPARE(refused.err, (QStringList{bad + ": 第 2 行 (Location 1)，第 2 列 (Frequency): 请注意，接受频率值不在频段内？",
+                                           "没有写入任何文件。"}));
+        QVERIFY(!QFile::exists(folder.filePath("no.zlt")));
+
+        // --strict holds for a list as for a table: a frequency off the
+        // channel grid is stored otherwise, so nothing is written.
+        const QString offGrid = folder.filePath("grid.csv");
+        QVERIFY(WriteFileBytes(offGrid, List({"Location,Frequency", "1,401.0031"})));
+        const CliRun strict = RunProgram({"import-csv", "--strict", offGrid, "--base", Fixture(kScanning), "-o",
+                                          folder.filePath("strict.zlt")},
+                                         lines);
+        QCOMPARE(strict.Code(), 3);
+        QCOMPARE(strict.err.value(0), QStringLiteral("CH01 接收频率MHz: \"401.00310\" 存为 401.00500（信道步进）"));
+        QVERIFY(!QFile::exists(folder.filePath("strict.zlt")));
+
+        QCOMPARE(RunProgram({"export-csv", Fixture(kFleet), "-o", folder.filePath("x.csv"), "--format", "excel"}, lines).Code(), 2);
+        QCOMPARE(RunProgram({"export-csv", Fixture(kFleet), "-o", folder.filePath("x.csv"), "--format", "chirp",
+                             "--encoding", "gbk"},
+                            lines)
+                     .Code(),
+                 2);
+        const QString ours = folder.filePath("ours.csv");
+        QCOMPARE(RunProgram({"export-csv", Fixture(kFleet), "-o", ours}, lines).Code(), 0);
+        QCOMPARE(RunProgram({"import-csv", ours, "--skip-extra", "--base", Fixture(kFleet), "-o", folder.filePath("y.zlt")}, lines)
+                     .Code(),
+                 2);
+        QCOMPARE(lines.made.load(), 0);
+    }
+};
+
+QTEST_MAIN(GenericCsvTest)
+#include "tst_GenericCsv.moc"

@@ -49,15 +49,16 @@ struct Writer {
 };
 
 // A command of the command-line program on the given lines; refused means
-// exit 3 before any line to a radio was made.
+// exit 3 before any line to a radio was made, and only then is its message
+// the one on standard error (any other end names no reason).
 Outcome Command(const QStringList &arguments, bool toRadios = false)
 {
     SilentLines lines;
     const CliRun run = RunProgram(arguments, lines);
-    const QString message = run.err.join('\n');
-    if (toRadios)
-        return {run.Code() == 4 && lines.made > 0, run.Code() == 3 && lines.made == 0 ? message : QString()};
-    return {run.Code() == 0, run.Code() == 3 ? message : QString()};
+    const QString message = run.Code() == 3 && lines.made == 0
+                                ? run.err.join('\n')
+                                : QStringLiteral("exit %1 after %2 lines to radios").arg(run.Code()).arg(lines.made.load());
+    return {toRadios ? run.Code() == 4 && lines.made > 0 : run.Code() == 0, message};
 }
 
 // The virtual radio program with --save or --log at the path: refused at

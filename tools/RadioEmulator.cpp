@@ -117,7 +117,7 @@ bool RadioEmulator::TestFaultHits(quint8 parameter, quint8 action)
 bool RadioEmulator::LoadImage(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!OpenRegularFile(file, QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(file)) {
         if (error)
             *error = QStringLiteral("not a readable regular file");
         return false;

@@ -95,7 +95,7 @@ std::optional<AlignmentLogin> ReadAlignmentLogin(const QString &path, QString *e
     if (!PathTaken(path))
         return AlignmentLogin::BuiltIn();
     QFile file(path);
-    if (!OpenRegularFile(file, QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(file)) {
         Fail(error, QStringLiteral("%1: not a readable regular file").arg(path));
         return std::nullopt;
     }

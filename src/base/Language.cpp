@@ -27,7 +27,7 @@ Language current = Language::Chinese;
 QByteArrayList SettingsLines(const QString &path)
 {
     QFile file(path);
-    if (!OpenRegularFile(file, QIODevice::ReadOnly))
+    if (!OpenRegularFile(file))
         return {};
     QByteArrayList lines = file.read(64 * 1024).split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())

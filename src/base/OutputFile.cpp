@@ -365,15 +365,18 @@ bool OutputFile::OpenReplacement()
     if (std::optional<OutputRefusal> refused = LookAtFolder(path_))
         return Refuse(*refused);
 #ifndef Q_OS_WIN
-    const int fd = MakeFileBeside(path_, 0666, temporaryPath_);
+    // The permissions asked for, else those of the file it replaces, from
+    // the moment the new file exists (nobody else may open the alignment
+    // login while it is being written); the umask does not take them away
+    // again. A new file keeps what the umask left of rw-rw-rw-.
+    const std::optional<mode_t> mode = permissions_ ? std::optional(ModeOf(*permissions_))
+                                       : found.exists ? std::optional(ModeOf(found.permissions))
+                                                      : std::nullopt;
+    const int fd = MakeFileBeside(path_, mode.value_or(0666), temporaryPath_);
     if (fd < 0)
         return Refuse(RefusalFor(OutputProblem::FolderNotWritable, path_, SystemErrorText(errno)));
-    // The permissions asked for, else those of the file it replaces; a new
-    // file keeps what the umask left of rw-rw-rw-.
-    if (permissions_)
-        ::fchmod(fd, ModeOf(*permissions_));
-    else if (found.exists)
-        ::fchmod(fd, ModeOf(found.permissions));
+    if (mode)
+        ::fchmod(fd, *mode);
     if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         const OutputRefusal refused = RefusalFor(OutputProblem::CannotOpen, path_, FileFailureText(file_, 0));

@@ -24,12 +24,12 @@ bool PathTaken(const QString &path)
     return QFileInfo::exists(path) || IsSymbolicLink(path);
 }
 
-bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, SymbolicLinks links)
+bool OpenRegularFile(QFile &file, SymbolicLinks links)
 {
     if (file.isOpen())
         file.close();
     const QString path = file.fileName();
-    if (path.isEmpty() || (mode != QIODevice::ReadOnly && mode != QIODevice::ReadWrite))
+    if (path.isEmpty())
         return false;
     if (links == SymbolicLinks::Refuse && IsSymbolicLink(path))
         return false;
@@ -40,15 +40,14 @@ bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, SymbolicLinks links)
         return false;
 
 #ifdef Q_OS_WIN
-    return file.open(mode);
+    return file.open(QIODevice::ReadOnly);
 #else
-    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    flags |= mode == QIODevice::ReadWrite ? O_RDWR | O_CREAT : O_RDONLY;
+    int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     if (links == SymbolicLinks::Refuse)
         flags |= O_NOFOLLOW;
     int fd = -1;
     do
-        fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
+        fd = ::open(QFile::encodeName(path).constData(), flags);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
@@ -59,7 +58,7 @@ bool OpenRegularFile(QFile &file, QIODevice::OpenMode mode, SymbolicLinks links)
     }
     // A regular file never makes a read wait; back to ordinary reads.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }

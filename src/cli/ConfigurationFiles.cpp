@@ -110,8 +110,6 @@ Failure SaveFailure(const OutputRefusal &refusal, const QString &path)
 
 std::optional<Failure> WriteWholeFile(const QString &path, const QByteArray &bytes)
 {
-    if (std::optional<Failure> refused = CheckOutput(path))
-        return refused;
     OutputFile file(path, OutputMode::Replace);
     if (!file.Open() || file.Device().write(bytes) != bytes.size() || !file.Commit())
         return SaveFailure(file.Refusal(), path);
@@ -124,7 +122,7 @@ std::optional<Failure> ReadWholeFile(const QString &path, qint64 limit, QByteArr
         return Failure{ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(path, SystemErrorText(ENOENT))};
     // Checked on the opened file: nothing swapped in meanwhile makes the read wait.
     QFile file(path);
-    if (!OpenRegularFile(file, QIODevice::ReadOnly))
+    if (!OpenRegularFile(file))
         return Failure{ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(path, FileText::tr("不是可读的普通文件"))};
     errno = 0;
     bytes = file.read(limit + 1);

@@ -17,8 +17,6 @@ struct PdfText {
 
 std::optional<Failure> WriteReportPdf(const RadioConfiguration &config, const QString &path)
 {
-    if (std::optional<Failure> refused = CheckOutput(path))
-        return refused;
     OutputFile file(path, OutputMode::Replace);
     if (!file.Open())
         return SaveFailure(file.Refusal(), path);

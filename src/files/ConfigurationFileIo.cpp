@@ -160,7 +160,7 @@ DecodeResult ReadConfigurationFile(const QString &path)
     // Only a regular file: a FIFO or a terminal chosen in the dialog would
     // make the read below wait forever.
     QFile in(path);
-    if (path.isEmpty() || !OpenRegularFile(in, QIODevice::ReadOnly))
+    if (path.isEmpty() || !OpenRegularFile(in))
         return {std::nullopt, ReadProblem::CannotOpen, 0};
     // A readable file's 255 lines lie within its first kMaxFileBytes bytes;
     // what follows them is ignored, so it is not read at all.
@@ -234,7 +234,7 @@ bool SetReadOnlyMark(const QString &path)
     // the write permissions go: whoever could not read the file before (the
     // user's umask) cannot read it afterwards either.
     QFile file(path);
-    if (!OpenRegularFile(file, QIODevice::ReadOnly, SymbolicLinks::Refuse))
+    if (!OpenRegularFile(file, SymbolicLinks::Refuse))
         return false;
     struct stat status {};
     if (::fstat(file.handle(), &status) != 0)

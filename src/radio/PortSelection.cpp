@@ -16,7 +16,7 @@ std::optional<qint16> PortSettingFile::Load() const
     // anything else at the path (a FIFO, a device, a symbolic link) counts as
     // a file that cannot be opened, which loads nothing and never waits.
     QFile file(path_);
-    if (!OpenRegularFile(file, QIODevice::ReadOnly, SymbolicLinks::Refuse))
+    if (!OpenRegularFile(file, SymbolicLinks::Refuse))
         return std::nullopt;
     char bytes[2];
     if (file.read(bytes, 2) != 2)

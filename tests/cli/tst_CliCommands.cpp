@@ -481,6 +481,47 @@ private Q_SLOTS:
         QCOMPARE(radio.BytesReceived(), quint64(0));
     }
 
+    // What ports says of the remembered port number, in a settings folder
+    // whose path holds what looks like a place for a value ("%1", "%2"):
+    // the path is said as it is, and the number as stored.
+    void portsRemembered_data()
+    {
+        QTest::addColumn<QByteArray>("stored");  // Zelto.dat; null: no file
+        QTest::addColumn<QString>("said");       // %P: the path of Zelto.dat
+        QTest::addColumn<QString>("used");       // the port with the mark
+        QTest::newRow("no file") << QByteArray() << "还没有记住的端口，使用 COM1。" << "COM1";
+        QTest::newRow("one byte") << QByteArray("\x02", 1) << "还没有记住的端口，使用 COM1。" << "COM1";
+        QTest::newRow("7") << QByteArray("\x07\x00", 2) << "%P: 记住的端口号 7 不是端口，使用 COM1。" << "COM1";
+        QTest::newRow("-1") << QByteArray("\xff\xff", 2) << "%P: 记住的端口号 -1 不是端口，使用 COM1。" << "COM1";
+        QTest::newRow("4") << QByteArray("\x04\x00", 2) << QString() << "COM4";
+    }
+    void portsRemembered()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, said);
+        QFETCH(QString, used);
+        QTemporaryDir folder;
+        const QString config = folder.filePath(QStringLiteral("cfg%2-%1"));
+        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        const QString zelto = SettingsFilePath("Zelto.dat");
+        if (!stored.isNull())
+            QVERIFY(WriteFileBytes(zelto, stored));
+        NoLines lines;
+        const CliRun run = RunProgram({"ports"}, lines);
+        qputenv("XDG_CONFIG_HOME", before);
+        QCOMPARE(run.Code(), 0);
+        QCOMPARE(QFileInfo::exists(zelto), !stored.isNull());
+        const QStringList notes = run.out.filter(QStringLiteral("使用 COM1"));
+        QCOMPARE(notes, said.isNull() ? QStringList() : QStringList{QString(said).replace("%P", zelto)});
+        // The row of the port used has a fifth cell, the mark.
+        QStringList marked;
+        for (const QString &row : Matching(run.out, "^COM[1-4] "))
+            if (row.split(' ', Qt::SkipEmptyParts).size() == 5)
+                marked << row.section(' ', 0, 0);
+        QCOMPARE(marked, QStringList{used});
+    }
+
     // The program's help names every command, every option of its own and
     // every exit status; each command's help has its usage, options,
     // arguments and the exit statuses.

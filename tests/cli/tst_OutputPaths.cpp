@@ -12,6 +12,7 @@
 #include "files/FileCommands.h"
 #include "radio/PortSelection.h"
 #include "radio/WireTrace.h"
+#include "support/FileSizeLimit.h"
 #include "support/HangWatchdog.h"
 #include "support/SessionFixture.h"
 
@@ -49,15 +50,16 @@ struct Writer {
 };
 
 // A command of the command-line program on the given lines; refused means
-// exit 3 before any line to a radio was made.
+// exit 3 before any line to a radio was made, and only then is its message
+// the one on standard error (any other end names no reason).
 Outcome Command(const QStringList &arguments, bool toRadios = false)
 {
     SilentLines lines;
     const CliRun run = RunProgram(arguments, lines);
-    const QString message = run.err.join('\n');
-    if (toRadios)
-        return {run.Code() == 4 && lines.made > 0, run.Code() == 3 && lines.made == 0 ? message : QString()};
-    return {run.Code() == 0, run.Code() == 3 ? message : QString()};
+    const QString message = run.Code() == 3 && lines.made == 0
+                                ? run.err.join('\n')
+                                : QStringLiteral("exit %1 after %2 lines to radios").arg(run.Code()).arg(lines.made.load());
+    return {toRadios ? run.Code() == 4 && lines.made > 0 : run.Code() == 0, message};
 }
 
 // The virtual radio program with --save or --log at the path: refused at
@@ -272,6 +274,42 @@ private Q_SLOTS:
         if (kind == "folder")
             QVERIFY(Entries(path).isEmpty());
         // No new file beside it, finished or not.
+        QCOMPARE(Entries(dir.path()), entries);
+    }
+
+    // A disk that fills up while a whole file is written: no writer says it
+    // wrote, the earlier file stays as it was, and nothing half-written is
+    // left beside it. The same writer on a disk with room writes.
+    void fullDisk_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        const QStringList whole = {"Save", "export-csv", "import-csv", "report", "alignment login", "qx914b.ini"};
+        for (const auto &[name, writer] : Writers())
+            if (whole.contains(name))
+                QTest::newRow(qPrintable(name)) << writer;
+    }
+    void fullDisk()
+    {
+        QFETCH(Writer, writer);
+        QTemporaryDir dir;
+        const QString room = dir.filePath(QStringLiteral("room"));
+        QVERIFY(writer.write(room).ok);
+        QVERIFY(FileBytes(room).size() > 8);
+
+        const QString path = dir.filePath(QStringLiteral("out"));
+        QVERIFY(WriteFileBytes(path, kOld));
+        const QStringList entries = Entries(dir.path());
+        Outcome outcome;
+        {
+            const FileSizeLimit full(8);
+            QVERIFY(full.IsSet());
+            const HangWatchdog dog(QTest::currentDataTag());
+            outcome = writer.write(path);
+        }
+        QVERIFY(!outcome.ok);
+        if (!outcome.message.isNull())
+            QVERIFY2(outcome.message.contains(QStringLiteral("写入失败")), qPrintable(outcome.message));
+        QCOMPARE(FileBytes(path), kOld);
         QCOMPARE(Entries(dir.path()), entries);
     }
 

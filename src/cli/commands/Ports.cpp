@@ -8,6 +8,7 @@
 #include "radio/PortSelection.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -41,7 +42,8 @@ ExitStatus Run(const QCommandLineParser &, CliContext &context)
     if (!remembered)
         console.Out(PortsText::tr("还没有记住的端口，使用 COM1。"));
     else if (*remembered < 1 || *remembered > 4)
-        console.Out(PortsText::tr("%1: 记住的端口号 %2 不是端口，使用 COM1。").arg(PortSettingFile().Path()).arg(*remembered));
+        console.Out(PortsText::tr("%1: 记住的端口号 %2 不是端口，使用 COM1。")
+                          .arg(QDir::toNativeSeparators(PortSettingFile().Path()), QString::number(*remembered)));
     for (const QString &cause : causes)
         console.Out(cause);
     return ExitStatus::Done;

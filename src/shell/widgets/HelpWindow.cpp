@@ -52,7 +52,7 @@ public:
         if (!url.isLocalFile() || !HelpFileAt(url.toLocalFile(), folder_))
             return Nothing(type);
         QFile file(url.toLocalFile());
-        if (!OpenRegularFile(file, QIODevice::ReadOnly))
+        if (!OpenRegularFile(file))
             return Nothing(type);
         return file.read(kMaxHelpFileBytes);
     }

@@ -77,28 +77,6 @@ QString ListCell(const QString &field)
     return field.trimmed();
 }
 
-// Digits with at most one point and something to read: "146.525", "67", "400.".
-bool IsDecimalNumber(const QString &text)
-{
-    int digits = 0;
-    int points = 0;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('.'))
-            ++points;
-        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            ++digits;
-        else
-            return false;
-    }
-    return digits > 0 && points <= 1;
-}
-
-int DecimalsOf(const QString &number)
-{
-    const qsizetype point = number.indexOf(QLatin1Char('.'));
-    return point < 0 ? 0 : int(number.size() - point - 1);
-}
-
 // Where the reader stands in the text: the record (row) and cell (column)
 // being read, both counted from 1.
 struct CsvReader {
@@ -190,7 +168,7 @@ std::optional<CsvFault> CheckFrequency(int row, int column, const QString &cell)
 {
     if (cell.isEmpty())
         return std::nullopt;
-    if (!IsDecimalNumber(cell))
+    if (!IsPlainNumber(cell))
         return CsvFault{row, column, CsvText::tr("\"%1\" 不是以 MHz 为单位的频率"), cell};
     if (DecimalsOf(cell) > 5)
         return CsvFault{row, column, CsvText::tr("%1 的小数超过五位"), cell};
@@ -204,7 +182,7 @@ std::optional<CsvFault> CheckTone(int row, int column, const QString &cell)
     if (cell.isEmpty() || ToneChoices().contains(cell))
         return std::nullopt;
     // A whole number of hertz is the tone with ".0", as the editor takes it.
-    if (IsDecimalNumber(cell) && ToneChoices().contains(NormaliseTone(cell)))
+    if (IsPlainNumber(cell) && ToneChoices().contains(NormaliseTone(cell)))
         return std::nullopt;
     return CsvFault{row, column, CsvText::tr("\"%1\" 不在亚音列表中"), cell};
 }

@@ -55,18 +55,6 @@ QStringList ChoicesOf(TextSetting setting)
     return {};
 }
 
-// A number as the editor's boxes take one: digits with at most one point, no sign.
-bool PlainNumber(const QString &text)
-{
-    return ReadsAsNumber(text) && (text.front().isDigit() || text.front() == QLatin1Char('.'));
-}
-
-int Decimals(const QString &number)
-{
-    const qsizetype point = number.indexOf(QLatin1Char('.'));
-    return point < 0 ? 0 : int(number.size() - point - 1);
-}
-
 // What the channel editor's OK makes of a frequency: the number it would
 // replace, the grid it would snap to; and the band it warns about.
 Judgement FrequencyJudgement(const QString &field, bool receive, const QString &band)
@@ -74,7 +62,7 @@ Judgement FrequencyJudgement(const QString &field, bool receive, const QString &
     const QString text = field.trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    if (!PlainNumber(text))
+    if (!IsPlainNumber(text))
         return NeverStored(Text::tr("不是数字"));
     const double megahertz = LeadingNumber(text);
     if (!receive && megahertz == 0.0)
@@ -99,14 +87,14 @@ Judgement ToneJudgement(const QString &field)
     const QString text = field.trimmed();
     if (text.isEmpty() || ToneChoices().contains(text))
         return std::nullopt;
-    if (!PlainNumber(text))
+    if (!IsPlainNumber(text))
         return NeverStored(Text::tr("没有对应的亚音代码"));
     const double hertz = LeadingNumber(text);
     if (hertz < 67.0)
         return NeverStored(Text::tr("低于 67.0 Hz：信道编辑器会存为 67.0"));
     if (hertz > 250.3)
         return NeverStored(Text::tr("高于 250.3 Hz：信道编辑器会存为 250.3"));
-    if (Decimals(text) > 1)
+    if (DecimalsOf(text) > 1)
         return NeverStored(Text::tr("小数超过一位"));
     return std::nullopt;
 }

@@ -46,22 +46,6 @@ constexpr qint64 kMaxUnits = 100000 * kUnitsPerMegahertz;
 // A note names at most this many Locations, then how many more.
 constexpr int kLocationsNamed = 8;
 
-// Digits with at most one point and at least one digit.
-bool IsDecimalNumber(const QString &text)
-{
-    int digits = 0;
-    int points = 0;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('.'))
-            ++points;
-        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            ++digits;
-        else
-            return false;
-    }
-    return digits > 0 && points <= 1;
-}
-
 // A frequency text in the channel list's form: at least three integer
 // digits, exactly five decimals, cut to the field's nine characters (only a
 // frequency of 1000 MHz or more is cut, and the editor refuses those anyway).
@@ -115,7 +99,7 @@ struct RowReader {
 // whether the text held more than the radio can tune.
 std::optional<qint64> Megahertz(const QString &text, bool *finer = nullptr)
 {
-    if (!IsDecimalNumber(text))
+    if (!IsPlainNumber(text))
         return std::nullopt;
     const ExactDecimal d = LeadingDecimal(text);
     if (finer) {
@@ -248,7 +232,7 @@ private:
                                            .arg(tone.column));
         const QString value = row_.Cell(tone.column);
         if (tone.kind == ToneKind::Ctcss) {
-            if (!IsDecimalNumber(value))
+            if (!IsPlainNumber(value))
                 return row_.FaultAt(tone.column, GenericText::tr("\"%1\" 不是以 Hz 为单位的 CTCSS 亚音"), value);
             text = CtcssText(value);
             return std::nullopt;
@@ -352,7 +336,7 @@ RecordTone ToneOfRecord(const QString &field)
     static const QRegularExpression dcs(QStringLiteral("^D([0-7]{3})([NI])$"));
     if (const QRegularExpressionMatch match = dcs.match(text); match.hasMatch())
         return {ToneKind::Dcs, match.captured(1), match.captured(2) == QStringLiteral("I") ? QLatin1Char('R') : QLatin1Char('N')};
-    if (IsDecimalNumber(text))
+    if (IsPlainNumber(text))
         return {ToneKind::Ctcss, CtcssText(text)};
     RecordTone unnamed;
     unnamed.named = false;
@@ -450,11 +434,11 @@ GenericPlan PlanGenericList(const GenericCsvList &list, bool skipExtra)
         }
         rowOfLocation.insert(location, row.FileRow());
         const QString frequency = row.Cell(kFrequency);
-        if (frequency.isEmpty() || (IsDecimalNumber(frequency) && FrequencyUnits(frequency) == 0)) {
+        if (frequency.isEmpty() || (IsPlainNumber(frequency) && FrequencyUnits(frequency) == 0)) {
             notes.Add(GenericNoteKind::NoFrequency, location);
             continue;
         }
-        if (!IsDecimalNumber(frequency)) {
+        if (!IsPlainNumber(frequency)) {
             plan.fault = row.FaultAt(kFrequency, GenericText::tr("\"%1\" 不是以 MHz 为单位的频率"), frequency);
             return plan;
         }

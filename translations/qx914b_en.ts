@@ -985,14 +985,6 @@
         <translation> (%1)</translation>
     </message>
     <message>
-        <source>第 %1 行</source>
-        <translation>row %1</translation>
-    </message>
-    <message>
-        <source>，第 %1 列</source>
-        <translation>, column %1</translation>
-    </message>
-    <message>
         <source>%1 %2 &quot;%3&quot; 不是任何亚音；按无亚音写出</source>
         <translation>%1 %2 &quot;%3&quot;: names no tone; written as none</translation>
     </message>

@@ -256,22 +256,29 @@ QByteArray ExportChannelCsv(const RadioConfiguration &config)
     return *EncodeChannelCsv(config, CsvEncoding::Utf8);
 }
 
-QString CsvFaultText(const CsvFault &fault, const std::function<QString(const QString &)> &shown)
+QString CsvFaultText(const CsvFault &fault, const QString &rowName, const QStringList &columnNames,
+                     const std::function<QString(const QString &)> &shown)
 {
     const QString reason = !fault.echoed ? fault.reason : fault.reason.arg(shown ? shown(*fault.echoed) : *fault.echoed);
     if (fault.row <= 0)
         return reason;
     QString where = CsvText::tr("第 %1 行").arg(fault.row);
-    if (fault.row >= 2 && fault.row <= kCsvChannelRows + 1)
-        where += QStringLiteral(" (%1)").arg(ChannelName(fault.row - 1));
+    if (!rowName.isEmpty())
+        where += QStringLiteral(" (%1)").arg(rowName);
     if (fault.column > 0) {
         where += CsvText::tr("，第 %1 列").arg(fault.column);
-        // The column by the name the window shows for it, in the language shown.
-        const QStringList titles = ChannelColumnTitles() << ScanColumnTitle();
-        if (fault.column <= titles.size())
-            where += QStringLiteral(" (%1)").arg(titles.at(fault.column - 1));
+        if (fault.column <= columnNames.size())
+            where += QStringLiteral(" (%1)").arg(columnNames.at(fault.column - 1));
     }
     return where + QStringLiteral(": ") + reason;
+}
+
+QString CsvFaultText(const CsvFault &fault, const std::function<QString(const QString &)> &shown)
+{
+    const bool channelRow = fault.row >= 2 && fault.row <= kCsvChannelRows + 1;
+    // The columns by the names the window shows for them, in the language shown.
+    return CsvFaultText(fault, channelRow ? ChannelName(fault.row - 1) : QString(),
+                        ChannelColumnTitles() << ScanColumnTitle(), shown);
 }
 
 ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)

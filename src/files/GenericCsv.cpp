@@ -536,21 +536,9 @@ QString GenericNoteText(const GenericNote &note, const std::function<QString(con
 QString GenericFaultText(const GenericCsvList &list, const CsvFault &fault,
                          const std::function<QString(const QString &)> &shown)
 {
-    const QString reason = !fault.echoed ? fault.reason : fault.reason.arg(shown ? shown(*fault.echoed) : *fault.echoed);
-    if (fault.row <= 0)
-        return reason;
-    QString where = GenericText::tr("第 %1 行").arg(fault.row);
-    if (fault.row >= 2) {
-        const QString location = list.Cell(fault.row - 2, kLocation);
-        if (!location.isEmpty())
-            where += QStringLiteral(" (Location %1)").arg(shown ? shown(location) : location);
-    }
-    if (fault.column > 0) {
-        where += GenericText::tr("，第 %1 列").arg(fault.column);
-        if (fault.column <= list.columns.size())
-            where += QStringLiteral(" (%1)").arg(list.columns.at(fault.column - 1));
-    }
-    return where + QStringLiteral(": ") + reason;
+    const QString location = fault.row >= 2 ? list.Cell(fault.row - 2, kLocation) : QString();
+    const QString rowName = location.isEmpty() ? QString() : kLocation + QLatin1Char(' ') + (shown ? shown(location) : location);
+    return CsvFaultText(fault, rowName, list.columns, shown);
 }
 
 QByteArray ExportGenericCsv(const RadioConfiguration &config, QStringList *notes)

@@ -37,22 +37,11 @@ QStringList PriorityChannelTexts()
     return texts;
 }
 
+// What a setting's box can hold; the priority channel's box follows the
+// scan list, so any channel that can scan counts.
 QStringList ChoicesOf(TextSetting setting)
 {
-    switch (setting) {
-    case TextSetting::Model: return ModelChoices();
-    case TextSetting::Band: return BandChoices();
-    case TextSetting::Bandwidth: return BandwidthChoices();
-    case TextSetting::SquelchLevel: return SquelchLevelChoices();
-    case TextSetting::TimeOutTimer: return TimeOutTimerChoices();
-    case TextSetting::MonitorKey: return MonitorKeyChoices();
-    case TextSetting::PriorityChannel: return PriorityChannelTexts();
-    case TextSetting::ScanMode: return ScanModeChoices();
-    case TextSetting::DwellTime: return DwellTimeChoices();
-    case TextSetting::BackScanTime: return BackScanTimeChoices();
-    case TextSetting::RevertChannel: return RevertChannelChoices();
-    }
-    return {};
+    return setting == TextSetting::PriorityChannel ? PriorityChannelTexts() : SettingChoices(setting);
 }
 
 // What the channel editor's OK makes of a frequency: the number it would

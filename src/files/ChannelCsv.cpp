@@ -22,8 +22,9 @@ const QByteArray kUtf16BeBom = QByteArrayLiteral("\xFE\xFF");
 const QString kYes = QStringLiteral("Yes");
 const QString kNo = QStringLiteral("No");
 
-// A cell needs quotes when it holds a separator, a quote or a line end, or
-// when blanks around it would be lost to the trimming of the reader.
+// A cell needs quotes when it holds a separator, a quote or a line end. The
+// cells hold the list's texts without blanks around them, which the reader
+// would trim, quoted or not.
 QString QuotedWhereNeeded(const QString &cell)
 {
     const bool needed = cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"'))

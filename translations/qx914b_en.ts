@@ -831,14 +831,6 @@
         <translation>The file cannot be written at this location.</translation>
     </message>
     <message>
-        <source>文件保存失败!
-%1
-%2</source>
-        <translation>The file could not be saved!
-%1
-%2</translation>
-    </message>
-    <message>
         <source>对讲机文件(*.zlt)</source>
         <translation>Radio files (*.zlt)</translation>
     </message>

@@ -60,7 +60,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         if (name == QLatin1String("gbk"))
             encoding = CsvEncoding::Gbk;
         else if (name != QLatin1String("utf-8") && name != QLatin1String("utf8"))
-            return Report(context, {ExitStatus::Usage, ExportText::tr("--encoding 只能是 utf-8 或 gbk，不能是 '%1'").arg(parser.value(kEncoding))});
+            return Report(context, {ExitStatus::Usage, ExportText::tr("--encoding 只能是 utf-8 或 gbk，不能是 '%1'").arg(EchoedValue(parser.value(kEncoding)))});
     }
     return ConvertConfiguration(parser, context, kOutput, [encoding](const RadioConfiguration &configuration, const QString &output) {
         const std::optional<QByteArray> bytes = EncodeChannelCsv(configuration, encoding);

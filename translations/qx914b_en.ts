@@ -831,14 +831,6 @@
         <translation>The file cannot be written at this location.</translation>
     </message>
     <message>
-        <source>文件保存失败!
-%1
-%2</source>
-        <translation>The file could not be saved!
-%1
-%2</translation>
-    </message>
-    <message>
         <source>对讲机文件(*.zlt)</source>
         <translation>Radio files (*.zlt)</translation>
     </message>
@@ -983,14 +975,6 @@
     <message>
         <source>（%1）</source>
         <translation> (%1)</translation>
-    </message>
-    <message>
-        <source>第 %1 行</source>
-        <translation>row %1</translation>
-    </message>
-    <message>
-        <source>，第 %1 列</source>
-        <translation>, column %1</translation>
     </message>
     <message>
         <source>%1 %2 &quot;%3&quot; 不是任何亚音；按无亚音写出</source>

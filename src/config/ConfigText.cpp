@@ -32,12 +32,6 @@ qsizetype SkipBlanks(const QString &text, qsizetype from)
     return from;
 }
 
-// The whole text is a decimal number without sign: digits with at most one point.
-bool IsPlainNumber(const QString &text)
-{
-    return !text.isEmpty() && NumberLength(text, 0) == text.size();
-}
-
 // The same value without trailing zero decimals: 100.00 becomes 100.
 ExactDecimal Reduced(ExactDecimal value)
 {
@@ -125,6 +119,17 @@ bool ReadsAsNumber(const QString &text)
     if (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-'))
         start = 1;
     return NumberLength(t, start) == t.size() - start;
+}
+
+bool IsPlainNumber(const QString &text)
+{
+    return !text.isEmpty() && NumberLength(text, 0) == text.size();
+}
+
+int DecimalsOf(const QString &number)
+{
+    const qsizetype point = number.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : int(number.size() - point - 1);
 }
 
 QString NormaliseTone(const QString &tone)

@@ -30,6 +30,15 @@ qint64 FrequencyUnits(const QString &text);
 // Whether the whole text, blanks around it allowed, reads as a decimal number.
 bool ReadsAsNumber(const QString &text);
 
+// Whether the whole text is a plain decimal number as the editor's boxes
+// take one: digits with at most one point and at least one digit, no sign,
+// no blanks ("146.525", "67", "400.", ".5").
+bool IsPlainNumber(const QString &text);
+
+// How many digits follow the point of a plain number: "146.52500" gives 5,
+// "88.5" gives 1, "67" and "400." give 0.
+int DecimalsOf(const QString &number);
+
 // A whole-number CTCSS tone from 67 to 250 gains ".0" ("88" -> "88.0",
 // "100.00" -> "100.0"); every other text is returned unchanged.
 QString NormaliseTone(const QString &tone);

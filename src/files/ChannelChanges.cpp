@@ -1,6 +1,7 @@
 #include "files/ChannelChanges.h"
 
 #include "config/Choices.h"
+#include "config/ConfigField.h"
 #include "config/ConfigText.h"
 #include "config/Labels.h"
 
@@ -20,12 +21,12 @@ struct ChangeText {
 int ListColumn(ChannelField field)
 {
     switch (field) {
-    case ChannelField::RxFrequency: return 0;
-    case ChannelField::TxFrequency: return 1;
-    case ChannelField::RxTone: return 2;
-    case ChannelField::TxTone: return 3;
-    case ChannelField::BusyLock: return 4;
-    case ChannelField::Shift: return 5;
+    case ChannelField::RxFrequency: return ChannelColumn::RxFrequency;
+    case ChannelField::TxFrequency: return ChannelColumn::TxFrequency;
+    case ChannelField::RxTone: return ChannelColumn::RxTone;
+    case ChannelField::TxTone: return ChannelColumn::TxTone;
+    case ChannelField::BusyLock: return ChannelColumn::BusyLock;
+    case ChannelField::Shift: return ChannelColumn::Shift;
     case ChannelField::Name: break;
     }
     return -1;

@@ -22,8 +22,9 @@ const QByteArray kUtf16BeBom = QByteArrayLiteral("\xFE\xFF");
 const QString kYes = QStringLiteral("Yes");
 const QString kNo = QStringLiteral("No");
 
-// A cell needs quotes when it holds a separator, a quote or a line end, or
-// when blanks around it would be lost to the trimming of the reader.
+// A cell needs quotes when it holds a separator, a quote or a line end. The
+// cells hold the list's texts without blanks around them, which the reader
+// would trim, quoted or not.
 QString QuotedWhereNeeded(const QString &cell)
 {
     const bool needed = cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"'))
@@ -75,28 +76,6 @@ std::optional<QString> TableText(QByteArrayView bytes)
 QString ListCell(const QString &field)
 {
     return field.trimmed();
-}
-
-// Digits with at most one point and something to read: "146.525", "67", "400.".
-bool IsDecimalNumber(const QString &text)
-{
-    int digits = 0;
-    int points = 0;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('.'))
-            ++points;
-        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            ++digits;
-        else
-            return false;
-    }
-    return digits > 0 && points <= 1;
-}
-
-int DecimalsOf(const QString &number)
-{
-    const qsizetype point = number.indexOf(QLatin1Char('.'));
-    return point < 0 ? 0 : int(number.size() - point - 1);
 }
 
 // Where the reader stands in the text: the record (row) and cell (column)
@@ -190,7 +169,7 @@ std::optional<CsvFault> CheckFrequency(int row, int column, const QString &cell)
 {
     if (cell.isEmpty())
         return std::nullopt;
-    if (!IsDecimalNumber(cell))
+    if (!IsPlainNumber(cell))
         return CsvFault{row, column, CsvText::tr("\"%1\" 不是以 MHz 为单位的频率"), cell};
     if (DecimalsOf(cell) > 5)
         return CsvFault{row, column, CsvText::tr("%1 的小数超过五位"), cell};
@@ -204,7 +183,7 @@ std::optional<CsvFault> CheckTone(int row, int column, const QString &cell)
     if (cell.isEmpty() || ToneChoices().contains(cell))
         return std::nullopt;
     // A whole number of hertz is the tone with ".0", as the editor takes it.
-    if (IsDecimalNumber(cell) && ToneChoices().contains(NormaliseTone(cell)))
+    if (IsPlainNumber(cell) && ToneChoices().contains(NormaliseTone(cell)))
         return std::nullopt;
     return CsvFault{row, column, CsvText::tr("\"%1\" 不在亚音列表中"), cell};
 }
@@ -278,22 +257,29 @@ QByteArray ExportChannelCsv(const RadioConfiguration &config)
     return *EncodeChannelCsv(config, CsvEncoding::Utf8);
 }
 
-QString CsvFaultText(const CsvFault &fault, const std::function<QString(const QString &)> &shown)
+QString CsvFaultText(const CsvFault &fault, const QString &rowName, const QStringList &columnNames,
+                     const std::function<QString(const QString &)> &shown)
 {
     const QString reason = !fault.echoed ? fault.reason : fault.reason.arg(shown ? shown(*fault.echoed) : *fault.echoed);
     if (fault.row <= 0)
         return reason;
     QString where = CsvText::tr("第 %1 行").arg(fault.row);
-    if (fault.row >= 2 && fault.row <= kCsvChannelRows + 1)
-        where += QStringLiteral(" (%1)").arg(ChannelName(fault.row - 1));
+    if (!rowName.isEmpty())
+        where += QStringLiteral(" (%1)").arg(rowName);
     if (fault.column > 0) {
         where += CsvText::tr("，第 %1 列").arg(fault.column);
-        // The column by the name the window shows for it, in the language shown.
-        const QStringList titles = ChannelColumnTitles() << ScanColumnTitle();
-        if (fault.column <= titles.size())
-            where += QStringLiteral(" (%1)").arg(titles.at(fault.column - 1));
+        if (fault.column <= columnNames.size())
+            where += QStringLiteral(" (%1)").arg(columnNames.at(fault.column - 1));
     }
     return where + QStringLiteral(": ") + reason;
+}
+
+QString CsvFaultText(const CsvFault &fault, const std::function<QString(const QString &)> &shown)
+{
+    const bool channelRow = fault.row >= 2 && fault.row <= kCsvChannelRows + 1;
+    // The columns by the names the window shows for them, in the language shown.
+    return CsvFaultText(fault, channelRow ? ChannelName(fault.row - 1) : QString(),
+                        ChannelColumnTitles() << ScanColumnTitle(), shown);
 }
 
 ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)

@@ -88,6 +88,10 @@ struct CsvFault {
 // not one cell's. The echoed text goes into the reason through `shown`
 // when given, else as it is.
 QString CsvFaultText(const CsvFault &fault, const std::function<QString(const QString &)> &shown = {});
+// The same for a table of another layout, whose caller names the fault's
+// row (nothing when empty) and the columns, counted from 1.
+QString CsvFaultText(const CsvFault &fault, const QString &rowName, const QStringList &columnNames,
+                     const std::function<QString(const QString &)> &shown);
 
 // The 32 channel rows of a table, cells trimmed of surrounding blanks.
 struct ChannelCsvTable {

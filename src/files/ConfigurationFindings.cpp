@@ -37,34 +37,11 @@ QStringList PriorityChannelTexts()
     return texts;
 }
 
+// What a setting's box can hold; the priority channel's box follows the
+// scan list, so any channel that can scan counts.
 QStringList ChoicesOf(TextSetting setting)
 {
-    switch (setting) {
-    case TextSetting::Model: return ModelChoices();
-    case TextSetting::Band: return BandChoices();
-    case TextSetting::Bandwidth: return BandwidthChoices();
-    case TextSetting::SquelchLevel: return SquelchLevelChoices();
-    case TextSetting::TimeOutTimer: return TimeOutTimerChoices();
-    case TextSetting::MonitorKey: return MonitorKeyChoices();
-    case TextSetting::PriorityChannel: return PriorityChannelTexts();
-    case TextSetting::ScanMode: return ScanModeChoices();
-    case TextSetting::DwellTime: return DwellTimeChoices();
-    case TextSetting::BackScanTime: return BackScanTimeChoices();
-    case TextSetting::RevertChannel: return RevertChannelChoices();
-    }
-    return {};
-}
-
-// A number as the editor's boxes take one: digits with at most one point, no sign.
-bool PlainNumber(const QString &text)
-{
-    return ReadsAsNumber(text) && (text.front().isDigit() || text.front() == QLatin1Char('.'));
-}
-
-int Decimals(const QString &number)
-{
-    const qsizetype point = number.indexOf(QLatin1Char('.'));
-    return point < 0 ? 0 : int(number.size() - point - 1);
+    return setting == TextSetting::PriorityChannel ? PriorityChannelTexts() : SettingChoices(setting);
 }
 
 // What the channel editor's OK makes of a frequency: the number it would
@@ -74,7 +51,7 @@ Judgement FrequencyJudgement(const QString &field, bool receive, const QString &
     const QString text = field.trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    if (!PlainNumber(text))
+    if (!IsPlainNumber(text))
         return NeverStored(Text::tr("不是数字"));
     const double megahertz = LeadingNumber(text);
     if (!receive && megahertz == 0.0)
@@ -99,14 +76,14 @@ Judgement ToneJudgement(const QString &field)
     const QString text = field.trimmed();
     if (text.isEmpty() || ToneChoices().contains(text))
         return std::nullopt;
-    if (!PlainNumber(text))
+    if (!IsPlainNumber(text))
         return NeverStored(Text::tr("没有对应的亚音代码"));
     const double hertz = LeadingNumber(text);
     if (hertz < 67.0)
         return NeverStored(Text::tr("低于 67.0 Hz：信道编辑器会存为 67.0"));
     if (hertz > 250.3)
         return NeverStored(Text::tr("高于 250.3 Hz：信道编辑器会存为 250.3"));
-    if (Decimals(text) > 1)
+    if (DecimalsOf(text) > 1)
         return NeverStored(Text::tr("小数超过一位"));
     return std::nullopt;
 }

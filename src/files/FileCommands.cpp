@@ -41,7 +41,8 @@ QString SaveFailedMessage()
 
 QString SaveFailedText(WriteProblem problem, const QString &path, const QString &reason)
 {
-    return FileText::tr("文件保存失败!\n%1\n%2").arg(QDir::toNativeSeparators(path), SaveFailedReason(problem, reason));
+    return SaveFailedMessage() + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QLatin1Char('\n')
+           + SaveFailedReason(problem, reason);
 }
 
 FileCommands::FileCommands(ConfigurationSession &session, Dialogs &dialogs) : session_(session), dialogs_(dialogs) {}

@@ -46,22 +46,6 @@ constexpr qint64 kMaxUnits = 100000 * kUnitsPerMegahertz;
 // A note names at most this many Locations, then how many more.
 constexpr int kLocationsNamed = 8;
 
-// Digits with at most one point and at least one digit.
-bool IsDecimalNumber(const QString &text)
-{
-    int digits = 0;
-    int points = 0;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('.'))
-            ++points;
-        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            ++digits;
-        else
-            return false;
-    }
-    return digits > 0 && points <= 1;
-}
-
 // A frequency text in the channel list's form: at least three integer
 // digits, exactly five decimals, cut to the field's nine characters (only a
 // frequency of 1000 MHz or more is cut, and the editor refuses those anyway).
@@ -115,7 +99,7 @@ struct RowReader {
 // whether the text held more than the radio can tune.
 std::optional<qint64> Megahertz(const QString &text, bool *finer = nullptr)
 {
-    if (!IsDecimalNumber(text))
+    if (!IsPlainNumber(text))
         return std::nullopt;
     const ExactDecimal d = LeadingDecimal(text);
     if (finer) {
@@ -248,7 +232,7 @@ private:
                                            .arg(tone.column));
         const QString value = row_.Cell(tone.column);
         if (tone.kind == ToneKind::Ctcss) {
-            if (!IsDecimalNumber(value))
+            if (!IsPlainNumber(value))
                 return row_.FaultAt(tone.column, GenericText::tr("\"%1\" 不是以 Hz 为单位的 CTCSS 亚音"), value);
             text = CtcssText(value);
             return std::nullopt;
@@ -352,7 +336,7 @@ RecordTone ToneOfRecord(const QString &field)
     static const QRegularExpression dcs(QStringLiteral("^D([0-7]{3})([NI])$"));
     if (const QRegularExpressionMatch match = dcs.match(text); match.hasMatch())
         return {ToneKind::Dcs, match.captured(1), match.captured(2) == QStringLiteral("I") ? QLatin1Char('R') : QLatin1Char('N')};
-    if (IsDecimalNumber(text))
+    if (IsPlainNumber(text))
         return {ToneKind::Ctcss, CtcssText(text)};
     RecordTone unnamed;
     unnamed.named = false;
@@ -450,11 +434,11 @@ GenericPlan PlanGenericList(const GenericCsvList &list, bool skipExtra)
         }
         rowOfLocation.insert(location, row.FileRow());
         const QString frequency = row.Cell(kFrequency);
-        if (frequency.isEmpty() || (IsDecimalNumber(frequency) && FrequencyUnits(frequency) == 0)) {
+        if (frequency.isEmpty() || (IsPlainNumber(frequency) && FrequencyUnits(frequency) == 0)) {
             notes.Add(GenericNoteKind::NoFrequency, location);
             continue;
         }
-        if (!IsDecimalNumber(frequency)) {
+        if (!IsPlainNumber(frequency)) {
             plan.fault = row.FaultAt(kFrequency, GenericText::tr("\"%1\" 不是以 MHz 为单位的频率"), frequency);
             return plan;
         }
@@ -552,21 +536,9 @@ QString GenericNoteText(const GenericNote &note, const std::function<QString(con
 QString GenericFaultText(const GenericCsvList &list, const CsvFault &fault,
                          const std::function<QString(const QString &)> &shown)
 {
-    const QString reason = !fault.echoed ? fault.reason : fault.reason.arg(shown ? shown(*fault.echoed) : *fault.echoed);
-    if (fault.row <= 0)
-        return reason;
-    QString where = GenericText::tr("第 %1 行").arg(fault.row);
-    if (fault.row >= 2) {
-        const QString location = list.Cell(fault.row - 2, kLocation);
-        if (!location.isEmpty())
-            where += QStringLiteral(" (Location %1)").arg(shown ? shown(location) : location);
-    }
-    if (fault.column > 0) {
-        where += GenericText::tr("，第 %1 列").arg(fault.column);
-        if (fault.column <= list.columns.size())
-            where += QStringLiteral(" (%1)").arg(list.columns.at(fault.column - 1));
-    }
-    return where + QStringLiteral(": ") + reason;
+    const QString location = fault.row >= 2 ? list.Cell(fault.row - 2, kLocation) : QString();
+    const QString rowName = location.isEmpty() ? QString() : kLocation + QLatin1Char(' ') + (shown ? shown(location) : location);
+    return CsvFaultText(fault, rowName, list.columns, shown);
 }
 
 QByteArray ExportGenericCsv(const RadioConfiguration &config, QStringList *notes)

@@ -1,12 +1,16 @@
 #pragma once
 
 // What the command-line program's tests share: a console that keeps what
-// the program says, and running the program's commands in the test.
+// the program says, running the program's commands in the test, and the
+// fixture files opened as the window opens them.
 
 #include "cli/CommandLine.h"
+#include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/RadioJobs.h"
+#include "config/ConfigurationSession.h"
 #include "radio/RadioLink.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QFile>
 #include <QHash>
@@ -127,3 +131,18 @@ inline QString Fixture(const QString &name)
 {
     return QStringLiteral(QX_TEST_DATA "/") + name;
 }
+
+// A session holding a fixture file (a name under tests/data), opened as the
+// window opens it.
+struct Opened {
+    explicit Opened(const QString &name)
+    {
+        const std::optional<Failure> failure = OpenConfiguration(session, Fixture(name));
+        if (failure)
+            qWarning("%s", qPrintable(failure->message));
+        ok = !failure;
+    }
+    ScriptedDialogs dialogs;
+    ConfigurationSession session{dialogs};
+    bool ok = false;
+};

@@ -22,20 +22,6 @@ namespace {
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
 const QString kHeader = QStringLiteral("信道,接收频率MHz,发射频率MHz,接收亚音,发射亚音,繁忙锁定,SHIFT,扫描");
 
-// A session holding a fixture file, opened as the window opens it.
-struct Opened {
-    explicit Opened(const QString &name)
-    {
-        const std::optional<Failure> failure = OpenConfiguration(session, Fixture(name));
-        if (failure)
-            qWarning("%s", qPrintable(failure->message));
-        ok = !failure;
-    }
-    ScriptedDialogs dialogs;
-    ConfigurationSession session{dialogs};
-    bool ok = false;
-};
-
 // The table's lines without the byte-order mark and line ends.
 QStringList Lines(const QByteArray &csv)
 {

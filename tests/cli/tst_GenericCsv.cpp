@@ -26,20 +26,6 @@ const QString kExample = QStringLiteral("example.zlt");
 const QString kHead = QStringLiteral("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
                                      "DtcsPolarity,RxDtcsCode,CrossMode,Mode,Skip,Power");
 
-// A session holding a fixture file, opened as the window opens it.
-struct Opened {
-    explicit Opened(const QString &name)
-    {
-        const std::optional<Failure> failure = OpenConfiguration(session, Fixture(name));
-        if (failure)
-            qWarning("%s", qPrintable(failure->message));
-        ok = !failure;
-    }
-    ScriptedDialogs dialogs;
-    ConfigurationSession session{dialogs};
-    bool ok = false;
-};
-
 QByteArray List(const QStringList &lines)
 {
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();

@@ -59,6 +59,39 @@ private Q_SLOTS:
         QCOMPARE(FrequencyUnits(text), units);
     }
 
+    // What every reader of a frequency or tone cell counts as a number, and
+    // its decimals (looked at only for a plain number).
+    void plainNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("frequency") << QStringLiteral("146.525") << true << 3;
+        QTest::newRow("fixed form") << QStringLiteral("146.52500") << true << 5;
+        QTest::newRow("whole tone") << QStringLiteral("67") << true << 0;
+        QTest::newRow("point at the end") << QStringLiteral("400.") << true << 0;
+        QTest::newRow("point in front") << QStringLiteral(".5") << true << 1;
+        QTest::newRow("point alone") << QStringLiteral(".") << false << 0;
+        QTest::newRow("empty") << QString() << false << 0;
+        QTest::newRow("two points") << QStringLiteral("1.2.3") << false << 0;
+        QTest::newRow("plus sign") << QStringLiteral("+1") << false << 0;
+        QTest::newRow("minus sign") << QStringLiteral("-1") << false << 0;
+        QTest::newRow("blank in front") << QStringLiteral(" 1") << false << 0;
+        QTest::newRow("blank behind") << QStringLiteral("1 ") << false << 0;
+        QTest::newRow("exponent") << QStringLiteral("1e3") << false << 0;
+        QTest::newRow("hexadecimal") << QStringLiteral("0x1F") << false << 0;
+        QTest::newRow("DCS code") << QStringLiteral("D023N") << false << 0;
+    }
+    void plainNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, plain);
+        QFETCH(int, decimals);
+        QCOMPARE(IsPlainNumber(text), plain);
+        if (plain)
+            QCOMPARE(DecimalsOf(text), decimals);
+    }
+
     void normaliseTone_data()
     {
         QTest::addColumn<QString>("tone");

@@ -60,7 +60,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         if (name == QLatin1String("gbk"))
             encoding = CsvEncoding::Gbk;
         else if (name != QLatin1String("utf-8") && name != QLatin1String("utf8"))
-            return Report(context, {ExitStatus::Usage, ExportText::tr("--encoding 只能是 utf-8 或 gbk，不能是 '%1'").arg(parser.value(kEncoding))});
+            return Report(context, {ExitStatus::Usage, ExportText::tr("--encoding 只能是 utf-8 或 gbk，不能是 '%1'").arg(EchoedValue(parser.value(kEncoding)))});
     }
     return ConvertConfiguration(parser, context, kOutput, [encoding](const RadioConfiguration &configuration, const QString &output) {
         const std::optional<QByteArray> bytes = EncodeChannelCsv(configuration, encoding);
@@ -95,7 +95,8 @@ CommandDefinition ExportCsvDefinition()
                            "tones in the simplest mode; Mode is FM (Wide) or NFM (Narrow); Skip is S for a channel "
                            "outside the scan list; TStep is 12.50, 6.25 or 5.00 as the frequencies lie; Name, "
                            "Power, Comment and the digital voice columns are empty. import-csv takes such a list "
-                           "back onto the same file unchanged."),
+                           "back onto the same file unchanged when its used channels are CH01, CH02, ... without "
+                           "empty ones between them (the rows fill the channels in order, so a gap closes up)."),
             {kOutput, kEncoding, kFormat},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file whose channels to write.")}},
             {},

@@ -33,12 +33,6 @@ const QCommandLineOption kSkipExtra(QStringLiteral("skip-extra"),
                                     QStringLiteral("For a list in the generic layout: take the first 16 rows with a "
                                                    "frequency and leave the rest out, instead of refusing the list."));
 
-// A cell of the table as a message echoes it: cut, nothing a terminal obeys.
-QString Echoed(const QString &cell)
-{
-    return EchoedValue(cell);
-}
-
 // Puts a list in the generic layout into the session: what the radio cannot
 // take is said once per kind; a refusal is said with its row and column.
 // Whether the list was taken.
@@ -47,14 +41,14 @@ bool ImportList(CliContext &context, ConfigurationSession &session, const QStrin
 {
     const GenericImport imported = ImportGenericCsv(session, list, skipExtra, &changes);
     if (imported.fault) {
-        QString text = QStringLiteral("%1: %2").arg(table, GenericFaultText(list, *imported.fault, Echoed));
+        QString text = QStringLiteral("%1: %2").arg(table, GenericFaultText(list, *imported.fault, EchoedValue));
         if (imported.tooManyRows)
             text += ImportText::tr("（--skip-extra 只取前 16 行）");
         context.console.Err(text);
         return false;
     }
     for (const GenericNote &note : imported.notes)
-        context.console.Err(QStringLiteral("%1: %2").arg(table, GenericNoteText(note, Echoed)));
+        context.console.Err(QStringLiteral("%1: %2").arg(table, GenericNoteText(note, EchoedValue)));
     return true;
 }
 
@@ -81,7 +75,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         GenericCsvParse parsed = ParseGenericCsv(bytes);
         if (!parsed.list)
             return Report(context, {ExitStatus::FileProblem,
-                                    QStringLiteral("%1: %2").arg(table, GenericFaultText({}, parsed.fault, Echoed))});
+                                    QStringLiteral("%1: %2").arg(table, GenericFaultText({}, parsed.fault, EchoedValue))});
         list = std::move(parsed.list);
     } else {
         if (parser.isSet(kSkipExtra))
@@ -89,7 +83,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
                                                                       "（标题行中有 Location 和 Frequency）")});
         ChannelCsvParse parsed = ParseChannelCsv(bytes);
         if (!parsed.table)
-            return Report(context, {ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(table, CsvFaultText(parsed.fault, Echoed))});
+            return Report(context, {ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(table, CsvFaultText(parsed.fault, EchoedValue))});
         channels = std::move(parsed.table);
     }
 
@@ -102,12 +96,12 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         if (!ImportList(context, session, table, *list, parser.isSet(kSkipExtra), changes))
             return Report(context, {ExitStatus::FileProblem, ImportText::tr("没有写入任何文件。")});
     } else if (const std::optional<CsvFault> fault = ImportChannelCsv(session, *channels, &changes)) {
-        context.console.Err(QStringLiteral("%1: %2").arg(table, CsvFaultText(*fault, Echoed)));
+        context.console.Err(QStringLiteral("%1: %2").arg(table, CsvFaultText(*fault, EchoedValue)));
         return Report(context, {ExitStatus::FileProblem, ImportText::tr("没有写入任何文件。")});
     }
     // Every value the editor stores otherwise than the table gives it is said.
     for (const FieldChange &change : changes)
-        context.console.Err(FieldChangeText(change, Echoed));
+        context.console.Err(FieldChangeText(change, EchoedValue));
     if (parser.isSet(kStrict) && !changes.isEmpty())
         return Report(context, {ExitStatus::FileProblem,
                                 ImportText::tr("%1: 有 %2 个单元格会被改动，--strict 不接受；没有写入任何文件。")

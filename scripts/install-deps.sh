@@ -5,6 +5,9 @@
 #   scripts/install-deps.sh test      that, and what the tests need (./test.sh)
 #   scripts/install-deps.sh package   building the Debian package (scripts/package.sh):
 #                                     the build and the packaging tools, no test tools
+#   scripts/install-deps.sh windows   cross-building for Windows and testing under Wine
+#                                     (scripts/windows/): the host's Qt tools, MinGW-w64,
+#                                     Wine and NSIS
 set -euo pipefail
 
 # Compiling the programs and making what the package installs: the English
@@ -26,13 +29,21 @@ test=(
   clang libclang-rt-14-dev
   man-db desktop-file-utils appstream shared-mime-info
 )
+# Windows: the MinGW-w64 compilers (the -posix flavour for threads), Wine to
+# run the tests and the installer, NSIS to make the installer, and the host's
+# Qt tools of the same version for the cross build of Qt and of the programs.
+windows=(
+  g++-mingw-w64-x86-64-posix wine64 nsis
+  xvfb xdotool imagemagick
+)
 
 case "${1:-}" in
   build) packages=("${build[@]}" "${run[@]}") ;;
   test) packages=("${build[@]}" "${run[@]}" "${package[@]}" "${test[@]}") ;;
   package) packages=("${build[@]}" "${package[@]}") ;;
+  windows) packages=("${build[@]}" "${run[@]}" "${windows[@]}") ;;
   *)
-    echo "usage: $0 build|test|package" >&2
+    echo "usage: $0 build|test|package|windows" >&2
     exit 2
     ;;
 esac

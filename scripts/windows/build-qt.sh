@@ -26,12 +26,19 @@ done
 # uic, the CMake packages of the host Qt that a cross build needs).
 "$QX914B_ROOT/scripts/install-deps.sh" windows
 
+# An interrupted build goes on where it stopped (ninja rebuilds only what is
+# missing); a fresh one unpacks the sources first.
 work="$(dirname "$QX914B_QT_MINGW")/qt-6.4.2-mingw-build"
-rm -rf "$work"
 mkdir -p "$work" "$QX914B_QT_MINGW"
-echo "Unpacking the Qt sources into $work"
-tar xJf "$base_archive" -C "$work"
-tar xJf "$serial_archive" -C "$work"
+if [ -f "$work/.unpacked" ]; then
+  echo "Going on with the Qt build in $work"
+else
+  rm -rf "$work"/*
+  echo "Unpacking the Qt sources into $work"
+  tar xJf "$base_archive" -C "$work"
+  tar xJf "$serial_archive" -C "$work"
+  touch "$work/.unpacked"
+fi
 
 jobs="$(nproc)"
 start=$(date +%s)

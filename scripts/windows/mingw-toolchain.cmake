@@ -11,3 +11,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Qt for Windows, cross-built by build-qt.sh, is looked for inside the find
+# root as well: $QX914B_QT_MINGW, by default ~/.cache/qx914b/qt-6.4.2-mingw.
+if(DEFINED ENV{QX914B_QT_MINGW} AND NOT "$ENV{QX914B_QT_MINGW}" STREQUAL "")
+  list(APPEND CMAKE_FIND_ROOT_PATH "$ENV{QX914B_QT_MINGW}")
+else()
+  list(APPEND CMAKE_FIND_ROOT_PATH "$ENV{HOME}/.cache/qx914b/qt-6.4.2-mingw")
+endif()

@@ -6,7 +6,11 @@
 QString SettingsFolder()
 {
 #ifdef Q_OS_WIN
-    const QString folder = QCoreApplication::applicationDirPath();
+    // The user's roaming application data (%APPDATA%\qx914b): an installed
+    // program's folder under Program Files is not writable by its users.
+    const QString appData = qEnvironmentVariable("APPDATA");
+    const QString folder = appData.isEmpty() ? QCoreApplication::applicationDirPath()
+                                             : QDir::fromNativeSeparators(appData) + QStringLiteral("/qx914b");
 #else
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty())

@@ -3,9 +3,10 @@
 #include <QString>
 
 // The folder for the program's own settings (the remembered port and the
-// alignment credentials). On Windows the executable's folder; elsewhere
-// $XDG_CONFIG_HOME/qx914b, by default ~/.config/qx914b, because an installed
-// program's folder is not writable by its users. Created when missing.
+// alignment credentials). On Windows %APPDATA%\qx914b (the executable's
+// folder only when APPDATA is not set); elsewhere $XDG_CONFIG_HOME/qx914b, by
+// default ~/.config/qx914b: an installed program's folder is not writable by
+// its users. Created when missing.
 QString SettingsFolder();
 
 // A file name inside the settings folder.

@@ -4,23 +4,59 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
-#define isatty _isatty
-#define fileno _fileno
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
 
 namespace {
+
+#ifdef Q_OS_WIN
+// The console window behind a stream, or null when the stream goes to a
+// file or a pipe.
+HANDLE ConsoleOf(std::FILE *file)
+{
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+#endif
+
+// A console window is given the text as UTF-16, so Chinese shows whatever
+// code page the console has; a file or a pipe gets UTF-8 bytes everywhere.
 void Write(std::FILE *file, const QString &text)
 {
+#ifdef Q_OS_WIN
+    if (const HANDLE console = ConsoleOf(file)) {
+        std::fflush(file);
+        DWORD written = 0;
+        WriteConsoleW(console, reinterpret_cast<const wchar_t *>(text.utf16()), DWORD(text.size()), &written, nullptr);
+        return;
+    }
+#endif
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file);
     std::fflush(file);
 }
+
+// Progress lines are redrawn in place with the terminal's cursor sequences:
+// on Windows only a console that takes them (Windows 10 and later) does.
+bool IsTerminal(std::FILE *file)
+{
+#ifdef Q_OS_WIN
+    const HANDLE console = ConsoleOf(file);
+    DWORD mode = 0;
+    return console && GetConsoleMode(console, &mode)
+           && SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+#else
+    return isatty(fileno(file)) != 0;
+#endif
+}
+
 }  // namespace
 
 StandardConsole::StandardConsole(std::FILE *out, std::FILE *err)
-    : out_(out), err_(err), terminal_(isatty(fileno(err)) != 0)
+    : out_(out), err_(err), terminal_(IsTerminal(err))
 {
 }
 

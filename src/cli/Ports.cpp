@@ -31,7 +31,15 @@ std::optional<PortTarget> ParsePort(const QString &argument)
     if (match.hasMatch())
         return ComPort(match.captured(1).toInt());
 #ifdef Q_OS_WIN
-    return std::nullopt;
+    // Any other COM port the system has (a USB cable is often COM5 or
+    // higher), by the name Windows gives it.
+    static const QRegularExpression otherCom(QStringLiteral("^COM([1-9][0-9]{0,2})$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch other = otherCom.match(argument);
+    if (!other.hasMatch() || other.captured(1).toInt() > 256)
+        return std::nullopt;
+    const QString name = QStringLiteral("COM%1").arg(other.captured(1).toInt());
+    return PortTarget{name, name, 0};
 #else
     if (!argument.startsWith(QLatin1Char('/')) && !argument.startsWith(QLatin1String("./"))
         && !argument.startsWith(QLatin1String("../")))

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Tests the Windows programs on this machine under Wine (after build.sh):
+#  1. every unit test of build-windows/ under wine64, on Qt's offscreen
+#     platform;
+#  2. a read and a write through COM5, which Wine maps to the pseudo-terminal
+#     of a Linux virtual radio: the read's file must be byte for byte the Linux
+#     program's read of the same radio, and the write must put the same bytes
+#     on the wire and leave the same memory in the radio;
+#  3. the window under Wine on a virtual X server: a screenshot in
+#     build-windows/qx914b-wine.png to look at.
+# The Linux programs used for the comparison come from $QX914B_LINUX_BUILD
+# (default: build-test when ./test.sh has built it, else build-linux-tools).
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/wine-env.sh"
+
+build="${QX914B_WINDOWS_BUILD:-$QX914B_ROOT/build-windows}"
+if [ ! -f "$build/qx914b-cli.exe" ]; then
+  echo "test.sh: no Windows build in $build; run scripts/windows/build.sh first" >&2
+  exit 2
+fi
+"$QX914B_ROOT/scripts/install-deps.sh" windows
+
+linux="${QX914B_LINUX_BUILD:-}"
+if [ -z "$linux" ]; then
+  if [ -x "$QX914B_ROOT/build-test/qx914b-cli" ] && [ -x "$QX914B_ROOT/build-test/tools/qx914b-virtual-radio" ]; then
+    linux="$QX914B_ROOT/build-test"
+  else
+    linux="$QX914B_ROOT/build-linux-tools"
+    cmake -S "$QX914B_ROOT" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQX_BUILD_TESTS=OFF -DQX_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$linux" --target qx914b-cli qx914b-virtual-radio
+  fi
+fi
+linux_cli="$linux/qx914b-cli"
+radio_program="$linux/tools/qx914b-virtual-radio"
+export ASAN_OPTIONS=detect_leaks=0
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  "$QX914B_WINESERVER" -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# One virtual X server for Wine and for the window.
+display=""
+for n in $(seq 91 130); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY="$display"
+
+qx914b_wine_prefix
+passed=0
+failed=0
+say() { printf '%s\n' "$*"; }
+check() {  # check NAME COMMAND...: one line per check, the run goes on
+  if "${@:2}"; then say "PASS $1"; passed=$((passed + 1)); else say "FAIL $1"; failed=$((failed + 1)); fi
+}
+
+# 1. The unit tests, each program under wine64 (CMake's emulator).
+say "== unit tests under Wine"
+check "unit tests under Wine" ctest --test-dir "$build" --output-on-failure -j2 --timeout 300
+
+# 2. A read and a write through COM5.
+start_radio() {  # start_radio NAME: a factory-fresh radio on $work/NAME
+  "$radio_program" --link "$work/$1" --save "$work/$1.img" --log "$work/$1.log" >/dev/null 2>&1 &
+  pids+=($!)
+  eval "pid_$1=$!"
+  for _ in $(seq 100); do [ -e "$work/$1" ] && return 0; sleep 0.05; done
+  echo "test.sh: the virtual radio $1 did not start" >&2
+  return 1
+}
+stop_radio() {  # stop_radio NAME: it saves its memory as it ends
+  local pid_var="pid_$1"
+  kill "${!pid_var}"
+  wait "${!pid_var}" 2>/dev/null || true
+}
+# Wine opens COM5 as the Linux device its link in dosdevices names.
+map_com5() { ln -sfn "$(readlink -f "$work/$1")" "$WINEPREFIX/dosdevices/com5"; }
+win_cli() { "$QX914B_WINE" "$build/qx914b-cli.exe" "$@"; }
+# The bytes each side sent, in order, whatever pieces they arrived in.
+wire_bytes() { grep -E "^[0-9-]+ [0-9:.]+  $2 " "$1" | sed -E "s/^.*  $2 //" | tr -s ' \n' '\n\n' | grep -v '^$'; }
+
+say "== COM5 through Wine to the virtual radio"
+start_radio linux-read
+start_radio win-read
+map_com5 win-read
+"$linux_cli" read --port "$work/linux-read" -o "$work/linux.zlt" >/dev/null
+win_cli read --port COM5 -o "$(qx914b_windows_path "$work/win.zlt")" >/dev/null 2>"$work/win-read.err" || cat "$work/win-read.err"
+check "read through COM5 gives the Linux read's file byte for byte" cmp "$work/linux.zlt" "$work/win.zlt"
+stop_radio linux-read
+stop_radio win-read
+
+example="$QX914B_ROOT/tests/data/example.zlt"
+start_radio linux-write
+start_radio win-write
+map_com5 win-write
+"$linux_cli" write --port "$work/linux-write" "$example" >/dev/null 2>&1
+win_cli write --port COM5 "$(qx914b_windows_path "$example")" >/dev/null 2>"$work/win-write.err" || cat "$work/win-write.err"
+stop_radio linux-write
+stop_radio win-write
+check "write through COM5 sends the Linux write's bytes" \
+  cmp <(wire_bytes "$work/linux-write.log" rx) <(wire_bytes "$work/win-write.log" rx)
+check "write through COM5 receives the same answers" \
+  cmp <(wire_bytes "$work/linux-write.log" tx) <(wire_bytes "$work/win-write.log" tx)
+check "write through COM5 leaves the same memory in the radio" cmp "$work/linux-write.img" "$work/win-write.img"
+check "the written radio holds something" test -s "$work/win-write.img"
+
+# 3. The window under Wine, on the Windows platform plugin.
+say "== the window under Wine"
+shot="$build/qx914b-wine.png"
+rm -f "$shot"
+QT_QPA_PLATFORM=windows "$QX914B_WINE" "$build/qx914b.exe" "$(qx914b_windows_path "$example")" >/dev/null 2>&1 &
+window=$!
+pids+=($window)
+# The splash stays 3 seconds; the main window opens the file after it.
+main_title="Zelto对讲机编程"
+for _ in $(seq 90); do
+  sleep 0.5
+  if xdotool search --name "^${main_title}\$" >/dev/null 2>&1; then sleep 2; break; fi
+done
+check "the main window shows under Wine with its caption" xdotool search --name "^${main_title}\$"
+import -window root "$shot" 2>/dev/null || true
+kill "$window" 2>/dev/null || true
+check "a screenshot of the window under Wine ($shot)" test -s "$shot"
+
+say "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

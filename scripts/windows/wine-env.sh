@@ -1,0 +1,35 @@
+# Sourced by the Windows scripts after common.sh: a Wine of the project's own
+# (its prefix in the build folder) that finds the Qt and MinGW runtime DLLs.
+QX914B_WINE=/usr/lib/wine/wine64
+QX914B_WINESERVER=/usr/lib/wine/wineserver64
+[ -x "$QX914B_WINESERVER" ] || QX914B_WINESERVER=/usr/lib/wine/wineserver
+export WINEPREFIX="${QX914B_WINEPREFIX:-$QX914B_ROOT/build-windows/wineprefix}"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+export WINEARCH=win64
+
+# A Linux path as Wine's drive Z: shows it.
+qx914b_windows_path() {
+  local path
+  path="$(readlink -m "$1")"
+  printf 'Z:%s' "${path//\//\\}"
+}
+
+qx914b_mingw_runtime() {
+  echo /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libstdc++-6.dll \
+       /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libgcc_s_seh-1.dll \
+       /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll
+}
+
+# Programs run from the build folder find Qt's DLLs and plugins in the cache
+# and the MinGW runtime in Debian's cross compiler.
+export WINEPATH="$(qx914b_windows_path "$QX914B_QT_MINGW/bin");$(qx914b_windows_path /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(qx914b_windows_path /usr/x86_64-w64-mingw32/lib)"
+export QT_PLUGIN_PATH="$(qx914b_windows_path "$QX914B_QT_MINGW/plugins")"
+
+qx914b_wine_prefix() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    "$QX914B_WINE" wineboot --init >/dev/null 2>&1 || true
+    "$QX914B_WINESERVER" -w
+  fi
+}

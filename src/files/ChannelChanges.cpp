@@ -107,6 +107,7 @@ QList<FieldChange> StoredChanges(int channel, const QList<GivenField> &given, co
     for (const GivenField &field : given) {
         const QString shown = ListText(stored, field.field);
         const bool same = IsFrequency(field.field) ? SameFrequency(field.text, stored.Get(field.field))
+                          : IsTone(field.field)    ? SameTone(field.text, stored.Get(field.field))
                                                    : field.text.trimmed() == shown;
         if (!same)
             changes.append({channel, field.field, field.text, shown, ReasonFor(field.field, field.text.trimmed(), shown, stored)});
@@ -114,10 +115,15 @@ QList<FieldChange> StoredChanges(int channel, const QList<GivenField> &given, co
     return changes;
 }
 
-QString FieldChangeText(const FieldChange &change, const std::function<QString(const QString &)> &shown)
+QString StoredAsText(const FieldChange &change, const std::function<QString(const QString &)> &shown)
 {
-    return ChangeText::tr("%1 %2: \"%3\" 存为 %4（%5）")
-        .arg(ChannelName(change.channel), FieldLabel(change.field), shown ? shown(change.given) : change.given,
+    return ChangeText::tr("\"%1\" 存为 %2（%3）")
+        .arg(shown ? shown(change.given) : change.given,
              change.stored.isEmpty() ? ChangeText::tr("空白") : (shown ? shown(change.stored) : change.stored),
              ReasonText(change.reason));
+}
+
+QString FieldChangeText(const FieldChange &change, const std::function<QString(const QString &)> &shown)
+{
+    return QStringLiteral("%1 %2: %3").arg(ChannelName(change.channel), FieldLabel(change.field), StoredAsText(change, shown));
 }

@@ -830,24 +830,28 @@
         <translation>not a DCS code of the tone list</translation>
     </message>
     <message>
-        <source>低于 67.0 Hz：信道编辑器会存为 %1</source>
-        <translation>below 67.0 Hz: the editor would store %1</translation>
-    </message>
-    <message>
-        <source>高于 250.3 Hz：信道编辑器会存为 %1</source>
-        <translation>above 250.3 Hz: the editor would store %1</translation>
-    </message>
-    <message>
-        <source>小数超过一位：信道编辑器会存为 %1</source>
-        <translation>more than one decimal: the editor would store %1</translation>
-    </message>
-    <message>
         <source>不在亚音列表中</source>
         <translation>not in the tone list</translation>
     </message>
     <message>
         <source>&quot;%1&quot; 不是亚音列表中的 DCS 码</source>
         <translation>&quot;%1&quot; is not a DCS code of the tone list</translation>
+    </message>
+    <message>
+        <source>%1：信道编辑器会存为 %2</source>
+        <translation>%1: the editor would store %2</translation>
+    </message>
+    <message>
+        <source>低于 67.0 Hz</source>
+        <translation>below 67.0 Hz</translation>
+    </message>
+    <message>
+        <source>高于 250.3 Hz</source>
+        <translation>above 250.3 Hz</translation>
+    </message>
+    <message>
+        <source>小数超过一位</source>
+        <translation>more than one decimal</translation>
     </message>
 </context>
 <context>

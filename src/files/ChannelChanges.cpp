@@ -4,6 +4,7 @@
 #include "config/ConfigField.h"
 #include "config/ConfigText.h"
 #include "config/Labels.h"
+#include "files/ConfigurationFindings.h"
 
 #include <QCoreApplication>
 
@@ -117,10 +118,14 @@ QList<FieldChange> StoredChanges(int channel, const QList<GivenField> &given, co
 
 QString StoredAsText(const FieldChange &change, const std::function<QString(const QString &)> &shown)
 {
+    // A tone OK corrected is said in the words check uses for it.
+    std::optional<QString> reason;
+    if (change.reason == ChangeReason::EditorRule && IsTone(change.field))
+        reason = ToneCorrection(change.given);
     return ChangeText::tr("\"%1\" 存为 %2（%3）")
         .arg(shown ? shown(change.given) : change.given,
              change.stored.isEmpty() ? ChangeText::tr("空白") : (shown ? shown(change.stored) : change.stored),
-             ReasonText(change.reason));
+             reason.value_or(ReasonText(change.reason)));
 }
 
 QString FieldChangeText(const FieldChange &change, const std::function<QString(const QString &)> &shown)

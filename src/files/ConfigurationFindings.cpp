@@ -85,14 +85,8 @@ Judgement ToneJudgement(const QString &field)
         return NeverStored(Text::tr("不是亚音列表中的 DCS 码"));
     if (!IsPlainNumber(text))
         return NeverStored(Text::tr("没有对应的亚音代码"));
-    const double hertz = LeadingNumber(text);
-    const QString stored = EditorStoredTone(text).trimmed();
-    if (hertz < 67.0)
-        return NeverStored(Text::tr("低于 67.0 Hz：信道编辑器会存为 %1").arg(stored));
-    if (hertz > 250.3)
-        return NeverStored(Text::tr("高于 250.3 Hz：信道编辑器会存为 %1").arg(stored));
-    if (!SameTone(stored, text))
-        return NeverStored(Text::tr("小数超过一位：信道编辑器会存为 %1").arg(stored));
+    if (const std::optional<QString> correction = ToneCorrection(text))
+        return NeverStored(Text::tr("%1：信道编辑器会存为 %2").arg(*correction, EditorStoredTone(text).trimmed()));
     if (!InToneList(text))
         return std::pair{Text::tr("不在亚音列表中"), Finding::Kind::Note};
     return std::nullopt;
@@ -182,6 +176,21 @@ QList<Finding> ConfigurationFindings(const RadioConfiguration &config)
             findings.append({field, QString(), Text::tr("对讲机会保存为 %1").arg(DifferenceText::Quoted(radio)),
                              Finding::Kind::NotHeld});
     return findings;
+}
+
+std::optional<QString> ToneCorrection(const QString &tone)
+{
+    const QString text = tone.trimmed();
+    if (!IsPlainNumber(text))
+        return std::nullopt;
+    const double hertz = LeadingNumber(text);
+    if (hertz < 67.0)
+        return Text::tr("低于 67.0 Hz");
+    if (hertz > 250.3)
+        return Text::tr("高于 250.3 Hz");
+    if (!SameTone(EditorStoredTone(text), text))
+        return Text::tr("小数超过一位");
+    return std::nullopt;
 }
 
 QString DcsNotInToneList()

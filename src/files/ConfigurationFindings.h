@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class RadioConfiguration;
 
 // The one judgement of the values of a configuration, which every route
@@ -44,6 +46,11 @@ struct Finding {
 // would hold instead ("对讲机会保存为 \"OFF\""). The configuration is
 // taken as Open leaves it.
 QList<Finding> ConfigurationFindings(const RadioConfiguration &config);
+
+// Why the channel editor's OK stores a CTCSS value otherwise, in the words
+// check and the change lines share ("低于 67.0 Hz"); nothing for a value OK
+// keeps and for a text that is no number.
+std::optional<QString> ToneCorrection(const QString &tone);
 
 // Why a DCS text outside the tone list is refused or found, with "%1" for
 // the text as its source gives it ("D145N" in a configuration, the code

@@ -348,8 +348,8 @@ private Q_SLOTS:
                            "CH04 SHIFT: \"\" 存为 No（空白即不勾选）"};
         QTest::newRow("a tone OK corrects")
             << 2 << "401.50000,401.50000,66,100.55,No,No,Yes"
-            << QStringList{"CH02 接收亚音: \"66\" 存为 67.0（信道编辑器的规则）",
-                           "CH02 发射亚音: \"100.55\" 存为 100.5（信道编辑器的规则）"};
+            << QStringList{"CH02 接收亚音: \"66\" 存为 67.0（低于 67.0 Hz）",
+                           "CH02 发射亚音: \"100.55\" 存为 100.5（小数超过一位）"};
         QTest::newRow("a CTCSS value OK keeps, off the list") << 2 << "401.50000,401.50000,88.6,88.5,No,No,Yes"
                                                               << QStringList{};
         QTest::newRow("transmit tone without transmit frequency")

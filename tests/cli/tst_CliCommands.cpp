@@ -341,7 +341,7 @@ private Q_SLOTS:
         QTest::newRow("ours: a CTCSS value OK keeps") << ours("401.50000,401.50000,88.6,88.5,No,No,Yes") << 0
                                                       << QStringList{"%2: 注意: CH02 接收亚音 \"88.6\": 不在亚音列表中"};
         QTest::newRow("ours: a CTCSS value OK corrects") << ours("401.50000,401.50000,66,88.5,No,No,Yes") << 0
-                                                         << QStringList{"CH02 接收亚音: \"66\" 存为 67.0（信道编辑器的规则）"};
+                                                         << QStringList{"CH02 接收亚音: \"66\" 存为 67.0（低于 67.0 Hz）"};
         QTest::newRow("ours: a DCS code outside the tone list")
             << ours("401.50000,401.50000,D145N,88.5,No,No,Yes") << 3
             << QStringList{"%1: 第 3 行 (CH02)，第 4 列 (接收亚音): \"D145N\" 不是亚音列表中的 DCS 码", "没有写入任何文件。"};
@@ -383,6 +383,44 @@ private Q_SLOTS:
         const CliRun strict = RunProgram({"import-csv", "--strict", csv, "--base", base, "-o", folder.filePath("s.zlt")}, none);
         QCOMPARE(strict.Code(), 3);
         QVERIFY(!QFile::exists(folder.filePath("s.zlt")));
+    }
+
+    // A shop's allow list on check, write and import-csv: a value outside it
+    // is a finding naming the file's lines (check exit 1; write refuses it
+    // before any port, also forced; import saves with exit 1), and a broken
+    // list is refused at its line before anything else.
+    void allowList()
+    {
+        QTemporaryDir folder;
+        const QString allow = folder.filePath("shop.txt");
+        // The fleet's channels, all but CH03's transmit tone D754I.
+        QVERIFY(WriteFileBytes(allow, "# site A\nfreq 400-402   # the licence\nrx 409.0125\ntx 406.0125\nrx 412.5\n"
+                                      "freq 419.99375\ntone 67\ntone 88.5\ntone D023N\ntone 100\ntone 250.3\n"));
+        NoLines none;
+        const CliRun check = RunProgram({"check", "--allow", allow, kFleet}, none);
+        QCOMPARE(check.out, (QStringList{"CH03 发射亚音 \"D754I\": 不在 " + allow + " 允许的亚音内（第 7, 8, 9, 10, 11 行）",
+                                         kFleet + ": 1 处问题；1 处不在允许清单内，write --allow 会拒绝此文件"}));
+        QCOMPARE(check.Code(), 1);
+
+        MissingLines missing;
+        const CliRun write = RunProgram({"write", "--force", "--allow", allow, "--port", "COM1", kFleet}, missing);
+        QCOMPARE(write.Code(), 3);
+        QCOMPARE(write.err.value(0), kFleet + ": CH03 发射亚音 \"D754I\": 不在 " + allow + " 允许的亚音内（第 7, 8, 9, 10, 11 行）");
+        QCOMPARE(missing.made.load(), 0);
+
+        const QString csv = folder.filePath("table.csv");
+        const QString out = folder.filePath("out.zlt");
+        QCOMPARE(RunProgram({"export-csv", kFleet, "-o", csv}, none).Code(), 0);
+        const CliRun imported = RunProgram({"import-csv", "--allow", allow, csv, "--base", kFleet, "-o", out}, none);
+        QCOMPARE(imported.Code(), 1);
+        QVERIFY(QFile::exists(out));
+        QCOMPARE(imported.err.last(), out + ": 已保存，但 write 会拒绝这个文件（见上面各行）");
+
+        QVERIFY(WriteFileBytes(allow, "freq 400-420\ntone 67\ntone 88,5\n"));
+        const CliRun broken = RunProgram({"check", "--allow", allow, kFleet}, none);
+        QCOMPARE(broken.Code(), 3);
+        QCOMPARE(broken.err, QStringList{allow + ": 第 3 行: \"88,5\" 不是 CTCSS 亚音（如 67.0）或 DCS 码（如 D023N）"});
+        QVERIFY(broken.out.isEmpty());
     }
 
     // An import whose file the write would refuse says so with the write's

@@ -209,7 +209,7 @@ private Q_SLOTS:
         const CliRun run = RunProgram({"import-csv", csv, "--base", kFleet, "-o", folder.filePath("out.zlt")}, lines);
         QCOMPARE(run.Code(), 0);
         QCOMPARE(run.err, (QStringList{"CH05 RX MHz: \"412.553\" stored as 412.55500 (channel grid)",
-                                       "CH05 RX tone: \"66\" stored as 67.0 (the channel editor's rules)"}));
+                                       "CH05 RX tone: \"66\" stored as 67.0 (below 67.0 Hz)"}));
     }
 
     // A list in the generic CSV layout: what the radio cannot take, the

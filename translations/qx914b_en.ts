@@ -168,6 +168,69 @@
     </message>
 </context>
 <context>
+    <name>AllowList</name>
+    <message>
+        <source>&quot;%1&quot; 不是 CTCSS 亚音（如 67.0）或 DCS 码（如 D023N）</source>
+        <translation>&quot;%1&quot; is neither a CTCSS tone (such as 67.0) nor a DCS code (such as D023N)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是以 MHz 为单位的频率或频率范围（如 400.125 或 400-410）</source>
+        <translation>&quot;%1&quot; is not a frequency or a range of frequencies in MHz (such as 400.125 or 400-410)</translation>
+    </message>
+    <message>
+        <source>范围 &quot;%1&quot; 的下限大于上限</source>
+        <translation>the range &quot;%1&quot; starts above its end</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>receive frequencies</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>transmit frequencies</translation>
+    </message>
+    <message>
+        <source>亚音</source>
+        <translation>tones</translation>
+    </message>
+    <message>
+        <source>文件远大于允许清单（%1 字节）</source>
+        <translation>the file is far larger than an allow list (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>文件不是 UTF-8 编码的文本</source>
+        <translation>the file is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>这一行超过 %1 个字符</source>
+        <translation>the line is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是 rx、tx、freq 或 tone</source>
+        <translation>&quot;%1&quot; is not rx, tx, freq or tone</translation>
+    </message>
+    <message>
+        <source>%1 后面缺少值</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>允许清单超过 %1 项</source>
+        <translation>the allow list has more than %1 entries</translation>
+    </message>
+    <message>
+        <source>第 %1 行: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 等 %2 行</source>
+        <translation>%1 and more, %2 lines in all</translation>
+    </message>
+    <message>
+        <source>不在 %1 允许的%2内（第 %3 行）</source>
+        <translation>outside the %2 that %1 allows (line %3)</translation>
+    </message>
+</context>
+<context>
     <name>ChannelChanges</name>
     <message>
         <source>信道步进</source>
@@ -202,12 +265,12 @@
         <translation>Name</translation>
     </message>
     <message>
-        <source>%1 %2: &quot;%3&quot; 存为 %4（%5）</source>
-        <translation>%1 %2: &quot;%3&quot; stored as %4 (%5)</translation>
-    </message>
-    <message>
         <source>空白</source>
         <translation>blank</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 存为 %2（%3）</source>
+        <translation>&quot;%1&quot; stored as %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -265,10 +328,6 @@
         <translation>the file is not text in UTF-8, in UTF-16 with a byte-order mark or in GBK</translation>
     </message>
     <message>
-        <source>标题行是 &quot;%1&quot;，应为 &quot;%2&quot;</source>
-        <translation>the heading row is &quot;%1&quot;, not &quot;%2&quot;</translation>
-    </message>
-    <message>
         <source>信道行超过 %1 行</source>
         <translation>more than %1 channel rows</translation>
     </message>
@@ -300,13 +359,41 @@
         <source>文件远大于信道列表（%1 字节）</source>
         <translation>the file is far larger than a channel list (%1 bytes)</translation>
     </message>
+    <message>
+        <source>Excel (.xlsx) 或 OpenDocument (.ods) 工作簿</source>
+        <translation>an Excel (.xlsx) or OpenDocument (.ods) workbook</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 (.xls) 工作簿</source>
+        <translation>an Excel 97-2003 (.xls) workbook</translation>
+    </message>
+    <message>
+        <source>这是 %1，不是 CSV 文件：请在电子表格程序中用“另存为”存成 CSV（UTF-8 或 GBK），再导入那个文件</source>
+        <translation>this is %1, not a CSV file: use &quot;Save As&quot; in the spreadsheet program to save it as CSV (UTF-8 or GBK), then import that file</translation>
+    </message>
+    <message>
+        <source>分号</source>
+        <translation>semicolons</translation>
+    </message>
+    <message>
+        <source>制表符</source>
+        <translation>tabs</translation>
+    </message>
+    <message>
+        <source>逗号</source>
+        <translation>commas</translation>
+    </message>
+    <message>
+        <source>标题行是 &quot;%1&quot;（分隔符为%2），不是已知的格式：应为本程序的信道表 &quot;%3&quot;，或含 Location 和 Frequency 列的通用格式信道列表</source>
+        <translation>the heading is &quot;%1&quot; (separated by %2), which is no known layout: expected this program&apos;s channel table &quot;%3&quot; or a channel list in the generic layout with Location and Frequency columns</translation>
+    </message>
+    <message>
+        <source>%1 不在频段 %2 内；--skip-out-of-band 略过这样的行</source>
+        <translation>%1 is outside the band %2; --skip-out-of-band leaves such rows out</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCsvImport</name>
-    <message>
-        <source>信道编辑器把它改为 &quot;%1&quot;，而它不在亚音列表中</source>
-        <translation>the channel editor makes it &quot;%1&quot;, which is not in the tone list</translation>
-    </message>
     <message>
         <source>基础文件中“%1”是关闭的，扫描列表不能改变</source>
         <translation>&quot;%1&quot; is off in the base file, so the scan list cannot change</translation>
@@ -415,6 +502,10 @@
     <message>
         <source>；其中 %1 处对讲机不能照原样保存，write 会拒绝此文件</source>
         <translation>; the radio cannot hold %1 as written, so write refuses the file</translation>
+    </message>
+    <message>
+        <source>；%1 处不在允许清单内，write --allow 会拒绝此文件</source>
+        <translation>; %1 outside the allow list, so write --allow refuses the file</translation>
     </message>
 </context>
 <context>
@@ -691,36 +782,12 @@
         <translation>not a number</translation>
     </message>
     <message>
-        <source>低于 100 MHz：信道编辑器会存为 136.00000</source>
-        <translation>below 100 MHz: the editor would store 136.00000</translation>
-    </message>
-    <message>
-        <source>高于 600 MHz：信道编辑器会存为 512.00000</source>
-        <translation>above 600 MHz: the editor would store 512.00000</translation>
-    </message>
-    <message>
-        <source>既不在 5 kHz 也不在 6.25 kHz 的信道步进上</source>
-        <translation>off both the 5 and the 6.25 kHz grid</translation>
-    </message>
-    <message>
         <source>不在频段 %1 内</source>
         <translation>outside the band %1</translation>
     </message>
     <message>
         <source>没有对应的亚音代码</source>
         <translation>no tone code stands for it</translation>
-    </message>
-    <message>
-        <source>低于 67.0 Hz：信道编辑器会存为 67.0</source>
-        <translation>below 67.0 Hz: the editor would store 67.0</translation>
-    </message>
-    <message>
-        <source>高于 250.3 Hz：信道编辑器会存为 250.3</source>
-        <translation>above 250.3 Hz: the editor would store 250.3</translation>
-    </message>
-    <message>
-        <source>小数超过一位</source>
-        <translation>more than one decimal</translation>
     </message>
     <message>
         <source>对讲机会保存为 %1</source>
@@ -745,6 +812,46 @@
     <message>
         <source>%1 没有接收频率</source>
         <translation>%1 has no receive frequency</translation>
+    </message>
+    <message>
+        <source>低于 100 MHz：信道编辑器会存为 %1</source>
+        <translation>below 100 MHz: the editor would store %1</translation>
+    </message>
+    <message>
+        <source>高于 600 MHz：信道编辑器会存为 %1</source>
+        <translation>above 600 MHz: the editor would store %1</translation>
+    </message>
+    <message>
+        <source>既不在 5 kHz 也不在 6.25 kHz 的信道步进上：信道编辑器会存为 %1</source>
+        <translation>off both the 5 and the 6.25 kHz grid: the editor would store %1</translation>
+    </message>
+    <message>
+        <source>不是亚音列表中的 DCS 码</source>
+        <translation>not a DCS code of the tone list</translation>
+    </message>
+    <message>
+        <source>不在亚音列表中</source>
+        <translation>not in the tone list</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 不是亚音列表中的 DCS 码</source>
+        <translation>&quot;%1&quot; is not a DCS code of the tone list</translation>
+    </message>
+    <message>
+        <source>%1：信道编辑器会存为 %2</source>
+        <translation>%1: the editor would store %2</translation>
+    </message>
+    <message>
+        <source>低于 67.0 Hz</source>
+        <translation>below 67.0 Hz</translation>
+    </message>
+    <message>
+        <source>高于 250.3 Hz</source>
+        <translation>above 250.3 Hz</translation>
+    </message>
+    <message>
+        <source>小数超过一位</source>
+        <translation>more than one decimal</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1087,25 @@
         <source>%1 %2 &quot;%3&quot; 不是任何亚音；按无亚音写出</source>
         <translation>%1 %2 &quot;%3&quot;: names no tone; written as none</translation>
     </message>
+    <message>
+        <source>Offset：负的偏移量按其大小计，方向由 Duplex 决定</source>
+        <translation>Offset: a negative offset counts by its size; Duplex gives the direction</translation>
+    </message>
+    <message>
+        <source>Frequency：接收或发射频率不在频段 %1 内；按 --skip-out-of-band 未导入</source>
+        <translation>Frequency: the receive or transmit frequency is outside the band %1; left out (--skip-out-of-band)</translation>
+    </message>
+    <message>
+        <source>Location：编号不都在 1 到 %1 之间，各行按 Location 的顺序放入 CH01、CH02 …</source>
+        <translation>Location: not every number lies in 1..%1, so the rows fill CH01, CH02, ... in Location order</translation>
+    </message>
+</context>
+<context>
+    <name>GenericCsvImport</name>
+    <message>
+        <source>第 %1 行 (Location %2)，%3: %4</source>
+        <translation>row %1 (Location %2), %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1021,6 +1147,30 @@
     <message>
         <source>--skip-extra 只用于通用格式的信道列表（标题行中有 Location 和 Frequency）</source>
         <translation>--skip-extra is for lists in the generic layout (a heading with Location and Frequency)</translation>
+    </message>
+    <message>
+        <source>%1 及另外 %2 行</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>%1: 第 %2 行：接收或发射频率不在频段 %3 内；按 --skip-out-of-band 未导入</source>
+        <translation>%1: row %2: the receive or transmit frequency is outside the band %3; left out (--skip-out-of-band)</translation>
+    </message>
+    <message>
+        <source>注意: %1</source>
+        <translation>note: %1</translation>
+    </message>
+    <message>
+        <source>%1: 有 %2 处改动或不寻常的值，--strict 不接受；没有写入任何文件。</source>
+        <translation>%1: %2 changes or unusual values, which --strict refuses. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1: 已保存，但写频会停在 &quot;%2&quot;</source>
+        <translation>%1: saved, but a write stops at &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: 已保存，但 write 会拒绝这个文件（见上面各行）</source>
+        <translation>%1: saved, but write refuses this file (see the lines above)</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1575,10 @@
     <message>
         <source>（第 %1 次，共 %2 次）</source>
         <translation> (try %1 of %2)</translation>
+    </message>
+    <message>
+        <source>（对讲机不能照原样保存文件的值: %1）</source>
+        <translation> (the radio cannot hold the file&apos;s value: %1)</translation>
     </message>
 </context>
 <context>
@@ -1879,6 +2033,10 @@
     <message>
         <source>%1: 警告: %2</source>
         <translation>%1: warning: %2</translation>
+    </message>
+    <message>
+        <source>%1: 文件中有 %2 个值不能写入（check 列出全部），没有发送任何数据</source>
+        <translation>%1: %2 of the file&apos;s values cannot be written (check lists them all); nothing was sent</translation>
     </message>
 </context>
 </TS>

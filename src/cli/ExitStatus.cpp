@@ -29,11 +29,14 @@ QString ExitStatusHelp()
     return QStringLiteral(
         "Exit status:\n"
         "  0  done\n"
-        "  1  differences found (verify, diff, write --verify), or findings (check)\n"
+        "  1  differences found (verify, diff, write --verify), or findings (check; with\n"
+        "     --strict notes too), or import-csv saved a file that write would refuse\n"
         "  2  wrong usage; nothing was opened, read or written\n"
         "  3  a file could not be read or written (nothing was written), or the file's\n"
         "     scan settings cannot be sent (扫描信道设置错误 !), or the radio cannot hold\n"
-        "     its values as written (write without --force)\n"
+        "     its values as written (write without --force), or values lie outside\n"
+        "     --allow's limits (write), or --strict refused a change or an unusual value\n"
+        "     (write, import-csv; nothing was sent or written)\n"
         "  4  no radio answered the handshake (未连接对讲机!)\n"
         "  5  the connection was lost during the exchange (连接错误,请重试!)\n"
         "  With several ports the status is the worst of them (the highest number).\n");

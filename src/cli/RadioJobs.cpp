@@ -7,6 +7,7 @@
 #include "cli/TerminalText.h"
 #include "config/ConfigurationSession.h"
 #include "config/Differences.h"
+#include "files/ConfigurationFindings.h"
 #include "radio/Clock.h"
 #include "radio/MemoryImage.h"
 #include "radio/PortSelection.h"
@@ -173,9 +174,18 @@ RadioCommandOutcome CompareRadio(RadioWork &work, const RadioConfiguration &file
     ConfigurationSession session(work.dialogs);
     BlocksRead blocks;
     const RadioCommandOutcome read = ReadRadio(work, session, blocks);
-    if (read == RadioCommandOutcome::Completed)
-        for (const Difference &difference : RadioDifferences(file, blocks))
-            differences << EchoedDifferenceLine(difference, JobText::tr("文件"), JobText::tr("对讲机"));
+    if (read != RadioCommandOutcome::Completed)
+        return read;
+    // A file value that the radio cannot hold differs for that reason, and
+    // the line says so in check's words.
+    const QList<Finding> findings = ConfigurationFindings(file);
+    for (const FieldDifference &difference : RadioFieldDifferences(file, blocks)) {
+        QString line = EchoedDifferenceLine(difference.difference, JobText::tr("文件"), JobText::tr("对讲机"));
+        for (const Finding &finding : findings)
+            if (finding.kind == Finding::Kind::NotHeld && finding.field == difference.field)
+                line += JobText::tr("（对讲机不能照原样保存文件的值: %1）").arg(finding.reason);
+        differences << line;
+    }
     return read;
 }
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 // The editor's warnings come in the language the program shows.
@@ -26,6 +27,17 @@ const QString kYes = QStringLiteral("Yes");
 const QString kNo = QStringLiteral("No ");
 
 bool IsBlank(const QString &text) { return text.trimmed().isEmpty(); }
+
+// The lowest and highest frequency the radio knows, for one typed far
+// outside every band; nothing for the others.
+std::optional<QString> FarOutsideReplacement(double megahertz)
+{
+    if (megahertz < 100)
+        return kLowReplacement;
+    if (megahertz > 600)
+        return kHighReplacement;
+    return std::nullopt;
+}
 
 // Wide enough for a frequency in 10 Hz units times a scale of up to 10^17.
 __extension__ typedef __int128 WideInt;
@@ -88,12 +100,12 @@ void ChannelEditor::CheckAgainstBand()
         if (LeadingNumber(box) < limits->lower) {
             dialogs_.Message(WarningCaption(), warning, MessageIcon::None);
             if (LeadingNumber(box) < 100)
-                box = kLowReplacement;
+                box = *FarOutsideReplacement(LeadingNumber(box));
         }
         if (LeadingNumber(box) > limits->upper) {
             dialogs_.Message(WarningCaption(), warning, MessageIcon::None);
             if (LeadingNumber(box) > 600)
-                box = kHighReplacement;
+                box = *FarOutsideReplacement(LeadingNumber(box));
         }
     };
     check(boxes.rxFrequency, RxOutOfBand());
@@ -115,6 +127,25 @@ QString CorrectedTone(const QString &tone)
     if (LeadingNumber(box) > 250.3)
         box = QStringLiteral("250.3");
     return box;
+}
+
+QString EditorStoredFrequency(const QString &boxText, bool receive, const QString &band)
+{
+    QString box = boxText;
+    const double megahertz = LeadingNumber(box);
+    // A blank box, and a transmit frequency of 0, are left alone; a receive
+    // frequency of 0 lies below every band.
+    if (IsBlank(box) || (!receive && megahertz == 0.0))
+        return box;
+    if (const auto limits = BandLimits(band); limits && (megahertz < limits->lower || megahertz > limits->upper))
+        if (const std::optional<QString> replacement = FarOutsideReplacement(megahertz))
+            box = *replacement;
+    return SnapToChannelGrid(box, receive ? GridTie::ToFiveKilohertz : GridTie::ToSixPointTwoFiveKilohertz);
+}
+
+QString EditorStoredTone(const QString &boxText)
+{
+    return NormaliseTone(CorrectedTone(boxText).left(FieldWidth(ChannelField::RxTone)));
 }
 
 void ChannelEditor::Ok(int row)

@@ -28,6 +28,17 @@ private:
     Dialogs &dialogs_;
 };
 
+// What OK stores for a frequency typed into a box, without its warnings: one
+// below 100 MHz becomes "136.00000" and one above 600 MHz "512.00000" when it
+// lies outside the band (every band lies within 136..512 MHz), then it is
+// snapped to the channel grid (a receive frequency's tie to 5 kHz, a transmit
+// frequency's to 6.25 kHz). A blank box stays blank.
+QString EditorStoredFrequency(const QString &boxText, bool receive, const QString &band);
+
+// What OK stores for a tone typed into a box: CorrectedTone, then
+// NormaliseTone, cut to the field's width.
+QString EditorStoredTone(const QString &boxText);
+
 // The correction OK makes to a tone box's text: a CTCSS value below 67 Hz
 // becomes "67.0", one above 250.3 Hz "250.3", and one below 100 Hz keeps its
 // first four characters. DCS codes, "OFF" and blank are left alone.

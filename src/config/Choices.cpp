@@ -1,9 +1,11 @@
 #include "config/Choices.h"
 
+#include "config/ConfigText.h"
 #include "config/RadioConfiguration.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 const std::vector<BandInfo> &BandTable()
@@ -70,6 +72,25 @@ const QStringList &ToneChoices()
         return list;
     }();
     return tones;
+}
+
+bool IsDcsText(const QString &tone)
+{
+    const QString text = tone.trimmed();
+    if (text.size() != 5 || text.front() != u'D' || (text.back() != u'N' && text.back() != u'I'))
+        return false;
+    return std::all_of(text.begin() + 1, text.end() - 1, [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+}
+
+bool InToneList(const QString &tone)
+{
+    const QString text = tone.trimmed();
+    if (ToneChoices().contains(text))
+        return true;
+    if (!IsPlainNumber(text))
+        return false;
+    return std::any_of(ToneChoices().begin(), ToneChoices().end(),
+                       [&](const QString &choice) { return IsPlainNumber(choice) && SameTone(choice, text); });
 }
 
 const QStringList &ModelChoices()

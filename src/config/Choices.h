@@ -30,6 +30,13 @@ int BandPosition(const QString &band);
 const QStringList &ToneChoices();
 // The 82 DCS codes as three octal digits ("023" .. "754").
 const QStringList &DcsCodes();
+// Whether a tone text has the form of a DCS code: "D", three digits and "N"
+// or "I" ("D023N", and "D999N", which no code of the list is).
+bool IsDcsText(const QString &tone);
+// Whether a tone text names a tone of the tone list, a CTCSS tone by its
+// value ("67", "67.0" and "67.00" alike), the others as written; blanks
+// around it aside.
+bool InToneList(const QString &tone);
 
 const QStringList &ModelChoices();
 const QStringList &BandwidthChoices();

@@ -4,6 +4,7 @@
 #include "config/ConfigField.h"
 #include "config/ConfigText.h"
 #include "config/Labels.h"
+#include "files/ConfigurationFindings.h"
 
 #include <QCoreApplication>
 
@@ -107,6 +108,7 @@ QList<FieldChange> StoredChanges(int channel, const QList<GivenField> &given, co
     for (const GivenField &field : given) {
         const QString shown = ListText(stored, field.field);
         const bool same = IsFrequency(field.field) ? SameFrequency(field.text, stored.Get(field.field))
+                          : IsTone(field.field)    ? SameTone(field.text, stored.Get(field.field))
                                                    : field.text.trimmed() == shown;
         if (!same)
             changes.append({channel, field.field, field.text, shown, ReasonFor(field.field, field.text.trimmed(), shown, stored)});
@@ -114,10 +116,19 @@ QList<FieldChange> StoredChanges(int channel, const QList<GivenField> &given, co
     return changes;
 }
 
+QString StoredAsText(const FieldChange &change, const std::function<QString(const QString &)> &shown)
+{
+    // A tone OK corrected is said in the words check uses for it.
+    std::optional<QString> reason;
+    if (change.reason == ChangeReason::EditorRule && IsTone(change.field))
+        reason = ToneCorrection(change.given);
+    return ChangeText::tr("\"%1\" 存为 %2（%3）")
+        .arg(shown ? shown(change.given) : change.given,
+             change.stored.isEmpty() ? ChangeText::tr("空白") : (shown ? shown(change.stored) : change.stored),
+             reason.value_or(ReasonText(change.reason)));
+}
+
 QString FieldChangeText(const FieldChange &change, const std::function<QString(const QString &)> &shown)
 {
-    return ChangeText::tr("%1 %2: \"%3\" 存为 %4（%5）")
-        .arg(ChannelName(change.channel), FieldLabel(change.field), shown ? shown(change.given) : change.given,
-             change.stored.isEmpty() ? ChangeText::tr("空白") : (shown ? shown(change.stored) : change.stored),
-             ReasonText(change.reason));
+    return QStringLiteral("%1 %2: %3").arg(ChannelName(change.channel), FieldLabel(change.field), StoredAsText(change, shown));
 }

@@ -43,13 +43,15 @@ struct FieldChange {
 };
 
 // Every field of `given` whose value the record `stored` (channel 1..32, as
-// the editor stored it) holds otherwise: a frequency by its value (146.525
-// and 146.52500 are the same), every other field by its text as the channel
-// list shows it ("67" and "67.0" are not). Fields the table did not give are
-// not looked at.
+// the editor stored it) holds otherwise: a frequency or a tone by its value
+// (146.525 and 146.52500 are the same, and so are 67 and 67.0), every other
+// field by its text as the channel list shows it. Fields the table did not
+// give are not looked at.
 QList<FieldChange> StoredChanges(int channel, const QList<GivenField> &given, const ChannelRecord &stored);
 
 // The change in the window's words, one line:
 //   CH05 接收频率MHz: "412.553" 存为 412.55500（信道步进）
 // The table's text goes in through `shown` when given, else as it is.
 QString FieldChangeText(const FieldChange &change, const std::function<QString(const QString &)> &shown = {});
+// The part after the field's name: "\"412.553\" 存为 412.55500（信道步进）".
+QString StoredAsText(const FieldChange &change, const std::function<QString(const QString &)> &shown = {});

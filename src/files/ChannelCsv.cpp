@@ -5,8 +5,10 @@
 #include "config/Labels.h"
 #include "config/RadioConfiguration.h"
 #include "files/ConfigurationFile.h"
+#include "files/ConfigurationFindings.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace {
@@ -73,9 +75,74 @@ std::optional<QString> TableText(QByteArrayView bytes)
     return GbkToItem(bytes);
 }
 
+// A spreadsheet's workbook, known by its first bytes whatever its name: a
+// ZIP archive (.xlsx, .ods) or an OLE2 compound file (.xls). What to do
+// instead, in the program's words; nothing for any other file.
+std::optional<QString> WorkbookRefusal(QByteArrayView bytes)
+{
+    QString kind;
+    if (bytes.startsWith("PK\x03\x04"))
+        kind = CsvText::tr("Excel (.xlsx) 或 OpenDocument (.ods) 工作簿");
+    else if (bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+        kind = CsvText::tr("Excel 97-2003 (.xls) 工作簿");
+    else
+        return std::nullopt;
+    return CsvText::tr("这是 %1，不是 CSV 文件：请在电子表格程序中用“另存为”存成 CSV（UTF-8 或 GBK），再导入那个文件")
+        .arg(kind);
+}
+
+QString SeparatorName(QChar separator)
+{
+    if (separator == QLatin1Char(';'))
+        return CsvText::tr("分号");
+    if (separator == QLatin1Char('\t'))
+        return CsvText::tr("制表符");
+    return CsvText::tr("逗号");
+}
+
 QString ListCell(const QString &field)
 {
     return field.trimmed();
+}
+
+// A number cell with a decimal comma ("438,500"), as a spreadsheet of a
+// European locale saves it, read with a point. Only where the comma cannot
+// be the separator.
+QString DecimalPoint(const QString &cell, QChar separator)
+{
+    if (separator == QLatin1Char(','))
+        return cell;
+    static const QRegularExpression decimalComma(QStringLiteral("^[0-9]+,[0-9]+$"));
+    if (!decimalComma.match(cell).hasMatch())
+        return cell;
+    QString number = cell;
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    return number;
+}
+
+// The separator of a table, found in its heading line: the comma, the
+// semicolon (spreadsheets of European locales) or the tab (the "Unicode
+// text" save), whichever the line holds most of outside quotes; the comma
+// when it holds none.
+QChar SeparatorOf(const QString &text)
+{
+    const QChar candidates[] = {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')};
+    int counts[3] = {0, 0, 0};
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && (c == QLatin1Char('\r') || c == QLatin1Char('\n')))
+            break;
+        else if (!quoted)
+            for (int i = 0; i < 3; ++i)
+                counts[i] += c == candidates[i] ? 1 : 0;
+    }
+    int best = 0;
+    for (int i = 1; i < 3; ++i)
+        if (counts[i] > counts[best])
+            best = i;
+    return candidates[best];
 }
 
 // Where the reader stands in the text: the record (row) and cell (column)
@@ -84,6 +151,7 @@ struct CsvReader {
     const QString &text;
     qsizetype at = 0;
     int row = 1;
+    QChar separator = QLatin1Char(',');
 
     bool AtEnd() const { return at >= text.size(); }
     QChar Peek() const { return text.at(at); }
@@ -137,11 +205,11 @@ struct CsvReader {
                 // Blanks between the closing quote and the separator are harmless.
                 while (!AtEnd() && Peek() == QLatin1Char(' '))
                     ++at;
-                if (!AtEnd() && Peek() != QLatin1Char(',') && Peek() != QLatin1Char('\r')
+                if (!AtEnd() && Peek() != separator && Peek() != QLatin1Char('\r')
                     && Peek() != QLatin1Char('\n'))
                     return CsvFault{row, column, CsvText::tr("单元格的右引号后面还有文字")};
             } else {
-                while (!AtEnd() && Peek() != QLatin1Char(',') && Peek() != QLatin1Char('\r')
+                while (!AtEnd() && Peek() != separator && Peek() != QLatin1Char('\r')
                        && Peek() != QLatin1Char('\n')) {
                     if (Peek() == QLatin1Char('"'))
                         return CsvFault{row, column, CsvText::tr("不以引号开头的单元格中有引号")};
@@ -149,8 +217,8 @@ struct CsvReader {
                     ++at;
                 }
             }
-            cells << CellText(cell.trimmed());
-            if (!AtEnd() && Peek() == QLatin1Char(',')) {
+            cells << DecimalPoint(CellText(cell.trimmed()), separator);
+            if (!AtEnd() && Peek() == separator) {
                 ++at;
                 continue;
             }
@@ -180,11 +248,13 @@ std::optional<CsvFault> CheckFrequency(int row, int column, const QString &cell)
 
 std::optional<CsvFault> CheckTone(int row, int column, const QString &cell)
 {
-    if (cell.isEmpty() || ToneChoices().contains(cell))
+    // A CTCSS value goes into the editor's box as typed, and OK corrects it
+    // as it corrects a typed one; DCS codes and "OFF" are picked from the
+    // tone list only.
+    if (cell.isEmpty() || ToneChoices().contains(cell) || IsPlainNumber(cell))
         return std::nullopt;
-    // A whole number of hertz is the tone with ".0", as the editor takes it.
-    if (IsPlainNumber(cell) && ToneChoices().contains(NormaliseTone(cell)))
-        return std::nullopt;
+    if (IsDcsText(cell))
+        return CsvFault{row, column, DcsNotInToneList(), cell};
     return CsvFault{row, column, CsvText::tr("\"%1\" 不在亚音列表中"), cell};
 }
 
@@ -289,12 +359,14 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)
     };
     if (bytes.size() > kMaxCsvBytes)
         return fail(0, 0, CsvText::tr("文件远大于信道表（%1 字节）").arg(bytes.size()));
+    if (const std::optional<QString> workbook = WorkbookRefusal(bytes))
+        return fail(0, 0, *workbook);
     const std::optional<QString> decoded = TableText(bytes);
     if (!decoded)
         return fail(0, 0, CsvText::tr("文件不是 UTF-8、带字节序标记的 UTF-16 或 GBK 编码的文本"));
     const QString &text = *decoded;
 
-    CsvReader reader{text};
+    CsvReader reader{text, 0, 1, SeparatorOf(text)};
     QList<QString> cells;
     ChannelCsvTable table;
     int channelRows = 0;
@@ -308,8 +380,10 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)
             if (cells.size() != kCsvColumnCount
                 || !std::equal(cells.begin(), cells.end(), header.begin(), header.end()))
                 return fail(1, 0,
-                            CsvText::tr("标题行是 \"%1\"，应为 \"%2\"")
-                                .arg(QStringLiteral("%1"), rowText(QList<QString>(header.begin(), header.end()))),
+                            CsvText::tr("标题行是 \"%1\"（分隔符为%2），不是已知的格式：应为本程序的信道表 \"%3\"，"
+                                        "或含 Location 和 Frequency 列的通用格式信道列表")
+                                .arg(QStringLiteral("%1"), SeparatorName(reader.separator),
+                                     rowText(QList<QString>(header.begin(), header.end()))),
                             rowText(cells));
             continue;
         }
@@ -356,6 +430,11 @@ std::optional<CsvFault> CheckChannelCells(int channel, const CsvRow &cells)
     return CheckYesNo(row, kCsvShift, cell(kCsvShift), true);
 }
 
+QString OutOfBandRefusal(const QString &band)
+{
+    return CsvText::tr("%1 不在频段 %2 内；--skip-out-of-band 略过这样的行").arg(QStringLiteral("%1"), band.trimmed());
+}
+
 std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells)
 {
     const int row = channel + 1;
@@ -374,12 +453,16 @@ CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit, int maxRecords)
         result.fault = CsvFault{0, 0, CsvText::tr("文件远大于信道列表（%1 字节）").arg(bytes.size())};
         return result;
     }
+    if (const std::optional<QString> workbook = WorkbookRefusal(bytes)) {
+        result.fault = CsvFault{0, 0, *workbook};
+        return result;
+    }
     const std::optional<QString> text = TableText(bytes);
     if (!text) {
         result.fault = CsvFault{0, 0, CsvText::tr("文件不是 UTF-8、带字节序标记的 UTF-16 或 GBK 编码的文本")};
         return result;
     }
-    CsvReader reader{*text};
+    CsvReader reader{*text, 0, 1, SeparatorOf(*text)};
     QList<QString> cells;
     QList<QStringList> records;
     for (; !reader.AtEnd() && (maxRecords < 0 || records.size() < maxRecords); ++reader.row) {

@@ -116,11 +116,16 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes);
 // Whether the channel cells of channel 1..32 (row `channel` as
 // ParseChannelCsv gives it) hold what the channel editor's boxes can take:
 // each frequency blank or a number of megahertz (digits with at most one
-// point, at most five decimals, at most 9 characters); each tone blank or one
-// of the tone list ("OFF", the CTCSS tones, the DCS codes; a whole number
-// such as 67 is taken as 67.0); busy lock and SHIFT "Yes", "No" or blank.
+// point, at most five decimals, at most 9 characters); each tone blank, a
+// CTCSS value in hertz (OK corrects it as a typed one) or one of the tone
+// list ("OFF", the DCS codes); busy lock and SHIFT "Yes", "No" or blank.
 // Nothing when they do; else the first cell at fault.
 std::optional<CsvFault> CheckChannelCells(int channel, const CsvRow &cells);
+
+// Why a row whose frequency lies outside the base's band is refused, in the
+// command line's words, with "%1" for the value as the table gives it:
+// "452.10000 不在频段 400-420MHz 内；--skip-out-of-band 略过这样的行".
+QString OutOfBandRefusal(const QString &band);
 
 // Whether the scan cell of channel 1..32 is "Yes" or "No" for CH01..CH15
 // and blank for the others, which have no scan-list box.

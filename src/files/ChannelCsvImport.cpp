@@ -30,9 +30,19 @@ public:
     QStringList warnings;
 };
 
+// Whether a row's channel cells give what the list shows for the channel:
+// frequencies and tones by their value ("146.525" is 146.52500, "67" is
+// 67.0), the flags as written.
 bool SameChannelCells(const CsvRow &a, const CsvRow &b)
 {
-    return std::equal(a.begin() + kCsvRxFrequency - 1, a.begin() + kCsvShift, b.begin() + kCsvRxFrequency - 1);
+    const auto cell = [](const CsvRow &row, int column) { return row[size_t(column - 1)]; };
+    for (const int column : {kCsvRxFrequency, kCsvTxFrequency})
+        if (!SameFrequency(cell(a, column), cell(b, column)))
+            return false;
+    for (const int column : {kCsvRxTone, kCsvTxTone})
+        if (!SameTone(cell(a, column), cell(b, column)))
+            return false;
+    return cell(a, kCsvBusyLock) == cell(b, kCsvBusyLock) && cell(a, kCsvShift) == cell(b, kCsvShift);
 }
 
 QString Cell(const CsvRow &row, int column)
@@ -82,16 +92,14 @@ std::optional<CsvFault> EditChannel(ConfigurationSession &session, int channel, 
         return CsvFault{row, ColumnOfWarning(warning), warning};
     }
 
+    // A frequency or tone that keeps its value in another spelling (146.525
+    // for 146.52500, 67.0 for 67) keeps the text the channel had.
     ChannelRecord after = session.Configuration().Channels()[channel];
-    const std::pair<int, QString> tones[] = {{kCsvRxTone, after.RxTone()}, {kCsvTxTone, after.TxTone()}};
-    for (const auto &[column, tone] : tones)
-        if (!tone.trimmed().isEmpty() && !ToneChoices().contains(tone.trimmed()))
-            return CsvFault{row, column, ImportText::tr("信道编辑器把它改为 \"%1\"，而它不在亚音列表中"),
-                            tone.trimmed()};
-    // The same channel in another spelling (146.525 for 146.52500) keeps the
-    // text it had.
-    if (ChannelRowTexts(after) == ChannelRowTexts(before))
-        session.StoreRecord(channel, before);
+    for (const ChannelField field : {ChannelField::RxFrequency, ChannelField::TxFrequency, ChannelField::RxTone,
+                                     ChannelField::TxTone})
+        if (!before.Get(field).trimmed().isEmpty() && SameFieldMeaning(field, after.Get(field), before.Get(field)))
+            after.Set(field, before.Get(field));
+    session.StoreRecord(channel, after);
     if (changes)
         *changes << StoredChanges(channel, GivenFields(cells), session.Configuration().Channels()[channel]);
     return std::nullopt;
@@ -109,10 +117,27 @@ std::optional<CsvFault> SetScanEntry(ConfigurationSession &session, int channel,
     return std::nullopt;
 }
 
+// The first frequency cell of a row that lies outside the band, as a fault;
+// a transmit frequency of 0 is none.
+std::optional<CsvFault> OutsideBand(int channel, const CsvRow &cells, const QString &band)
+{
+    const std::optional<BandRange> limits = BandLimits(band);
+    if (!limits)
+        return std::nullopt;
+    for (const int column : {kCsvRxFrequency, kCsvTxFrequency}) {
+        const QString cell = Cell(cells, column);
+        const double megahertz = LeadingNumber(cell);
+        const bool given = column == kCsvRxFrequency ? !cell.isEmpty() : megahertz != 0.0;
+        if (given && (megahertz < limits->lower || megahertz > limits->upper))
+            return CsvFault{channel + 1, column, OutOfBandRefusal(band), cell};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<CsvFault> ImportChannelCsv(ConfigurationSession &session, const ChannelCsvTable &table,
-                                         QList<FieldChange> *changes)
+                                         QList<FieldChange> *changes, bool skipOutOfBand, QList<int> *skippedRows)
 {
     std::optional<CsvFault> fault;
     for (int channel = 1; channel <= kCsvChannelRows && !fault; ++channel) {
@@ -122,8 +147,18 @@ std::optional<CsvFault> ImportChannelCsv(ConfigurationSession &session, const Ch
         const bool scanChanged = Cell(cells, kCsvScan) != Cell(shown, kCsvScan);
         if (!channelChanged && !scanChanged)
             continue;
-        if (channelChanged && !(fault = CheckChannelCells(channel, cells)))
+        if (channelChanged && !(fault = CheckChannelCells(channel, cells))) {
+            if (std::optional<CsvFault> outside = OutsideBand(channel, cells, session.Configuration().Band())) {
+                if (!skipOutOfBand) {
+                    fault = outside;
+                    break;
+                }
+                if (skippedRows)
+                    *skippedRows << channel + 1;
+                continue;
+            }
             fault = EditChannel(session, channel, cells, changes);
+        }
         if (!fault && scanChanged && !(fault = CheckScanCell(channel, cells)))
             fault = SetScanEntry(session, channel, Cell(cells, kCsvScan) == kYes);
     }

@@ -28,5 +28,11 @@ class ConfigurationSession;
 // `changes`, when given, gets every cell of the rows that went through OK
 // whose value the editor stored otherwise than the table gave it (see
 // StoredChanges), channel by channel.
+//
+// A changed row whose receive or transmit frequency lies outside the base's
+// band is refused with the value and the band (OutOfBandRefusal), or, with
+// `skipOutOfBand`, left out: its channel and scan-list box stay the base's
+// and its row number goes into `skippedRows`.
 std::optional<CsvFault> ImportChannelCsv(ConfigurationSession &session, const ChannelCsvTable &table,
-                                         QList<FieldChange> *changes = nullptr);
+                                         QList<FieldChange> *changes = nullptr, bool skipOutOfBand = false,
+                                         QList<int> *skippedRows = nullptr);

@@ -1,5 +1,6 @@
 #include "files/ConfigurationFindings.h"
 
+#include "config/ChannelEditor.h"
 #include "config/Choices.h"
 #include "config/ConfigText.h"
 #include "config/Differences.h"
@@ -45,7 +46,8 @@ QStringList ChoicesOf(TextSetting setting)
 }
 
 // What the channel editor's OK makes of a frequency: the number it would
-// replace, the grid it would snap to; and the band it warns about.
+// replace, the grid it would snap to, each with what it would store; and
+// the band it warns about.
 Judgement FrequencyJudgement(const QString &field, bool receive, const QString &band)
 {
     const QString text = field.trimmed();
@@ -56,13 +58,14 @@ Judgement FrequencyJudgement(const QString &field, bool receive, const QString &
     const double megahertz = LeadingNumber(text);
     if (!receive && megahertz == 0.0)
         return std::nullopt;  // no transmit frequency
+    const QString stored = EditorStoredFrequency(text, receive, band);
+    const QString storedShown = FixedFormOrAsStored(stored);
     if (megahertz < 100)
-        return NeverStored(Text::tr("低于 100 MHz：信道编辑器会存为 136.00000"));
+        return NeverStored(Text::tr("低于 100 MHz：信道编辑器会存为 %1").arg(storedShown));
     if (megahertz > 600)
-        return NeverStored(Text::tr("高于 600 MHz：信道编辑器会存为 512.00000"));
-    const qint64 units = FrequencyUnits(text);
-    if (units % 625 != 0 && units % 500 != 0)
-        return NeverStored(Text::tr("既不在 5 kHz 也不在 6.25 kHz 的信道步进上"));
+        return NeverStored(Text::tr("高于 600 MHz：信道编辑器会存为 %1").arg(storedShown));
+    if (!SameFrequency(stored, text))
+        return NeverStored(Text::tr("既不在 5 kHz 也不在 6.25 kHz 的信道步进上：信道编辑器会存为 %1").arg(storedShown));
     if (const std::optional<BandRange> limits = BandLimits(band))
         if (megahertz < limits->lower || megahertz > limits->upper)
             return std::pair{Text::tr("不在频段 %1 内").arg(band), Finding::Kind::Note};
@@ -70,21 +73,22 @@ Judgement FrequencyJudgement(const QString &field, bool receive, const QString &
 }
 
 // What the channel editor makes of a tone: DCS codes and "OFF" only from its
-// list, CTCSS tones from 67.0 to 250.3 Hz with one decimal.
+// list; a CTCSS value as OK corrects it (67.0 to 250.3 Hz, one decimal below
+// 100 Hz), compared by its value, so 67 and 67.0 are the same tone. A value
+// OK keeps that is no tone of the list is a note.
 Judgement ToneJudgement(const QString &field)
 {
     const QString text = field.trimmed();
     if (text.isEmpty() || ToneChoices().contains(text))
         return std::nullopt;
+    if (IsDcsText(text))
+        return NeverStored(Text::tr("不是亚音列表中的 DCS 码"));
     if (!IsPlainNumber(text))
         return NeverStored(Text::tr("没有对应的亚音代码"));
-    const double hertz = LeadingNumber(text);
-    if (hertz < 67.0)
-        return NeverStored(Text::tr("低于 67.0 Hz：信道编辑器会存为 67.0"));
-    if (hertz > 250.3)
-        return NeverStored(Text::tr("高于 250.3 Hz：信道编辑器会存为 250.3"));
-    if (DecimalsOf(text) > 1)
-        return NeverStored(Text::tr("小数超过一位"));
+    if (const std::optional<QString> correction = ToneCorrection(text))
+        return NeverStored(Text::tr("%1：信道编辑器会存为 %2").arg(*correction, EditorStoredTone(text).trimmed()));
+    if (!InToneList(text))
+        return std::pair{Text::tr("不在亚音列表中"), Finding::Kind::Note};
     return std::nullopt;
 }
 
@@ -172,6 +176,26 @@ QList<Finding> ConfigurationFindings(const RadioConfiguration &config)
             findings.append({field, QString(), Text::tr("对讲机会保存为 %1").arg(DifferenceText::Quoted(radio)),
                              Finding::Kind::NotHeld});
     return findings;
+}
+
+std::optional<QString> ToneCorrection(const QString &tone)
+{
+    const QString text = tone.trimmed();
+    if (!IsPlainNumber(text))
+        return std::nullopt;
+    const double hertz = LeadingNumber(text);
+    if (hertz < 67.0)
+        return Text::tr("低于 67.0 Hz");
+    if (hertz > 250.3)
+        return Text::tr("高于 250.3 Hz");
+    if (!SameTone(EditorStoredTone(text), text))
+        return Text::tr("小数超过一位");
+    return std::nullopt;
+}
+
+QString DcsNotInToneList()
+{
+    return Text::tr("\"%1\" 不是亚音列表中的 DCS 码");
 }
 
 QString FindingLine(const Finding &finding)

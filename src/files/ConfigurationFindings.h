@@ -5,12 +5,16 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class RadioConfiguration;
 
-// A value of a configuration, as a file gives it, that the window would
-// never store or that the radio cannot hold exactly as written; or, as a
-// note, a frequency outside the band, which the channel editor stores after
-// its warning.
+// The one judgement of the values of a configuration, which every route
+// asks (check, write, show's marks, the table imports and their change
+// lines): a value the window would never store as it is (and what the
+// editor would store instead), one that the radio cannot hold exactly as
+// written (its code, read back, gives another value), or a note. A value
+// without a finding is stored as it is.
 struct Finding {
     enum class Kind {
         // The encoder cannot turn it into the radio's code and back into the
@@ -21,8 +25,12 @@ struct Finding {
         // settings would never store it (a frequency off the channel grid, a
         // setting text outside its list), or the write's scan checks refuse it.
         NeverStored,
-        // A frequency outside the band: the editor stores it after its warning.
+        // Held as written and stored by the editor, but worth pointing out: a
+        // frequency outside the band (the editor stores it after its warning),
+        // a CTCSS value that is no tone of the tone list.
         Note,
+        // Outside a shop's own allow list (see AllowList).
+        NotAllowed,
     };
 
     ConfigField field;
@@ -38,6 +46,17 @@ struct Finding {
 // would hold instead ("对讲机会保存为 \"OFF\""). The configuration is
 // taken as Open leaves it.
 QList<Finding> ConfigurationFindings(const RadioConfiguration &config);
+
+// Why the channel editor's OK stores a CTCSS value otherwise, in the words
+// check and the change lines share ("低于 67.0 Hz"); nothing for a value OK
+// keeps and for a text that is no number.
+std::optional<QString> ToneCorrection(const QString &tone);
+
+// Why a DCS text outside the tone list is refused or found, with "%1" for
+// the text as its source gives it ("D145N" in a configuration, the code
+// "145" in a list that keeps codes apart). The window picks DCS codes from
+// the tone list only.
+QString DcsNotInToneList();
 
 // One finding as a line: `CH03 接收亚音 "@SUM(": 没有对应的亚音代码`; a
 // setting's value as the window shows it.

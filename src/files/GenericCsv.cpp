@@ -4,6 +4,7 @@
 #include "config/ConfigText.h"
 #include "config/Labels.h"
 #include "config/RadioConfiguration.h"
+#include "files/ConfigurationFindings.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -136,7 +137,20 @@ public:
         if (!note.locations.contains(location))
             note.locations << location;
     }
+    // A note about the list as a whole, without Locations.
+    void Say(GenericNoteKind kind) { notes_[int(kind)].kind = kind; }
     QList<GenericNote> All() const { return notes_.values(); }
+    // Takes the notes of one row, which was planned on its own.
+    void Merge(const Notes &other)
+    {
+        for (const GenericNote &note : other.notes_)
+            for (const int location : note.locations) {
+                if (note.values.isEmpty())
+                    Add(note.kind, location);
+                for (const QString &value : note.values)
+                    Add(note.kind, location, value);
+            }
+    }
 
 private:
     QMap<int, GenericNote> notes_;
@@ -202,7 +216,14 @@ private:
             return row_.FaultAt(kDuplex, GenericText::tr("Duplex %1 需要 Offset 列，而列表中没有这一列")
                                              .arg(duplex));
         bool finer = false;
-        const std::optional<qint64> offset = Megahertz(row_.Cell(kOffset), &finer);
+        QString offsetCell = row_.Cell(kOffset);
+        // Some lists give the offset of a "-" (or "+") repeater a sign of its
+        // own; the Duplex says the direction, the Offset only its size.
+        if (duplex != QStringLiteral("split") && offsetCell.startsWith(QLatin1Char('-')) && IsPlainNumber(offsetCell.mid(1))) {
+            offsetCell = offsetCell.mid(1);
+            Note(GenericNoteKind::NegativeOffset);
+        }
+        const std::optional<qint64> offset = Megahertz(offsetCell, &finer);
         if (!offset)
             return row_.FaultAt(kOffset, GenericText::tr("\"%1\" 不是以 MHz 为单位的频率"), row_.Cell(kOffset));
         if (finer)
@@ -247,6 +268,9 @@ private:
         if (!letters.match(polarity).hasMatch())
             return row_.FaultAt(kDtcsPolarity, GenericText::tr("\"%1\" 不是两个 N 或 R 字母"), polarity);
         text = QLatin1Char('D') + value.rightJustified(3, QLatin1Char('0')) + PolarityLetter(polarity.at(side));
+        // The window picks DCS codes from the tone list only.
+        if (!ToneChoices().contains(text))
+            return row_.FaultAt(tone.column, DcsNotInToneList(), value);
         return std::nullopt;
     }
 
@@ -406,7 +430,7 @@ GenericCsvParse ParseGenericCsv(QByteArrayView bytes)
     return {std::move(list), {}};
 }
 
-GenericPlan PlanGenericList(const GenericCsvList &list, bool skipExtra)
+GenericPlan PlanGenericList(const GenericCsvList &list, const GenericOptions &options)
 {
     GenericPlan plan;
     Notes notes;
@@ -445,33 +469,94 @@ GenericPlan PlanGenericList(const GenericCsvList &list, bool skipExtra)
         used << Used{index, location};
     }
     std::stable_sort(used.begin(), used.end(), [](const Used &a, const Used &b) { return a.location < b.location; });
-    if (used.size() > kGenericChannels) {
-        const RowReader extra{list, used.at(kGenericChannels).index};
-        if (!skipExtra) {
-            plan.fault = extra.FaultAt(kLocation, GenericText::tr("这是第 17 个有频率的行：对讲机只有 %1 个信道")
-                                                      .arg(kGenericChannels));
-            plan.tooManyRows = true;
-            return plan;
-        }
-        for (qsizetype i = kGenericChannels; i < used.size(); ++i)
-            notes.Add(GenericNoteKind::ExtraRows, used.at(i).location);
-        used.resize(kGenericChannels);
-    }
+
+    // Each row in Location order: a row whose frequencies the base's band
+    // cannot hold is left out or refused; of the rows kept, 16 fit.
+    QList<int> outOfBand;
     for (const Used &row : used) {
         const RowReader reader{list, row.index};
+        if (plan.channels.size() == kGenericChannels) {
+            if (!options.skipExtra) {
+                plan.fault = reader.FaultAt(kLocation, GenericText::tr("这是第 17 个有频率的行：对讲机只有 %1 个信道")
+                                                           .arg(kGenericChannels));
+                plan.tooManyRows = true;
+                return plan;
+            }
+            notes.Add(GenericNoteKind::ExtraRows, row.location);
+            continue;
+        }
+        Notes rowNotes;
         GenericChannel channel;
-        if (std::optional<CsvFault> fault = RowPlanner(reader, row.location, notes).Plan(channel)) {
+        if (std::optional<CsvFault> fault = RowPlanner(reader, row.location, rowNotes).Plan(channel)) {
             plan.fault = fault;
             return plan;
         }
+        if (options.band) {
+            const auto outside = [&](const QString &cell) {
+                const double megahertz = LeadingNumber(cell);
+                return !cell.isEmpty() && (megahertz < options.band->lower || megahertz > options.band->upper);
+            };
+            const bool rxOutside = outside(channel.rxFrequency);
+            if (rxOutside || outside(channel.txFrequency)) {
+                if (options.skipOutOfBand) {
+                    outOfBand << row.location;
+                    continue;
+                }
+                const QString column = rxOutside ? kFrequency : channel.txColumn;
+                plan.fault = reader.FaultAt(column, OutOfBandRefusal(options.bandText),
+                                            rxOutside ? channel.rxFrequency : channel.txFrequency);
+                return plan;
+            }
+        }
+        notes.Merge(rowNotes);
         plan.channels << channel;
     }
-    if (plan.channels.size() == kGenericChannels && !plan.channels.last().skipped) {
-        notes.Add(GenericNoteKind::LastChannelScanned, plan.channels.last().location);
-        plan.channels.last().skipped = true;
+    for (const int location : outOfBand)
+        notes.Add(GenericNoteKind::OutOfBand, location, options.bandText);
+
+    // Locations that all name a channel place their rows there; any other
+    // numbering fills CH01, CH02, ... in Location order.
+    const bool placed = std::all_of(plan.channels.begin(), plan.channels.end(), [](const GenericChannel &c) {
+        return c.location >= 1 && c.location <= kGenericChannels;
+    });
+    for (int i = 0; i < plan.channels.size(); ++i)
+        plan.channels[i].channel = placed ? plan.channels[i].location : i + 1;
+    if (!placed && !plan.channels.isEmpty())
+        notes.Say(GenericNoteKind::FilledInOrder);
+    for (GenericChannel &channel : plan.channels) {
+        if (channel.channel == kGenericChannels && !channel.skipped) {
+            notes.Add(GenericNoteKind::LastChannelScanned, channel.location);
+            channel.skipped = true;
+        }
     }
     plan.notes = notes.All();
     return plan;
+}
+
+bool NoteChangesStoredValue(GenericNoteKind kind)
+{
+    switch (kind) {
+    case GenericNoteKind::NoFrequency:
+    case GenericNoteKind::ExtraRows:
+    case GenericNoteKind::Name:
+    case GenericNoteKind::Power:
+    case GenericNoteKind::BandwidthSet:
+        return false;
+    case GenericNoteKind::FinerThan10Hz:
+    case GenericNoteKind::ToneMode:
+    case GenericNoteKind::OtherMode:
+    case GenericNoteKind::MixedModes:
+    case GenericNoteKind::SkipValue:
+    case GenericNoteKind::LastChannelScanned:
+    case GenericNoteKind::ScanListKept:
+    case GenericNoteKind::PriorityChannelOff:
+        return true;
+    case GenericNoteKind::NegativeOffset:
+    case GenericNoteKind::OutOfBand:
+    case GenericNoteKind::FilledInOrder:
+        return false;
+    }
+    return true;
 }
 
 QString GenericNoteText(const GenericNote &note, const std::function<QString(const QString &)> &shown)
@@ -522,6 +607,15 @@ QString GenericNoteText(const GenericNote &note, const std::function<QString(con
     case GenericNoteKind::ScanListKept:
         text = GenericText::tr("Skip：基础文件中“%1”是关闭的，扫描列表保持基础文件中的样子，与这些行不同")
                    .arg(SettingLabel(FlagSetting::ChannelScan));
+        break;
+    case GenericNoteKind::NegativeOffset:
+        text = GenericText::tr("Offset：负的偏移量按其大小计，方向由 Duplex 决定");
+        break;
+    case GenericNoteKind::OutOfBand:
+        text = GenericText::tr("Frequency：接收或发射频率不在频段 %1 内；按 --skip-out-of-band 未导入").arg(note.values.value(0));
+        break;
+    case GenericNoteKind::FilledInOrder:
+        text = GenericText::tr("Location：编号不都在 1 到 %1 之间，各行按 Location 的顺序放入 CH01、CH02 …").arg(kGenericChannels);
         break;
     case GenericNoteKind::PriorityChannelOff:
         text = GenericText::tr("Skip：%1 %2 已不在扫描列表中；现在为 \"OFF\"")

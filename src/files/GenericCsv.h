@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Choices.h"
 #include "files/ChannelCsv.h"
 
 #include <QByteArray>
@@ -93,7 +94,17 @@ enum class GenericNoteKind {
     LastChannelScanned,  // CH16 not skipped: it can never be scanned
     ScanListKept,        // channel scan off in the base file: the scan list stays
     PriorityChannelOff,  // the priority channel left the scan list: "OFF"
+    NegativeOffset,      // a "+" or "-" row with a negative Offset: its size taken
+    OutOfBand,           // rows outside the base's band left out (--skip-out-of-band)
+    FilledInOrder,       // Locations outside 1..16: the rows fill CH01, CH02, ... in order
 };
+
+// Whether a note says that a value the radio stores was taken otherwise than
+// the list gives it (a tone mode dropped, AM taken as FM, a Skip or a mode
+// not followed, a frequency rounded), which --strict refuses; names, power
+// levels, rows without a frequency or left out on request, and a bandwidth
+// taken from the list are only said.
+bool NoteChangesStoredValue(GenericNoteKind kind);
 
 struct GenericNote {
     GenericNoteKind kind = GenericNoteKind::Name;
@@ -114,6 +125,7 @@ QString GenericNoteText(const GenericNote &note, const std::function<QString(con
 struct GenericChannel {
     int row = 0;       // the file's row
     int location = 0;
+    int channel = 0;   // CH01..CH16 it goes to
     QString rxFrequency;  // "000.00000" form
     QString txFrequency;  // "000.00000" form, blank for no transmit
     QString rxTone;       // "OFF", "88.5" or "D023N"
@@ -126,19 +138,31 @@ struct GenericChannel {
     QString txToneColumn;
 };
 
+// How a list is taken: the base's band, whose rows outside it are refused
+// (naming the value and the band) or, with `skipOutOfBand`, left out; and
+// whether rows after the 16th kept are left out (`skipExtra`) or refused.
+struct GenericOptions {
+    bool skipExtra = false;
+    bool skipOutOfBand = false;
+    std::optional<BandRange> band;  // nothing: no band to judge by
+    QString bandText;               // "400-420MHz"
+};
+
 // A list turned into channels: the rows with a frequency in Location order,
-// at most 16 (more are refused, naming the 17th, unless `skipExtra`), and
-// the notes about the rows themselves (the bandwidth and the scan list are
-// the import's, which knows the base file). A row the radio cannot take
-// at all (a cell that is no number, an unknown Duplex, a Location given
-// twice) gives a fault at its row and column instead.
+// at most 16 (more are refused, naming the 17th, unless `skipExtra`), each
+// placed on the channel of its Location when every Location kept lies in
+// 1..16, else on CH01, CH02, ... in Location order (said once); and the
+// notes about the rows themselves (the bandwidth and the scan list are the
+// import's, which knows the base file). A row the radio cannot take at all
+// (a cell that is no number, an unknown Duplex, a Location given twice, a
+// frequency outside the band) gives a fault at its row and column instead.
 struct GenericPlan {
     std::optional<CsvFault> fault;
     bool tooManyRows = false;  // the fault is the 17th row with a frequency
     QList<GenericChannel> channels;
     QList<GenericNote> notes;
 };
-GenericPlan PlanGenericList(const GenericCsvList &list, bool skipExtra);
+GenericPlan PlanGenericList(const GenericCsvList &list, const GenericOptions &options);
 
 // Where a fault of a list is, in the language the program shows:
 //   第 5 行 (Location 4)，第 3 列 (Frequency): <reason>

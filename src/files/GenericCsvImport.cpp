@@ -1,11 +1,20 @@
 #include "files/GenericCsvImport.h"
 
 #include "config/ConfigurationSession.h"
+#include "config/Choices.h"
+#include "config/ConfigText.h"
 #include "files/ChannelCsvImport.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
 namespace {
+
+// What the import says comes in the language the program shows.
+struct ImportText {
+    Q_DECLARE_TR_FUNCTIONS(GenericCsvImport)
+};
 
 const QString kYes = QStringLiteral("Yes");
 const QString kNo = QStringLiteral("No");
@@ -59,13 +68,48 @@ QString ListColumn(const GenericChannel &channel, int column)
     }
 }
 
+// The channel a list's row fills, or nothing.
+const GenericChannel *ChannelFilled(const QList<GenericChannel> &channels, int channel)
+{
+    for (const GenericChannel &given : channels)
+        if (given.channel == channel)
+            return &given;
+    return nullptr;
+}
+
+// Our own table's column of a channel field that a list gives; 0 for the
+// busy lock and SHIFT, which come from the base.
+int ColumnOfField(ChannelField field)
+{
+    switch (field) {
+    case ChannelField::RxFrequency: return kCsvRxFrequency;
+    case ChannelField::TxFrequency: return kCsvTxFrequency;
+    case ChannelField::RxTone: return kCsvRxTone;
+    case ChannelField::TxTone: return kCsvTxTone;
+    default: return 0;
+    }
+}
+
 }  // namespace
 
+QString GenericChangeText(const GenericChange &change, const std::function<QString(const QString &)> &shown)
+{
+    if (change.row == 0)
+        return FieldChangeText(change.change, shown);
+    FieldChange inList = change.change;
+    inList.given = change.given;
+    return ImportText::tr("第 %1 行 (Location %2)，%3: %4")
+        .arg(change.row)
+        .arg(change.location)
+        .arg(change.column, StoredAsText(inList, shown));
+}
+
 GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvList &list, bool skipExtra,
-                               QList<FieldChange> *changes)
+                               QList<GenericChange> *changes, bool skipOutOfBand)
 {
     GenericImport result;
-    GenericPlan plan = PlanGenericList(list, skipExtra);
+    const QString band = session.Configuration().Band();
+    GenericPlan plan = PlanGenericList(list, {skipExtra, skipOutOfBand, BandLimits(band), band.trimmed()});
     if (plan.fault) {
         result.fault = plan.fault;
         result.tooManyRows = plan.tooManyRows;
@@ -85,7 +129,7 @@ GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvLi
         row = ChannelCsvRow(base, channel);
         if (channel > ChannelTable::kNormalCount)
             continue;
-        const GenericChannel *given = channel <= plan.channels.size() ? &plan.channels.at(channel - 1) : nullptr;
+        const GenericChannel *given = ChannelFilled(plan.channels, channel);
         const ChannelRecord &record = base.Channels()[channel];
         const auto flag = [&](const QString &field) { return given && !record.IsEmpty() && field == QStringLiteral("Yes") ? kYes : kNo; };
         row[kCsvRxFrequency - 1] = given ? given->rxFrequency : QString();
@@ -106,19 +150,43 @@ GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvLi
         result.notes << scanKept;
 
     const QString priority = base.PriorityChannel();
-    if (std::optional<CsvFault> fault = ImportChannelCsv(session, table, changes)) {
+    QList<FieldChange> stored;
+    if (std::optional<CsvFault> fault = ImportChannelCsv(session, table, &stored)) {
         // Only a channel the list fills can be at fault: the others are
         // emptied or kept.
-        const int channel = fault->row - 1;
-        if (channel >= 1 && channel <= plan.channels.size()) {
-            const GenericChannel &given = plan.channels.at(channel - 1);
-            fault->column = list.ColumnNumber(ListColumn(given, fault->column));
-            fault->row = given.row;
+        if (const GenericChannel *given = ChannelFilled(plan.channels, fault->row - 1)) {
+            fault->column = list.ColumnNumber(ListColumn(*given, fault->column));
+            fault->row = given->row;
         } else {
             fault->row = fault->column = 0;
         }
         result.fault = fault;
         return result;
+    }
+    // Each change named by the list's row, Location and column, with the
+    // list's own text where the column holds the value itself.
+    if (changes) {
+        for (const FieldChange &change : stored) {
+            GenericChange named{change, 0, 0, QString(), change.given};
+            if (const GenericChannel *given = ChannelFilled(plan.channels, change.channel)) {
+                const int column = ColumnOfField(change.field);
+                if (column > 0) {
+                    named.row = given->row;
+                    named.location = given->location;
+                    named.column = ListColumn(*given, column);
+                    const QString cell = list.Cell(given->row - 2, named.column);
+                    if (ReadsAsNumber(cell) && ReadsAsNumber(change.given) && SameFieldMeaning(change.field, cell, change.given))
+                        named.given = cell;
+                }
+            }
+            // A simplex row's Frequency gives both frequencies: one line for both.
+            const bool said = named.row != 0 && std::any_of(changes->begin(), changes->end(), [&](const GenericChange &c) {
+                return c.row == named.row && c.column == named.column && c.given == named.given
+                       && c.change.stored == named.change.stored && c.change.reason == named.change.reason;
+            });
+            if (!said)
+                *changes << named;
+        }
     }
     if (session.Configuration().PriorityChannel() != priority)
         result.notes << GenericNote{GenericNoteKind::PriorityChannelOff, {priority.trimmed()}, {}};

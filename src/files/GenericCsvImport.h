@@ -3,6 +3,7 @@
 #include "files/ChannelChanges.h"
 #include "files/GenericCsv.h"
 
+#include <functional>
 #include <optional>
 
 class ConfigurationSession;
@@ -17,18 +18,37 @@ struct GenericImport {
     QList<GenericNote> notes;
 };
 
+// A change the editor made to a value of a list, placed in the list: its
+// row, Location and column, with the list's own text where that column holds
+// the value itself ("145.452" rather than our "145.45200"). Row 0 for a
+// change of a field the list does not give.
+struct GenericChange {
+    FieldChange change;
+    int row = 0;
+    int location = 0;
+    QString column;
+    QString given;
+};
+
+// The change in the list's terms, one line:
+//   第 46 行 (Location 45)，Frequency: "145.452" 存为 145.45000（信道步进）
+// (as FieldChangeText for a change the list does not give).
+QString GenericChangeText(const GenericChange &change, const std::function<QString(const QString &)> &shown = {});
+
 // Puts a list in the generic layout into the session's configuration as our
 // own channel table would go in: the list becomes that table, whose rows
 // then go through the channel editor's OK and the scan-list rule exactly
 // as ImportChannelCsv takes them (band and grid checks, tone corrections,
 // the refusal of the whole list on any warning). CH01..CH16 get the list's
-// rows in Location order and are empty where the list has none, so the
-// radio holds exactly the list; a channel filled from the list keeps the
+// rows as PlanGenericList places them and are empty where the list has none,
+// so the radio holds exactly the list; a channel filled from the list keeps the
 // base's busy lock and SHIFT when it is used in the base, and "No " for both
 // otherwise. The test channels and every setting stay the base's, except
 // the bandwidth when every row's Mode agrees, and the scan list, which
 // follows Skip while channel scan is on. The session's view is normal again
 // afterwards. `changes`, when given, gets every field the editor stored
-// otherwise than the list's row gave it, as ImportChannelCsv reports them.
+// otherwise than the list's row gave it, placed in the list.
+// Rows outside the base's band are refused, or left out with
+// `skipOutOfBand` (see PlanGenericList).
 GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvList &list, bool skipExtra,
-                               QList<FieldChange> *changes = nullptr);
+                               QList<GenericChange> *changes = nullptr, bool skipOutOfBand = false);

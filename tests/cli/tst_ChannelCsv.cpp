@@ -5,6 +5,7 @@
 #include "CliTestSupport.h"
 #include "cli/ConfigurationFiles.h"
 #include "config/Choices.h"
+#include "config/ConfigText.h"
 #include "config/ConfigurationSession.h"
 #include "files/ChannelCsv.h"
 #include "files/ChannelCsvImport.h"
@@ -162,11 +163,11 @@ private Q_SLOTS:
         QTest::newRow("two points") << fleet << 1 << 2 << "400.1.25" << 2 << "不是以 MHz 为单位的频率";
         QTest::newRow("six decimals") << fleet << 1 << 3 << "401.123456" << 3 << "小数超过五位";
         QTest::newRow("letters") << fleet << 2 << 2 << "4O1.5" << 2 << "不是以 MHz 为单位的频率";
-        QTest::newRow("tone not in the list") << fleet << 2 << 4 << "88.0" << 4 << "不在亚音列表中";
-        QTest::newRow("unknown DCS code") << fleet << 2 << 5 << "D024N" << 5 << "不在亚音列表中";
-        QTest::newRow("receive out of band") << fleet << 1 << 2 << "450" << 2 << "请注意，接受频率值不在频段内？";
-        QTest::newRow("far below every band") << fleet << 1 << 2 << "50" << 2 << "请注意，接受频率值不在频段内？";
-        QTest::newRow("transmit out of band") << fleet << 1 << 3 << "421" << 3 << "请注意，发射频率值不在频段内？";
+        QTest::newRow("tone that is no tone") << fleet << 2 << 4 << "CTCSS" << 4 << "不在亚音列表中";
+        QTest::newRow("DCS code not in the list") << fleet << 2 << 5 << "D024N" << 5 << "不是亚音列表中的 DCS 码";
+        QTest::newRow("receive out of band") << fleet << 1 << 2 << "450" << 2 << "不在频段 400-420MHz 内；--skip-out-of-band";
+        QTest::newRow("far below every band") << fleet << 1 << 2 << "50" << 2 << "不在频段 400-420MHz 内";
+        QTest::newRow("transmit out of band") << fleet << 1 << 3 << "421" << 3 << "不在频段 400-420MHz 内";
         QTest::newRow("transmit without receive") << fleet << 4 << 3 << "401" << 2 << "请注意，接受频率值不能为零？";
         QTest::newRow("flag not Yes or No") << fleet << 1 << 6 << "yes" << 6 << "不是 Yes、No 或空白";
         QTest::newRow("scan an empty channel") << fleet << 4 << 8 << "Yes" << 8 << "没有接收频率的信道不能扫描";
@@ -292,7 +293,7 @@ private Q_SLOTS:
         const CliRun run = RunProgram({"import-csv", table, "--base", Fixture("cli/fleet.zlt"), "-o", out}, radios);
         if (!refusal.isEmpty()) {
             QCOMPARE(run.Code(), 3);
-            QCOMPARE(run.err, QStringList{table + QStringLiteral(": ") + refusal});
+            QCOMPARE(run.err, (QStringList{table + QStringLiteral(": ") + refusal, QStringLiteral("没有写入任何文件。")}));
             QVERIFY(!QFile::exists(out));
             return;
         }
@@ -343,8 +344,14 @@ private Q_SLOTS:
                            "CH04 发射频率MHz: \"400.01125\" 存为 400.01250（信道步进）"};
         QTest::newRow("whole-number tone, blank tone, blank flags")
             << 4 << "401,401,67,,,,No"
-            << QStringList{"CH04 接收亚音: \"67\" 存为 67.0（亚音的标准写法）", "CH04 发射亚音: \"\" 存为 OFF（没有给出亚音）",
-                           "CH04 繁忙锁定: \"\" 存为 No（空白即不勾选）", "CH04 SHIFT: \"\" 存为 No（空白即不勾选）"};
+            << QStringList{"CH04 发射亚音: \"\" 存为 OFF（没有给出亚音）", "CH04 繁忙锁定: \"\" 存为 No（空白即不勾选）",
+                           "CH04 SHIFT: \"\" 存为 No（空白即不勾选）"};
+        QTest::newRow("a tone OK corrects")
+            << 2 << "401.50000,401.50000,66,100.55,No,No,Yes"
+            << QStringList{"CH02 接收亚音: \"66\" 存为 67.0（低于 67.0 Hz）",
+                           "CH02 发射亚音: \"100.55\" 存为 100.5（小数超过一位）"};
+        QTest::newRow("a CTCSS value OK keeps, off the list") << 2 << "401.50000,401.50000,88.6,88.5,No,No,Yes"
+                                                              << QStringList{};
         QTest::newRow("transmit tone without transmit frequency")
             << 5 << "412.50000,,100.0,88.5,No,No,Yes" << QStringList{"CH05 发射亚音: \"88.5\" 存为 空白（没有发射频率）"};
         QTest::newRow("flags of a channel without receive frequency")
@@ -376,6 +383,87 @@ private Q_SLOTS:
         for (const FieldChange &change : changes)
             printed << FieldChangeText(change);
         QCOMPARE(printed, said);
+    }
+
+    // A spreadsheet that writes numbers its own way (LibreOffice writes the
+    // tone 67.0 as 67 and 400.12500 as 400.125) gives back the same file: a
+    // value compares by its meaning, and a channel whose row gives the
+    // values it holds keeps its stored texts, also when another cell of the
+    // row changed (CH17's tone stays "67").
+    void spreadsheetNumbersImportByMeaning()
+    {
+        Opened fleet(QStringLiteral("cli/fleet.zlt"));
+        QVERIFY(fleet.ok);
+        QStringList lines = Lines(ExportChannelCsv(fleet.session.Configuration()));
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            QStringList cells = lines[i].split(QLatin1Char(','));
+            for (QString &cell : cells) {
+                if (!IsPlainNumber(cell) || !cell.contains(QLatin1Char('.')))
+                    continue;
+                while (cell.endsWith(QLatin1Char('0')))
+                    cell.chop(1);
+                if (cell.endsWith(QLatin1Char('.')))
+                    cell.chop(1);
+            }
+            lines[i] = cells.join(QLatin1Char(','));
+        }
+        QVERIFY(lines.join('\n').contains("CH01,400.125,401.25,OFF,67,Yes,No,Yes"));
+        QVERIFY(lines.join('\n').contains("CH17,400.125,400.125,67,88.5,"));
+        lines[17].replace(QStringLiteral("CH17,400.125,400.125,"), QStringLiteral("CH17,400.1375,400.125,"));
+
+        const ChannelCsvParse parsed = ParseChannelCsv(Table(lines));
+        QVERIFY(parsed.table);
+        QList<FieldChange> changes;
+        QVERIFY(!ImportChannelCsv(fleet.session, *parsed.table, &changes));
+        QStringList printed;
+        for (const FieldChange &change : changes)
+            printed << FieldChangeText(change);
+        QCOMPARE(printed, QStringList());
+        const ChannelRecord &ch17 = fleet.session.Configuration().Channels()[17];
+        QCOMPARE(ch17.RxFrequency(), QStringLiteral("400.1375 "));
+        QCOMPARE(ch17.RxTone(), QStringLiteral("67   "));
+        QCOMPARE(ch17.TxFrequency(), QStringLiteral("400.125  "));
+
+        // Without the change of CH17: the file's own bytes, --strict included.
+        lines[17].replace(QStringLiteral("CH17,400.1375,"), QStringLiteral("CH17,400.125,"));
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("libre.csv"));
+        const QString out = folder.filePath(QStringLiteral("out.zlt"));
+        QVERIFY(WriteFileBytes(csv, Table(lines)));
+        NoLines radios;
+        const CliRun run = RunProgram({"import-csv", "--strict", csv, "--base", Fixture("cli/fleet.zlt"), "-o", out}, radios);
+        QCOMPARE(run.err, QStringList());
+        QCOMPARE(run.Code(), 0);
+        QCOMPARE(FileBytes(out), FileBytes(Fixture("cli/fleet.zlt")));
+    }
+
+    // Rows of our own table outside the base's band: refused with the value
+    // and the band, or left out with --skip-out-of-band (their channels stay
+    // the base's) and their row numbers said on one line.
+    void skipOutOfBand()
+    {
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("table.csv"));
+        const QString out = folder.filePath(QStringLiteral("out.zlt"));
+        NoLines radios;
+        QCOMPARE(RunProgram({"export-csv", Fixture("cli/fleet.zlt"), "-o", csv}, radios).Code(), 0);
+        QStringList lines = Lines(FileBytes(csv));
+        lines[2] = QStringLiteral("CH02,145.50000,145.50000,88.5,88.5,No,No,Yes");
+        lines[4] = QStringLiteral("CH04,401.00000,450.00000,OFF,OFF,No,No,No");
+        QVERIFY(WriteFileBytes(csv, Table(lines)));
+
+        const CliRun refused = RunProgram({"import-csv", csv, "--base", Fixture("cli/fleet.zlt"), "-o", out}, radios);
+        QCOMPARE(refused.Code(), 3);
+        QCOMPARE(refused.err, (QStringList{csv + ": 第 3 行 (CH02)，第 2 列 (接收频率MHz): 145.50000 不在频段 400-420MHz 内；"
+                                                 "--skip-out-of-band 略过这样的行",
+                                           "没有写入任何文件。"}));
+        QVERIFY(!QFile::exists(out));
+
+        const CliRun skipped =
+            RunProgram({"import-csv", "--skip-out-of-band", csv, "--base", Fixture("cli/fleet.zlt"), "-o", out}, radios);
+        QCOMPARE(skipped.err, QStringList{csv + ": 第 3, 5 行：接收或发射频率不在频段 400-420MHz 内；按 --skip-out-of-band 未导入"});
+        QCOMPARE(skipped.Code(), 0);
+        QCOMPARE(FileBytes(out), FileBytes(Fixture("cli/fleet.zlt")));
     }
 
     // A cell a spreadsheet would take as a formula goes out as text, with an

@@ -232,7 +232,20 @@ private Q_SLOTS:
         // Line 41: CH02's receive frequency; line 62: CH05's.
         QTest::newRow("off the grid, held as written")
             << FleetWith({{41, "\"401.5031 \""}}) << 1
-            << QStringList{"CH02 接收频率MHz \"401.5031\": 既不在 5 kHz 也不在 6.25 kHz 的信道步进上"} << "1 处问题" << false;
+            << QStringList{"CH02 接收频率MHz \"401.5031\": 既不在 5 kHz 也不在 6.25 kHz 的信道步进上：信道编辑器会存为 "
+                           "401.50500"}
+            << "1 处问题" << false;
+        // A DCS code outside the tone list: the window never stores it, yet
+        // the radio holds it, so the write warns and writes it.
+        QTest::newRow("a DCS code outside the tone list, held as written")
+            << FleetWith({{49, "\"D999N\""}}) << 1 << QStringList{"CH03 接收亚音 \"D999N\": 不是亚音列表中的 DCS 码"}
+            << "1 处问题" << false;
+        QTest::newRow("a CTCSS value the editor would correct")
+            << FleetWith({{49, "\"66   \""}}) << 1
+            << QStringList{"CH03 接收亚音 \"66\": 低于 67.0 Hz：信道编辑器会存为 67.0"} << "1 处问题" << false;
+        QTest::newRow("a CTCSS value the editor keeps, off the tone list: a note")
+            << FleetWith({{49, "\"88.6 \""}}) << 0 << QStringList{"注意: CH03 接收亚音 \"88.6\": 不在亚音列表中"}
+            << "没有发现问题, 1 处注意" << false;
         QTest::newRow("outside the band: a note only")
             << FleetWith({{62, "\"430.5    \""}}) << 0
             << QStringList{"注意: CH05 接收频率MHz \"430.5\": 不在频段 400-420MHz 内"} << "没有发现问题, 1 处注意"
@@ -298,6 +311,143 @@ private Q_SLOTS:
         const CliRun forced = RunProgram({"write", "--force", "--port", "COM1", path}, missing);
         QCOMPARE(forced.Code(), 4);
         QCOMPARE(forced.err.filter(": 警告: ").size(), judged.size());
+
+        // --strict: nothing unusual passes. check counts the notes as
+        // findings; write refuses every value check lists, before any port.
+        const CliRun strictCheck = RunProgram({"check", "--strict", path}, none);
+        QCOMPARE(strictCheck.Code(), found.isEmpty() ? 0 : 1);
+        QCOMPARE(strictCheck.out.mid(0, judged.size()), judged);
+        const int portsBefore = missing.made.load();
+        const CliRun strictWrite = RunProgram({"write", "--strict", "--port", "COM1", path}, missing);
+        QCOMPARE(strictWrite.Code(), found.isEmpty() ? 4 : 3);
+        QCOMPARE(missing.made.load(), portsBefore + (found.isEmpty() ? 1 : 0));
+    }
+
+    // An import says about the file it makes what check says about that
+    // file, in the same words, for either layout; a value OK corrects is a
+    // change line instead, and a DCS code outside the tone list refuses the
+    // table, named as a DCS code. --strict refuses every change and note.
+    void importJudgedAsCheckJudges_data()
+    {
+        QTest::addColumn<QByteArray>("table");  // %1 stands for the fleet's own table
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("said");  // %1 for the table's path, %2 for the output's
+        const auto ours = [](const QString &cells) {
+            return QByteArray("CH02," + cells.toUtf8());
+        };
+        const auto list = [](const QString &row) {
+            return QByteArray("Location,Frequency,Tone,rToneFreq,cToneFreq,DtcsCode\r\n" + row.toUtf8() + "\r\n");
+        };
+        QTest::newRow("ours: a CTCSS value OK keeps") << ours("401.50000,401.50000,88.6,88.5,No,No,Yes") << 0
+                                                      << QStringList{"%2: 注意: CH02 接收亚音 \"88.6\": 不在亚音列表中"};
+        QTest::newRow("ours: a CTCSS value OK corrects") << ours("401.50000,401.50000,66,88.5,No,No,Yes") << 0
+                                                         << QStringList{"CH02 接收亚音: \"66\" 存为 67.0（低于 67.0 Hz）"};
+        QTest::newRow("ours: a DCS code outside the tone list")
+            << ours("401.50000,401.50000,D145N,88.5,No,No,Yes") << 3
+            << QStringList{"%1: 第 3 行 (CH02)，第 4 列 (接收亚音): \"D145N\" 不是亚音列表中的 DCS 码", "没有写入任何文件。"};
+        QTest::newRow("list: a CTCSS value OK keeps") << list("1,401.5,TSQL,88.5,88.6,023") << 0
+                                                      << QStringList{"%2: 注意: CH01 接收亚音 \"88.6\": 不在亚音列表中",
+                                                                     "%2: 注意: CH01 发射亚音 \"88.6\": 不在亚音列表中"};
+        QTest::newRow("list: a DCS code outside the tone list")
+            << list("1,401.5,DTCS,88.5,88.5,145") << 3
+            << QStringList{"%1: 第 2 行 (Location 1)，第 6 列 (DtcsCode): \"145\" 不是亚音列表中的 DCS 码", "没有写入任何文件。"};
+    }
+    void importJudgedAsCheckJudges()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(int, code);
+        QFETCH(QStringList, said);
+        QTemporaryDir folder;
+        const QString csv = folder.filePath("table.csv");
+        const QString out = folder.filePath("out.zlt");
+        NoLines none;
+        const QString base = Fixture("cli/scanning.zlt");
+        if (table.startsWith("CH02,")) {
+            QVERIFY(RunProgram({"export-csv", base, "-o", csv}, none).Code() == 0);
+            QList<QByteArray> lines = FileBytes(csv).split('\n');
+            lines[2] = table + "\r";
+            table = lines.join('\n');
+        }
+        QVERIFY(WriteFileBytes(csv, table));
+        const CliRun run = RunProgram({"import-csv", csv, "--base", base, "-o", out}, none);
+        QCOMPARE(run.err, said.replaceInStrings("%1", csv).replaceInStrings("%2", out));
+        QCOMPARE(run.Code(), code);
+        QCOMPARE(QFile::exists(out), code != 3);
+        if (code != 3) {
+            const CliRun check = RunProgram({"check", out}, none);
+            QStringList judged;
+            for (const QString &line : run.err.filter(QRegularExpression("^" + QRegularExpression::escape(out) + ": ")))
+                judged << line.mid(out.size() + 2);
+            QCOMPARE(check.out.mid(0, check.out.size() - 1), judged);
+        }
+        const CliRun strict = RunProgram({"import-csv", "--strict", csv, "--base", base, "-o", folder.filePath("s.zlt")}, none);
+        QCOMPARE(strict.Code(), 3);
+        QVERIFY(!QFile::exists(folder.filePath("s.zlt")));
+    }
+
+    // A shop's allow list on check, write and import-csv: a value outside it
+    // is a finding naming the file's lines (check exit 1; write refuses it
+    // before any port, also forced; import saves with exit 1), and a broken
+    // list is refused at its line before anything else.
+    void allowList()
+    {
+        QTemporaryDir folder;
+        const QString allow = folder.filePath("shop.txt");
+        // The fleet's channels, all but CH03's transmit tone D754I.
+        QVERIFY(WriteFileBytes(allow, "# site A\nfreq 400-402   # the licence\nrx 409.0125\ntx 406.0125\nrx 412.5\n"
+                                      "freq 419.99375\ntone 67\ntone 88.5\ntone D023N\ntone 100\ntone 250.3\n"));
+        NoLines none;
+        const CliRun check = RunProgram({"check", "--allow", allow, kFleet}, none);
+        QCOMPARE(check.out, (QStringList{"CH03 发射亚音 \"D754I\": 不在 " + allow + " 允许的亚音内（第 7, 8, 9, 10, 11 行）",
+                                         kFleet + ": 1 处问题；1 处不在允许清单内，write --allow 会拒绝此文件"}));
+        QCOMPARE(check.Code(), 1);
+
+        MissingLines missing;
+        const CliRun write = RunProgram({"write", "--force", "--allow", allow, "--port", "COM1", kFleet}, missing);
+        QCOMPARE(write.Code(), 3);
+        QCOMPARE(write.err.value(0), kFleet + ": CH03 发射亚音 \"D754I\": 不在 " + allow + " 允许的亚音内（第 7, 8, 9, 10, 11 行）");
+        QCOMPARE(missing.made.load(), 0);
+
+        const QString csv = folder.filePath("table.csv");
+        const QString out = folder.filePath("out.zlt");
+        QCOMPARE(RunProgram({"export-csv", kFleet, "-o", csv}, none).Code(), 0);
+        const CliRun imported = RunProgram({"import-csv", "--allow", allow, csv, "--base", kFleet, "-o", out}, none);
+        QCOMPARE(imported.Code(), 1);
+        QVERIFY(QFile::exists(out));
+        QCOMPARE(imported.err.last(), out + ": 已保存，但 write 会拒绝这个文件（见上面各行）");
+
+        QVERIFY(WriteFileBytes(allow, "freq 400-420\ntone 67\ntone 88,5\n"));
+        const CliRun broken = RunProgram({"check", "--allow", allow, kFleet}, none);
+        QCOMPARE(broken.Code(), 3);
+        QCOMPARE(broken.err, QStringList{allow + ": 第 3 行: \"88,5\" 不是 CTCSS 亚音（如 67.0）或 DCS 码（如 D023N）"});
+        QVERIFY(broken.out.isEmpty());
+    }
+
+    // An import whose file the write would refuse says so with the write's
+    // own message and ends with exit status 1 (saved, with findings);
+    // --strict refuses it and writes nothing.
+    void importThatTheWriteRefuses()
+    {
+        QTemporaryDir folder;
+        const QString csv = folder.filePath("table.csv");
+        const QString out = folder.filePath("out.zlt");
+        NoLines none;
+        const QString base = Fixture("cli/scanning.zlt");
+        QVERIFY(RunProgram({"export-csv", base, "-o", csv}, none).Code() == 0);
+        QByteArray bytes = FileBytes(csv);
+        bytes.replace(",Yes\r\n", ",No\r\n");  // every channel skipped, channel scan still on
+        QVERIFY(WriteFileBytes(csv, bytes));
+        const CliRun run = RunProgram({"import-csv", csv, "--base", base, "-o", out}, none);
+        QCOMPARE(run.Code(), 1);
+        QVERIFY(QFile::exists(out));
+        QCOMPARE(run.err.last(), out + ": 已保存，但写频会停在 \"扫描信道设置错误 !\"");
+        QVERIFY(run.err.contains(out + ": 信道扫描 \"True\": 已打开，但扫描列表中没有信道：写频会停在 \"扫描信道设置错误 !\""));
+        MissingLines missing;
+        QCOMPARE(RunProgram({"write", "--port", "COM1", out}, missing).Code(), 3);
+
+        const CliRun strict = RunProgram({"import-csv", "--strict", csv, "--base", base, "-o", folder.filePath("s.zlt")}, none);
+        QCOMPARE(strict.Code(), 3);
+        QVERIFY(!QFile::exists(folder.filePath("s.zlt")));
     }
 
     void badInput_data()
@@ -336,10 +486,11 @@ private Q_SLOTS:
         QTest::newRow("table: extra cell") << importOf("extra.csv") << 3 << "第 3 行 (CH02)，第 9 列: 多出单元格";
         QTest::newRow("table: bad number") << importOf("number.csv") << 3
                                            << "第 3 行 (CH02)，第 2 列 (接收频率MHz): \"401,5\"";
-        QTest::newRow("table: tone not in the list") << importOf("tone.csv") << 3
-                                                     << "第 3 行 (CH02)，第 4 列 (接收亚音): \"88.0\" 不在亚音列表中";
+        QTest::newRow("table: DCS code not in the tone list") << importOf("tone.csv") << 3
+                                                              << "第 3 行 (CH02)，第 4 列 (接收亚音): \"D024N\" 不是亚音列表中的 DCS 码";
         QTest::newRow("table: out of band") << importOf("band.csv") << 3
-                                            << "第 3 行 (CH02)，第 2 列 (接收频率MHz): 请注意，接受频率值不在频段内？\n没有写入任何文件。";
+                                            << "第 3 行 (CH02)，第 2 列 (接收频率MHz): 451.50000 不在频段 400-420MHz 内；--skip-out-of-band 略过这样的行\n"
+                                               "没有写入任何文件。";
         QTest::newRow("table: 31 rows") << importOf("short.csv") << 3 << "第 33 行 (CH32): 表格在 31 个信道行后就结束了";
         QTest::newRow("table: 33 rows") << importOf("long.csv") << 3 << "第 34 行: 信道行超过 32 行";
         QTest::newRow("table: quote left open") << importOf("quote.csv") << 3
@@ -390,7 +541,7 @@ private Q_SLOTS:
         table("missing.csv", ch02, "CH02,401.50000,401.50000,88.5,88.5,No,No");
         table("extra.csv", ch02, ch02 + ",");
         table("number.csv", ch02, "CH02,\"401,5\",401.50000,88.5,88.5,No,No,Yes");
-        table("tone.csv", ch02, "CH02,401.50000,401.50000,88.0,88.5,No,No,Yes");
+        table("tone.csv", ch02, "CH02,401.50000,401.50000,D024N,88.5,No,No,Yes");
         table("band.csv", ch02, "CH02,451.50000,401.50000,88.5,88.5,No,No,Yes");
         table("short.csv", "CH32,,,,,,,\r\n", "");
         table("long.csv", "CH32,,,,,,,\r\n", "CH32,,,,,,,\r\nCH33,,,,,,,\r\n");

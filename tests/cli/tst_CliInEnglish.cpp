@@ -167,8 +167,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("faultColumn");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("receive out of band") << 2 << "450" << 2 << "Note: the receive frequency is outside the band.";
-        QTest::newRow("transmit out of band") << 3 << "421" << 3 << "Note: the transmit frequency is outside the band.";
+        QTest::newRow("receive out of band") << 2 << "450" << 2
+                                             << "450 is outside the band 400-420MHz; --skip-out-of-band leaves such rows out";
+        QTest::newRow("transmit out of band") << 3 << "421" << 3
+                                              << "421 is outside the band 400-420MHz; --skip-out-of-band leaves such rows out";
     }
     void importFaultNamesTheColumn()
     {
@@ -191,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(fault);
         QCOMPARE(fault->row, 2);
         QCOMPARE(fault->column, faultColumn);
-        QCOMPARE(fault->reason, reason);
+        QCOMPARE(fault->echoed ? fault->reason.arg(*fault->echoed) : fault->reason, reason);
     }
 
     // import-csv says a change in English words around the table's text
@@ -203,11 +205,11 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString csv = folder.filePath("channels.csv");
         QCOMPARE(RunProgram({"export-csv", kFleet, "-o", csv}, lines).Code(), 0);
-        QVERIFY(WriteFileBytes(csv, FileBytes(csv).replace("CH05,412.50000,,100.0,,No,No,Yes", "CH05,412.553,,100,,No,No,Yes")));
+        QVERIFY(WriteFileBytes(csv, FileBytes(csv).replace("CH05,412.50000,,100.0,,No,No,Yes", "CH05,412.553,,66,,No,No,Yes")));
         const CliRun run = RunProgram({"import-csv", csv, "--base", kFleet, "-o", folder.filePath("out.zlt")}, lines);
         QCOMPARE(run.Code(), 0);
         QCOMPARE(run.err, (QStringList{"CH05 RX MHz: \"412.553\" stored as 412.55500 (channel grid)",
-                                       "CH05 RX tone: \"100\" stored as 100.0 (the tone's standard form)"}));
+                                       "CH05 RX tone: \"66\" stored as 67.0 (below 67.0 Hz)"}));
     }
 
     // A list in the generic CSV layout: what the radio cannot take, the
@@ -225,14 +227,14 @@ private Q_SLOTS:
         const CliRun run = RunProgram({"import-csv", list, "--base", base, "-o", folder.filePath("out.zlt")}, lines);
         QCOMPARE(run.Code(), 0);
         QCOMPARE(run.err, (QStringList{list + ": Name: the radio keeps no channel names; left out (Location 1)",
-                                       "CH01 RX MHz: \"401.00310\" stored as 401.00500 (channel grid)",
-                                       "CH01 TX MHz: \"401.00310\" stored as 401.00500 (channel grid)"}));
+                                       "row 2 (Location 1), Frequency: \"401.0031\" stored as 401.00500 (channel grid)"}));
 
         QVERIFY(WriteFileBytes(list, "Location,Frequency,Duplex,Offset\r\n1,418,+,5\r\n"));
         const CliRun refused = RunProgram({"import-csv", list, "--base", base, "-o", folder.filePath("no.zlt")}, lines);
         QCOMPARE(refused.Code(), 3);
         QCOMPARE(refused.err.value(0),
-                 list + ": row 2 (Location 1), column 4 (Offset): Note: the transmit frequency is outside the band.");
+                 list + ": row 2 (Location 1), column 4 (Offset): 423.00000 is outside the band 400-420MHz; "
+                        "--skip-out-of-band leaves such rows out");
     }
 };
 

@@ -5,12 +5,15 @@
 
 #include "CliTestSupport.h"
 #include "cli/ConfigurationFiles.h"
+#include "config/ConfigText.h"
 #include "config/ConfigurationSession.h"
+#include "files/ChannelCsvImport.h"
 #include "files/ConfigurationFileIo.h"
 #include "files/GenericCsv.h"
 #include "files/GenericCsvImport.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -113,6 +116,15 @@ private Q_SLOTS:
         QTest::newRow("DTCS reversed on receive")
             << kScanning << row("1,,401.500000,,0.000000,DTCS,88.5,88.5,754,NR,023,Tone->Tone,FM,,")
             << ch01("401.50000", "401.50000", "D754I", "D754N") << true << wide << none;
+        // A CTCSS value goes in as typed into the editor's box: kept when OK
+        // keeps it (the note on a tone off the list is the judgement's, said
+        // by the command), corrected as OK corrects it.
+        QTest::newRow("a CTCSS value not in the tone list")
+            << kScanning << row("1,,401.500000,,0.000000,Tone,159.8,88.5,023,NN,023,Tone->Tone,FM,,")
+            << ch01("401.50000", "401.50000", "OFF", "159.8") << true << wide << none;
+        QTest::newRow("a CTCSS value below 67 Hz")
+            << kScanning << row("1,,401.500000,,0.000000,TSQL,88.5,66,023,NN,023,Tone->Tone,FM,,")
+            << ch01("401.50000", "401.50000", "67.0", "67.0") << true << wide << none;
         QTest::newRow("a whole-number tone") << kScanning << row("1,,401.500000,,0.000000,Tone,100,88.5,023,NN,023,,FM,,")
                                              << ch01("401.50000", "401.50000", "OFF", "100.0") << true << wide << none;
 
@@ -199,19 +211,22 @@ private Q_SLOTS:
         // Refusals: where, and why.
         QTest::newRow("receive out of band")
             << kScanning << row("1,,450.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"第 2 行 (Location 1)，第 3 列 (Frequency): 请注意，接受频率值不在频段内？"};
+            << QStringList{"第 2 行 (Location 1)，第 3 列 (Frequency): 450.00000 不在频段 400-420MHz 内；"
+                           "--skip-out-of-band 略过这样的行"};
         QTest::newRow("transmit out of band")
             << kScanning << row("1,,418.000000,+,5.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"第 2 行 (Location 1)，第 5 列 (Offset): 请注意，发射频率值不在频段内？"};
+            << QStringList{"第 2 行 (Location 1)，第 5 列 (Offset): 423.00000 不在频段 400-420MHz 内；"
+                           "--skip-out-of-band 略过这样的行"};
         QTest::newRow("far above every band")
             << kScanning << row("1,,1296.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"第 2 行 (Location 1)，第 3 列 (Frequency): 请注意，接受频率值不在频段内？"};
-        QTest::newRow("a CTCSS tone not in the tone list")
-            << kScanning << row("1,,401.500000,,0.000000,Tone,159.8,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"第 2 行 (Location 1)，第 7 列 (rToneFreq): \"159.8\" 不在亚音列表中"};
+            << QStringList{"第 2 行 (Location 1)，第 3 列 (Frequency): 1296.0000 不在频段 400-420MHz 内；"
+                           "--skip-out-of-band 略过这样的行"};
         QTest::newRow("a DCS code not in the tone list")
             << kScanning << row("1,,401.500000,,0.000000,DTCS,88.5,88.5,017,NN,023,Tone->Tone,FM,,") << none << false << wide
-            << QStringList{"第 2 行 (Location 1)，第 9 列 (DtcsCode): \"D017N\" 不在亚音列表中"};
+            << QStringList{"第 2 行 (Location 1)，第 9 列 (DtcsCode): \"017\" 不是亚音列表中的 DCS 码"};
+        QTest::newRow("a receive DCS code not in the tone list")
+            << kScanning << cross("Tone->DTCS").replace(",445,", ",145,") << none << false << wide
+            << QStringList{"第 2 行 (Location 1)，第 11 列 (RxDtcsCode): \"145\" 不是亚音列表中的 DCS 码"};
         QTest::newRow("not a frequency")
             << kScanning << row("1,,4O1.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,") << none << false << wide
             << QStringList{"第 2 行 (Location 1)，第 3 列 (Frequency): \"4O1.500000\" 不是以 MHz 为单位的频率"};
@@ -258,9 +273,9 @@ private Q_SLOTS:
         QCOMPARE(after.Bandwidth(), bandwidth);
     }
 
-    // The rows go to CH01, CH02, ... in Location order, wherever they stand
-    // in the file; the channels after them become empty and leave the scan
-    // list. Busy lock and SHIFT stay the base's where the channel was used,
+    // With a Location outside 1..16 the rows go to CH01, CH02, ... in
+    // Location order, wherever they stand in the file, and that is said; the
+    // channels after them become empty and leave the scan list. Busy lock and SHIFT stay the base's where the channel was used,
     // "No " where it was empty; test channels and settings stay the base's.
     void fillsChannelsInLocationOrder()
     {
@@ -270,7 +285,7 @@ private Q_SLOTS:
         const QByteArray list = List({"Location,Frequency,Skip", "7,407.5,", "", "3,403.5,", "5,405.5,S", "20,420,"});
         const Said said = Import(fleet.session, list);
         QVERIFY2(!said.refused, qPrintable(said.lines.join('\n')));
-        QCOMPARE(said.lines, QStringList());
+        QCOMPARE(said.lines, QStringList{"Location：编号不都在 1 到 16 之间，各行按 Location 的顺序放入 CH01、CH02 …"});
         const RadioConfiguration &after = fleet.session.Configuration();
         const QList<QStringList> expected = {{"403.50000", "403.50000", "OFF", "OFF", "Yes", "No"},
                                              {"405.50000", "405.50000", "OFF", "OFF", "No", "No"},
@@ -287,6 +302,232 @@ private Q_SLOTS:
         for (int i = 0; i < kTextSettingCount; ++i)
             QCOMPARE(after.Text(TextSetting(i)), before.Text(TextSetting(i)));
         QCOMPARE(fleet.session.Controls().view, ChannelView::Normal);
+    }
+
+    // Where the rows go: to the channel of their Location when every
+    // Location kept lies in 1..16 (gaps stay empty), else to CH01, CH02, ...
+    // in Location order, said once.
+    void placement_data()
+    {
+        QTest::addColumn<QList<int>>("locations");  // in file order; frequency 401 + i * 0.5
+        QTest::addColumn<bool>("skipExtra");
+        QTest::addColumn<QList<int>>("channels");  // the channel each row in Location order fills
+        QTest::addColumn<QStringList>("said");
+        const QString inOrder = QStringLiteral("Location：编号不都在 1 到 16 之间，各行按 Location 的顺序放入 CH01、CH02 …");
+        QTest::newRow("1..16 with gaps") << QList<int>{16, 3, 5} << false << QList<int>{3, 5, 16}
+                                         << QStringList{"Skip：CH16 不能扫描；按跳过导入（Location 16）"};
+        QTest::newRow("0..15") << QList<int>{0, 1, 2, 15} << false << QList<int>{1, 2, 3, 4} << QStringList{inOrder};
+        QTest::newRow("100..115") << QList<int>{101, 100, 115} << false << QList<int>{1, 2, 3} << QStringList{inOrder};
+        QList<int> twenty;
+        for (int location = 1; location <= 20; ++location)
+            twenty << location;
+        QList<int> sixteen;
+        for (int channel = 1; channel <= 16; ++channel)
+            sixteen << channel;
+        QTest::newRow("more than 16, the first 16 kept")
+            << twenty << true << sixteen
+            << QStringList{"Location：对讲机只有 16 个信道；第 16 个之后有频率的行未导入（Location 17, 18, 19, 20）",
+                           "Skip：CH16 不能扫描；按跳过导入（Location 16）"};
+    }
+    void placement()
+    {
+        QFETCH(QList<int>, locations);
+        QFETCH(bool, skipExtra);
+        QFETCH(QList<int>, channels);
+        QFETCH(QStringList, said);
+        QStringList lines{QStringLiteral("Location,Frequency")};
+        QMap<int, QString> frequencyOf;
+        for (int i = 0; i < locations.size(); ++i) {
+            frequencyOf[locations.at(i)] = FixedFrequencyText(401 + i * 0.5);
+            lines << QStringLiteral("%1,%2").arg(locations.at(i)).arg(401 + i * 0.5);
+        }
+        Opened fleet(kFleet);
+        const Said result = Import(fleet.session, List(lines), skipExtra);
+        QCOMPARE(result.lines, said);
+        QVERIFY(!result.refused);
+        QList<int> sorted = locations;
+        std::sort(sorted.begin(), sorted.end());
+        QStringList filled;
+        QStringList expected;
+        for (int channel = 1; channel <= 16; ++channel)
+            filled << FixedFormOrAsStored(fleet.session.Configuration().Channels()[channel].RxFrequency()).trimmed();
+        for (int channel = 1; channel <= 16; ++channel) {
+            const qsizetype at = channels.indexOf(channel);
+            expected << (at < 0 ? QString() : frequencyOf.value(sorted.at(at)));
+        }
+        QCOMPARE(filled, expected);
+    }
+
+    // Rows whose receive or transmit frequency lies outside the base's band
+    // (both limits inside it): refused at the first one in Location order,
+    // naming the value and the band; with --skip-out-of-band left out and
+    // named on one line, and --skip-extra counts only the rows kept.
+    void outOfBand_data()
+    {
+        QTest::addColumn<QStringList>("rows");  // Location,Frequency,Duplex,Offset
+        QTest::addColumn<bool>("skip");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<int>("used");  // channels filled
+        QTest::newRow("the band's own limits") << QStringList{"1,400,,", "2,420,-,0.5", "3,419.5,+,0.5"} << false
+                                               << QStringList{} << 3;
+        QTest::newRow("receive below the band")
+            << QStringList{"1,401,,", "2,145.5,,"} << false
+            << QStringList{"第 3 行 (Location 2)，第 2 列 (Frequency): 145.50000 不在频段 400-420MHz 内；--skip-out-of-band 略过这样的行"}
+            << 0;
+        QTest::newRow("transmit above the band")
+            << QStringList{"3,419,+,5", "1,401,,"} << false
+            << QStringList{"第 2 行 (Location 3)，第 4 列 (Offset): 424.00000 不在频段 400-420MHz 内；--skip-out-of-band 略过这样的行"}
+            << 0;
+        QTest::newRow("left out") << QStringList{"1,401,,", "2,145.5,,", "3,419,+,5", "4,399.99,,", "5,402,,"} << true
+                                  << QStringList{"Frequency：接收或发射频率不在频段 400-420MHz 内；按 --skip-out-of-band 未导入"
+                                                 "（Location 2, 3, 4）"}
+                                  << 2;
+        QStringList many;
+        for (int location = 1; location <= 12; ++location)
+            many << QStringLiteral("%1,146.%2,,").arg(location).arg(location);
+        for (int location = 13; location <= 31; ++location)
+            many << QStringLiteral("%1,40%2,,").arg(location).arg(location % 10);
+        QTest::newRow("many left out, then 16 kept")
+            << many << true
+            << QStringList{"Location：对讲机只有 16 个信道；第 16 个之后有频率的行未导入（Location 29, 30, 31）",
+                           "Skip：CH16 不能扫描；按跳过导入（Location 28）",
+                           "Frequency：接收或发射频率不在频段 400-420MHz 内；按 --skip-out-of-band 未导入（Location 1, 2, 3, 4, 5, "
+                           "6, 7, 8 及另外 4 行）",
+                           "Location：编号不都在 1 到 16 之间，各行按 Location 的顺序放入 CH01、CH02 …"}
+            << 16;
+    }
+    void outOfBand()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(bool, skip);
+        QFETCH(QStringList, said);
+        QFETCH(int, used);
+        const GenericCsvParse parsed = ParseGenericCsv(List(QStringList{"Location,Frequency,Duplex,Offset"} + rows));
+        QVERIFY(parsed.list);
+        Opened scanning(kScanning);
+        const GenericImport imported = ImportGenericCsv(scanning.session, *parsed.list, true, nullptr, skip);
+        QStringList lines;
+        if (imported.fault)
+            lines << GenericFaultText(*parsed.list, *imported.fault);
+        for (const GenericNote &note : imported.notes)
+            lines << GenericNoteText(note);
+        QCOMPARE(lines, said);
+        int filled = 0;
+        for (int channel = 1; channel <= 16; ++channel)
+            filled += scanning.session.Configuration().Channels()[channel].IsEmpty() ? 0 : 1;
+        QCOMPARE(filled, imported.fault ? 5 : used);  // a refused list leaves the base's five channels
+    }
+
+    // Separators found from the heading line, decimal commas where the comma
+    // is no separator, and the "Unicode text" save (UTF-16 with tabs): the
+    // same list reads the same, in both layouts.
+    void separators_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("decimalComma");
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("comma") << "," << false << "UTF-8";
+        QTest::newRow("semicolon") << ";" << false << "UTF-8";
+        QTest::newRow("semicolon, decimal commas") << ";" << true << "UTF-8";
+        QTest::newRow("tab") << "\t" << false << "UTF-8";
+        QTest::newRow("tab, decimal commas, GBK") << "\t" << true << "GBK";
+        QTest::newRow("Unicode text: UTF-16 with tabs") << "\t" << false << "UTF-16LE";
+        QTest::newRow("Unicode text with decimal commas") << "\t" << true << "UTF-16LE";
+    }
+    void separators()
+    {
+        QFETCH(QString, separator);
+        QFETCH(bool, decimalComma);
+        QFETCH(QString, encoding);
+        const auto save = [&](const QString &text) {
+            QStringList lines = text.split(QStringLiteral("\r\n"));
+            for (QString &line : lines) {
+                QStringList cells = line.split(QLatin1Char(','));
+                if (decimalComma)
+                    for (QString &cell : cells)
+                        if (IsPlainNumber(cell))
+                            cell.replace(QLatin1Char('.'), QLatin1Char(','));
+                line = cells.join(separator);
+            }
+            const QString saved = lines.join(QStringLiteral("\r\n"));
+            if (encoding == QStringLiteral("UTF-16LE")) {
+                QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+                return QByteArray(encoder.encode(saved));
+            }
+            QStringEncoder encoder(encoding.toLatin1().constData());
+            return QByteArray(encoder.encode(saved));
+        };
+
+        // A list in the generic layout.
+        const QByteArray list = save(QStringLiteral("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq\r\n"
+                                                    "1,Ortsruf,418.500,-,7.600,Tone,88.5\r\n2,Relais,419.0125,,,,\r\n"));
+        Opened scanning(kScanning);
+        QVERIFY(IsGenericCsv(list));
+        const Said said = Import(scanning.session, list);
+        QVERIFY2(!said.refused, qPrintable(said.lines.join('\n')));
+        QCOMPARE(Fields(scanning.session.Configuration().Channels()[1]).mid(0, 4),
+                 (QStringList{"418.50000", "410.90000", "OFF", "88.5"}));
+        QCOMPARE(scanning.session.Configuration().Channels()[2].RxFrequency().trimmed(), QStringLiteral("419.01250"));
+
+        // Our own table, exported and saved again: the same file.
+        Opened fleet(kFleet);
+        const QByteArray exported = ExportChannelCsv(fleet.session.Configuration());
+        const QByteArray table = save(QString::fromUtf8(exported.mid(3)));
+        const ChannelCsvParse parsed = ParseChannelCsv(table);
+        QVERIFY2(parsed.table, qPrintable(CsvFaultText(parsed.fault)));
+        QVERIFY(!ImportChannelCsv(fleet.session, *parsed.table));
+        QTemporaryDir folder;
+        QCOMPARE(WriteConfigurationFile(fleet.session.Configuration(), folder.filePath("x.zlt")), WriteProblem::None);
+        QCOMPARE(FileBytes(folder.filePath("x.zlt")), FileBytes(Fixture(kFleet)));
+    }
+
+    // A heading of neither layout is refused with the separator found and
+    // both layouts named; a workbook, known by its first bytes whatever its
+    // name, with what to do instead. Every refusal ends the same way.
+    void refusedTables_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("an unknown heading, semicolons")
+            << QByteArray("Kanal;Frequenz;Ton\r\n1;438,500;88,5\r\n")
+            << "第 1 行: 标题行是 \"Kanal,Frequenz,Ton\"（分隔符为分号），不是已知的格式：应为本程序的信道表 "
+               "\"信道,接收频率MHz,发射频率MHz,接收亚音,发射亚音,繁忙锁定,SHIFT,扫描\"，或含 Location 和 Frequency "
+               "列的通用格式信道列表";
+        QTest::newRow("xlsx") << QByteArray("PK\x03\x04\x14\x00\x06\x00[Content_Types].xml")
+                              << "这是 Excel (.xlsx) 或 OpenDocument (.ods) 工作簿，不是 CSV 文件：请在电子表格程序中用“另存为”"
+                                 "存成 CSV（UTF-8 或 GBK），再导入那个文件";
+        QTest::newRow("ods") << QByteArray("PK\x03\x04\x0A\x00\x00\x00\x00\x00mimetypeapplication/vnd.oasis")
+                             << "这是 Excel (.xlsx) 或 OpenDocument (.ods) 工作簿，不是 CSV 文件：请在电子表格程序中用“另存为”"
+                                "存成 CSV（UTF-8 或 GBK），再导入那个文件";
+        QTest::newRow("xls") << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00", 10)
+                             << "这是 Excel 97-2003 (.xls) 工作簿，不是 CSV 文件：请在电子表格程序中用“另存为”存成 CSV（UTF-8 "
+                                "或 GBK），再导入那个文件";
+    }
+    void refusedTables()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString table = folder.filePath("channels.csv");
+        QVERIFY(WriteFileBytes(table, bytes));
+        NoLines lines;
+        const CliRun run = RunProgram({"import-csv", table, "--base", Fixture(kFleet), "-o", folder.filePath("out.zlt")}, lines);
+        QCOMPARE(run.Code(), 3);
+        QCOMPARE(run.err, (QStringList{table + ": " + message, "没有写入任何文件。"}));
+        QVERIFY(!QFile::exists(folder.filePath("out.zlt")));
+    }
+
+    // A "+" or "-" row with a negative Offset takes its size, said once.
+    void negativeOffset()
+    {
+        Opened scanning(kScanning);
+        const Said said = Import(scanning.session, List({"Location,Frequency,Duplex,Offset", "1,409.0125,-,-5.0",
+                                                         "2,404.0125,+,-5.000000", "3,405,-,5"}));
+        QCOMPARE(said.lines, QStringList{"Offset：负的偏移量按其大小计，方向由 Duplex 决定（Location 1, 2）"});
+        const ChannelTable &channels = scanning.session.Configuration().Channels();
+        QCOMPARE(channels[1].TxFrequency().trimmed(), QStringLiteral("404.01250"));
+        QCOMPARE(channels[2].TxFrequency().trimmed(), QStringLiteral("409.01250"));
+        QCOMPARE(channels[3].TxFrequency().trimmed(), QStringLiteral("400.00000"));
     }
 
     // Seventeen rows with a frequency are refused at the 17th in Location
@@ -389,6 +630,33 @@ private Q_SLOTS:
         QCOMPARE(FileBytes(out), FileBytes(Fixture(base)));
     }
 
+    // export-csv --format chirp then import-csv gives the file back also
+    // when the used channels have gaps (CH02 and CH09 empty, CH10 used): the
+    // Locations place the rows.
+    void roundTripWithGaps()
+    {
+        Opened fleet(kFleet);
+        QVERIFY(fleet.ok);
+        const ChannelTable &channels = fleet.session.Configuration().Channels();
+        fleet.session.StoreRecord(10, channels[1]);
+        ChannelRecord emptied = channels[2];
+        ClearChannel(emptied);
+        fleet.session.StoreRecord(2, emptied);
+        fleet.session.SetScanListEntry(1, false, ChangeBy::Program);
+        QTemporaryDir folder;
+        const QString base = folder.filePath("gaps.zlt");
+        QCOMPARE(WriteConfigurationFile(fleet.session.Configuration(), base), WriteProblem::None);
+        NoLines lines;
+        const QString csv = folder.filePath("list.csv");
+        QCOMPARE(RunProgram({"export-csv", base, "-o", csv, "--format", "chirp"}, lines).Code(), 0);
+        QVERIFY(FileBytes(csv).contains("\r\n10,,400.125000,"));
+        const QString out = folder.filePath("out.zlt");
+        const CliRun imported = RunProgram({"import-csv", csv, "--base", base, "-o", out}, lines);
+        QCOMPARE(imported.err, QStringList());
+        QCOMPARE(imported.Code(), 0);
+        QCOMPARE(FileBytes(out), FileBytes(base));
+    }
+
     // On the command line: each note is one line on standard error after
     // the list's name; a refusal writes nothing, and so does --strict with
     // a value stored otherwise; a wrong --format, an encoding for the
@@ -410,7 +678,8 @@ private Q_SLOTS:
         QVERIFY(WriteFileBytes(bad, List({"Location,Frequency", "1,450"})));
         const CliRun refused = RunProgram({"import-csv", bad, "--base", Fixture(kFleet), "-o", folder.filePath("no.zlt")}, lines);
         QCOMPARE(refused.Code(), 3);
-        QCOMPARE(refused.err, (QStringList{bad + ": 第 2 行 (Location 1)，第 2 列 (Frequency): 请注意，接受频率值不在频段内？",
+        QCOMPARE(refused.err, (QStringList{bad + ": 第 2 行 (Location 1)，第 2 列 (Frequency): 450.00000 不在频段 400-420MHz 内；"
+                                                 "--skip-out-of-band 略过这样的行",
                                            "没有写入任何文件。"}));
         QVERIFY(!QFile::exists(folder.filePath("no.zlt")));
 
@@ -422,7 +691,7 @@ private Q_SLOTS:
                                           folder.filePath("strict.zlt")},
                                          lines);
         QCOMPARE(strict.Code(), 3);
-        QCOMPARE(strict.err.value(0), QStringLiteral("CH01 接收频率MHz: \"401.00310\" 存为 401.00500（信道步进）"));
+        QCOMPARE(strict.err.value(0), QStringLiteral("第 2 行 (Location 1)，Frequency: \"401.0031\" 存为 401.00500（信道步进）"));
         QVERIFY(!QFile::exists(folder.filePath("strict.zlt")));
 
         QCOMPARE(RunProgram({"export-csv", Fixture(kFleet), "-o", folder.filePath("x.csv"), "--format", "excel"}, lines).Code(), 2);

@@ -3,6 +3,7 @@
 // values the radio cannot hold) or warns of, and show marks.
 
 #include "files/ConfigurationFindings.h"
+#include "radio/ChannelSlotCodec.h"
 #include "radio/RadioDifferences.h"
 #include "support/Channels.h"
 
@@ -37,6 +38,7 @@ QString KindName(Finding::Kind kind)
     case Finding::Kind::NotHeld: return QStringLiteral("not held");
     case Finding::Kind::NeverStored: return QStringLiteral("never stored");
     case Finding::Kind::Note: return QStringLiteral("note");
+    case Finding::Kind::NotAllowed: return QStringLiteral("not allowed");
     }
     return {};
 }
@@ -65,13 +67,20 @@ private Q_SLOTS:
             << QStringList{"not held: CH02 接收亚音 \"@SUM(\": 没有对应的亚音代码"};
         QTest::newRow("a DCS code outside the list, held as written")
             << channel(2, [](ChannelRecord &r) { r.SetTxTone("D999N"); })
-            << QStringList{"never stored: CH02 发射亚音 \"D999N\": 没有对应的亚音代码"};
+            << QStringList{"never stored: CH02 发射亚音 \"D999N\": 不是亚音列表中的 DCS 码"};
         QTest::newRow("a CTCSS tone with two decimals")
             << channel(2, [](ChannelRecord &r) { r.SetRxTone("88.55"); })
-            << QStringList{"not held: CH02 接收亚音 \"88.55\": 小数超过一位"};
-        QTest::newRow("the same tone written longer is held")
-            << channel(2, [](ChannelRecord &r) { r.SetRxTone("88.50"); })
-            << QStringList{"never stored: CH02 接收亚音 \"88.50\": 小数超过一位"};
+            << QStringList{"not held: CH02 接收亚音 \"88.55\": 小数超过一位：信道编辑器会存为 88.5"};
+        QTest::newRow("the same tone written longer is the tone")
+            << channel(2, [](ChannelRecord &r) { r.SetRxTone("88.50"); }) << QStringList{};
+        QTest::newRow("a whole-number tone is the tone of the list")
+            << channel(2, [](ChannelRecord &r) { r.SetRxTone("100"); }) << QStringList{};
+        QTest::newRow("a CTCSS value the editor keeps, not in the list: a note")
+            << channel(2, [](ChannelRecord &r) { r.SetRxTone("88.6"); })
+            << QStringList{"note: CH02 接收亚音 \"88.6\": 不在亚音列表中"};
+        QTest::newRow("a tone of 800 Hz")
+            << channel(2, [](ChannelRecord &r) { r.SetTxTone("800.0"); })
+            << QStringList{"not held: CH02 发射亚音 \"800.0\": 高于 250.3 Hz：信道编辑器会存为 250.3"};
         QTest::newRow("a CTCSS tone below 67 Hz")
             << channel(2, [](ChannelRecord &r) { r.SetRxTone("66.0"); })
             << QStringList{"never stored: CH02 接收亚音 \"66.0\": 低于 67.0 Hz：信道编辑器会存为 67.0"};
@@ -87,7 +96,8 @@ private Q_SLOTS:
             << QStringList{"never stored: CH01 接收频率MHz \"700\": 高于 600 MHz：信道编辑器会存为 512.00000"};
         QTest::newRow("off both grids")
             << channel(2, [](ChannelRecord &r) { r.SetTxFrequency("401.5031"); })
-            << QStringList{"never stored: CH02 发射频率MHz \"401.5031\": 既不在 5 kHz 也不在 6.25 kHz 的信道步进上"};
+            << QStringList{"never stored: CH02 发射频率MHz \"401.5031\": 既不在 5 kHz 也不在 6.25 kHz 的信道步进上："
+                           "信道编辑器会存为 401.50500"};
         QTest::newRow("outside the band: a note")
             << channel(1, [](ChannelRecord &r) { r.SetRxFrequency("145.525"); })
             << QStringList{"note: CH01 接收频率MHz \"145.525\": 不在频段 400-420MHz 内"};
@@ -147,6 +157,68 @@ private Q_SLOTS:
         for (const Finding &finding : ConfigurationFindings(config))
             found << KindName(finding.kind) + QStringLiteral(": ") + FindingLine(finding);
         QCOMPARE(found, lines);
+    }
+
+    // "Cannot hold" is proved, value by value, by the real codec: the value
+    // goes into a channel slot, the slot is decoded as a read decodes it, and
+    // the value is held exactly when it comes back the same (a frequency by
+    // its value, a tone as the window shows it).
+    void notHeldIsTheCodecsRoundTrip_data()
+    {
+        QTest::addColumn<int>("field");  // ChannelField
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("held");
+        const int rx = int(ChannelField::RxFrequency);
+        const int tx = int(ChannelField::TxFrequency);
+        const int tone = int(ChannelField::RxTone);
+        QTest::newRow("a frequency on the grid") << rx << "401.5" << true;
+        QTest::newRow("a frequency of five decimals") << rx << "401.50625" << true;
+        QTest::newRow("a frequency above 600 MHz") << rx << "700" << true;
+        QTest::newRow("a frequency of four integer digits") << rx << "1000.5" << false;
+        QTest::newRow("a frequency of two integer digits") << rx << "99.5" << false;
+        QTest::newRow("a frequency of six decimals, cut to nine characters") << tx << "401.500625" << true;
+        QTest::newRow("a frequency that is no number") << tx << "4O1.5" << false;
+        QTest::newRow("a DCS code of the list") << tone << "D754I" << true;
+        QTest::newRow("a DCS code with an 8") << tone << "D018N" << true;
+        QTest::newRow("a DCS code with a 9") << tone << "D999N" << true;
+        QTest::newRow("a DCS text with a letter") << tone << "D0A3N" << false;
+        QTest::newRow("a DCS text without its polarity") << tone << "D023" << false;
+        QTest::newRow("a CTCSS tone of the list") << tone << "250.3" << true;
+        QTest::newRow("a CTCSS value off the list") << tone << "88.6" << true;
+        QTest::newRow("a CTCSS value with two decimals") << tone << "88.55" << false;
+        QTest::newRow("a tone of 800 Hz") << tone << "800.0" << false;
+        QTest::newRow("a tone of 899.9 Hz") << tone << "899.9" << false;
+        QTest::newRow("a tone of 950 Hz") << tone << "950.0" << true;
+        QTest::newRow("a tone text that is no tone") << tone << "@SUM(" << false;
+    }
+    void notHeldIsTheCodecsRoundTrip()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(bool, held);
+        RadioConfiguration config = Clean();
+        ChannelRecord &record = config.Channels()[2];
+        record.Set(ChannelField(field), value);
+
+        const SlotBytes slot = ChannelSlot(record, config.Bandwidth());
+        MemoryBlock first;
+        MemoryBlock second;
+        std::copy(slot.begin(), slot.begin() + 8, first.begin());
+        std::copy(slot.begin() + 8, slot.end(), second.begin());
+        ChannelRecord back;
+        const SlotFirstBlock decodedFirst = DecodeSlotFirstBlock(first);
+        decodedFirst.ApplyTo(back);
+        DecodeSlotSecondBlock(2, second, decodedFirst.state).ApplyTo(back);
+        const QString given = record.Get(ChannelField(field));
+        const QString read = back.Get(ChannelField(field));
+        const bool tone = ChannelField(field) == ChannelField::RxTone;
+        const bool sameBack = tone ? ShownTone(read) == ShownTone(given) : ShownFrequency(read) == ShownFrequency(given);
+        QCOMPARE(sameBack, held);
+
+        bool foundNotHeld = false;
+        for (const Finding &finding : ConfigurationFindings(config))
+            foundNotHeld = foundNotHeld || finding.kind == Finding::Kind::NotHeld;
+        QCOMPARE(foundNotHeld, !held);
     }
 
     // "Not held" means what it says: exactly the values whose round trip

@@ -76,6 +76,7 @@ QString KindName(Finding::Kind kind)
     case Finding::Kind::NotHeld: return QStringLiteral("not held");
     case Finding::Kind::NeverStored: return QStringLiteral("never stored");
     case Finding::Kind::Note: return QStringLiteral("note");
+    case Finding::Kind::NotAllowed: return QStringLiteral("not allowed");
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "cli/RadioJobs.h"
 #include "config/ConfigurationSession.h"
 #include "config/Differences.h"
+#include "cli/ValueChecks.h"
 #include "files/ConfigurationFindings.h"
 #include "radio/WriteCommand.h"
 
@@ -28,23 +29,36 @@ const QCommandLineOption kForce(QStringLiteral("force"),
                                 QStringLiteral("Send a file whose values the radio cannot hold as written, as the "
                                                "window's write sends it; each such value is warned of."));
 
+const QCommandLineOption kStrict(QStringLiteral("strict"),
+                                 QStringLiteral("Refuse a file with any value that check lists, notes included "
+                                                "(exit status 3, nothing sent)."));
+
 // A file whose values the radio cannot hold as written is refused before any
-// port is opened, unless forced; every other finding and note is a warning.
+// port is opened, unless forced; so is a value outside the shop's allow
+// list, and with --strict every finding. The others are warnings.
 std::optional<Failure> JudgeValues(CliContext &context, const QString &path, const RadioConfiguration &config,
-                                   bool force)
+                                   const std::optional<AllowList> &allowed, bool strict, bool force)
 {
-    const QList<Finding> findings = ConfigurationFindings(config);
-    qsizetype notHeld = 0;
+    const QList<Finding> findings = JudgedValues(config, allowed);
+    qsizetype refused = 0;
     for (const Finding &finding : findings)
-        notHeld += finding.kind == Finding::Kind::NotHeld ? 1 : 0;
-    if (notHeld > 0 && !force) {
+        refused += WriteRefuses(finding, strict, force) ? 1 : 0;
+    if (refused > 0) {
         for (const Finding &finding : findings)
-            if (finding.kind == Finding::Kind::NotHeld)
+            if (WriteRefuses(finding, strict, force))
                 context.console.Err(QStringLiteral("%1: %2").arg(path, FindingLine(finding)));
+        bool onlyNotHeld = true;
+        for (const Finding &finding : findings)
+            onlyNotHeld = onlyNotHeld && (!WriteRefuses(finding, strict, force) || finding.kind == Finding::Kind::NotHeld);
+        if (onlyNotHeld && !strict)
+            return Failure{ExitStatus::FileProblem,
+                           WriteText::tr("%1: 文件中有 %2 个值对讲机不能照原样保存，没有发送任何数据（check 列出全部；--force 像窗口一样照样发送）")
+                               .arg(path)
+                               .arg(refused)};
         return Failure{ExitStatus::FileProblem,
-                       WriteText::tr("%1: 文件中有 %2 个值对讲机不能照原样保存，没有发送任何数据（check 列出全部；--force 像窗口一样照样发送）")
+                       WriteText::tr("%1: 文件中有 %2 个值不能写入（check 列出全部），没有发送任何数据")
                            .arg(path)
-                           .arg(notHeld)};
+                           .arg(refused)};
     }
     for (const Finding &finding : findings)
         context.console.Err(WriteText::tr("%1: 警告: %2").arg(path, FindingLine(finding)));
@@ -62,6 +76,10 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     if (std::optional<Failure> failure = RetriesOf(parser, retries))
         return Report(context, *failure);
 
+    std::optional<AllowList> allowed;
+    if (std::optional<Failure> failure = AllowListOf(parser, allowed))
+        return Report(context, *failure);
+
     ConsoleDialogs dialogs(context.console, path);
     ConfigurationSession loaded(dialogs);
     if (std::optional<Failure> failure = OpenConfiguration(loaded, path))
@@ -72,7 +90,8 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         constexpr RadioCommandOutcome rejected = RadioCommandOutcome::ScanSettingsRejected;
         return Report(context, {ExitStatusOf(rejected), QStringLiteral("%1: %2").arg(path, OutcomeMessage(rejected))});
     }
-    if (std::optional<Failure> refused = JudgeValues(context, path, loaded.Configuration(), parser.isSet(kForce)))
+    if (std::optional<Failure> refused = JudgeValues(context, path, loaded.Configuration(), allowed, parser.isSet(kStrict),
+                                                           parser.isSet(kForce)))
         return Report(context, *refused);
     const SessionSnapshot file = loaded.Snapshot();
 
@@ -111,7 +130,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition WriteDefinition()
 {
     return {QStringLiteral("write"),
-            QStringLiteral("write [--port PORT]... [--verify] [--force] [--retries N] [--trace FILE] FILE.zlt"),
+            QStringLiteral("write [--port PORT]... [--verify] [--force] [--strict] [--allow FILE] [--retries N] [--trace FILE] FILE.zlt"),
             QStringLiteral("Write a configuration file to one radio, or to several at once."),
             QStringLiteral("Loads FILE.zlt as the window's Open does (all or nothing, the same rules in the same "
                            "order), makes the write's checks of the scan settings (\"扫描信道设置错误 !\" refuses the "
@@ -121,7 +140,9 @@ CommandDefinition WriteDefinition()
                            "text) is refused before any port is opened: each such value is listed on standard "
                            "error, the exit status is 3 and nothing is sent. --force sends it as the window would. "
                            "Every other value that check lists (a frequency off the channel grid or outside the "
-                           "band, say) is written, with one warning line each on standard error.\n\n"
+                           "band, say) is written, with one warning line each on standard error. --strict refuses "
+                           "those too, notes included, so that nothing unusual reaches a radio; --allow FILE "
+                           "refuses every value outside a shop's own limits (see check), also with --force.\n\n"
                            "Give --port once for each radio: all of them are programmed at the same time, each on "
                            "its own cable with its own exchange and pacing, and a radio that fails stops only "
                            "itself. One line per port on standard output tells what became of it; the exit status "
@@ -129,7 +150,7 @@ CommandDefinition WriteDefinition()
                            "\"Connection error, please try again! — stopped at block 20 of 73: the radio now holds part "
                            "of the new configuration; write it again\". With --verify each radio is read back after its write and "
                            "every field that differs from the file is listed (exit status 1)."),
-            {PortOption(true), kVerify, kForce, RetriesOption(), TraceOption()},
+            {PortOption(true), kVerify, kForce, kStrict, AllowOption(), RetriesOption(), TraceOption()},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file to write.")}},
             {QStringLiteral("port")},
             &Run};

@@ -1,6 +1,7 @@
 #include "alignment/AlignmentCredentials.h"
 #include "alignment/AlignmentLoginTool.h"
 #include "base/Language.h"
+#include "base/ProgramSettings.h"
 #include "base/Version.h"
 #include "radio/WireTrace.h"
 #include "shell/HelpFolder.h"
@@ -64,9 +65,16 @@ int main(int argc, char *argv[])
                            "Without it the program shows the language kept last, Chinese at first."),
             QStringLiteral("en|zh")));
         parser.addOption(QCommandLineOption(
+            QStringLiteral("ask-before-discard"),
+            QStringLiteral("Before New, Open, a read, Exit or closing the window drop changes not yet saved, read or "
+                           "written, ask whether to save them (for this run; AskBeforeDiscard=true in qx914b.ini "
+                           "asks in every run). Without it nothing asks, and these commands drop the changes at "
+                           "once.")));
+        parser.addOption(QCommandLineOption(
             QStringLiteral("trace"),
             QStringLiteral("Write every byte sent to and taken from the radio, and every wait, to this file "
-                           "(replaced at each start), to send with a fault report."),
+                           "(replaced at each start; a symbolic link to a regular file is written through), to send "
+                           "with a fault report."),
             QStringLiteral("file")));
         parser.addPositionalArgument(
             QStringLiteral("FILE.zlt"),
@@ -138,10 +146,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "qx914b: the texts of language \"%s\" are missing\n", qPrintable(LanguageCode(language)));
     UseQtTexts(language);
 
-    // Only a regular file or a new one: a FIFO, a device or a symbolic link
-    // is refused at once, with the reason in the language just chosen.
+    // Only a regular file, a new one or a link to a regular file (written
+    // through): a FIFO, a device or a link that leads nowhere or to such a
+    // thing is refused at once, with the reason in the language just chosen.
     WireTrace trace;
     MainWindowOptions options;
+    options.askBeforeDiscard = parser.isSet(QStringLiteral("ask-before-discard")) || StoredAskBeforeDiscard();
     if (parser.isSet(QStringLiteral("trace"))) {
         QString error;
         if (!trace.Start(parser.value(QStringLiteral("trace")), &error)) {

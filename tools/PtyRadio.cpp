@@ -104,7 +104,7 @@ bool PtyRadio::SetLogFile(const QString &path, QString *error)
     // Appended to a regular file or a new one; a FIFO is refused at once
     // instead of waiting for a reader, and nothing is written through a
     // symbolic link.
-    auto file = std::make_unique<OutputFile>(path, OutputMode::Append);
+    auto file = std::make_unique<OutputFile>(path, OutputMode::Append, OutputLinks::Refuse);
     if (!file->Open()) {
         *error = QStringLiteral("%1: %2").arg(path, file->Refusal().reason);
         return false;

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <cctype>
+
 namespace {
 
 constexpr quint8 STX = 0x02;
@@ -98,6 +100,60 @@ std::optional<RadioEmulator::TestFault> RadioEmulator::TestFault::Parse(const QS
     return parsed;
 }
 
+std::optional<RadioEmulator::ReplyHeader> RadioEmulator::ReplyHeader::Parse(const QString &text)
+{
+    const QString tokens = text.trimmed().toUpper();
+    if (tokens.size() != 8)
+        return std::nullopt;
+    ReplyHeader parsed;
+    for (size_t i = 0; i < parsed.bytes.size(); ++i) {
+        const QString token = tokens.mid(qsizetype(2 * i), 2);
+        Byte &byte = parsed.bytes[i];
+        if (token == QLatin1String("HI")) {
+            byte = {Kind::High, 0};
+        } else if (token == QLatin1String("LO")) {
+            byte = {Kind::Low, 0};
+        } else if (token == QLatin1String("++")) {
+            byte = {Kind::Count, 0};
+        } else {
+            const QByteArray digits = token.toLatin1();
+            if (!std::isxdigit(static_cast<unsigned char>(digits.at(0)))
+                || !std::isxdigit(static_cast<unsigned char>(digits.at(1))))
+                return std::nullopt;
+            byte = {Kind::Fixed, static_cast<quint8>(QByteArray::fromHex(digits).at(0))};
+        }
+    }
+    return parsed;
+}
+
+QString RadioEmulator::ReplyHeader::Text() const
+{
+    QString text;
+    for (const Byte &byte : bytes) {
+        switch (byte.kind) {
+        case Kind::Fixed: text += QStringLiteral("%1").arg(byte.value, 2, 16, QLatin1Char('0')).toUpper(); break;
+        case Kind::High: text += QStringLiteral("HI"); break;
+        case Kind::Low: text += QStringLiteral("LO"); break;
+        case Kind::Count: text += QStringLiteral("++"); break;
+        }
+    }
+    return text;
+}
+
+QByteArray RadioEmulator::ReplyHeader::For(quint16 address, int count) const
+{
+    QByteArray header;
+    for (const Byte &byte : bytes) {
+        switch (byte.kind) {
+        case Kind::Fixed: header += char(byte.value); break;
+        case Kind::High: header += char(address >> 8); break;
+        case Kind::Low: header += char(address & 0xFF); break;
+        case Kind::Count: header += char(count & 0xFF); break;
+        }
+    }
+    return header;
+}
+
 bool RadioEmulator::TestFaultHits(quint8 parameter, quint8 action)
 {
     const TestFault &fault = options_.testFault;
@@ -133,7 +189,7 @@ bool RadioEmulator::SaveImage(const QString &path, QString *error) const
     // In one piece: the image beside it is complete before it replaces the
     // old one, so an interrupted save never leaves a cut memory behind. Only
     // a regular file is replaced, and never through a symbolic link.
-    OutputFile file(path, OutputMode::Replace);
+    OutputFile file(path, OutputMode::Replace, OutputLinks::Refuse);
     if (!file.Open() || file.Device().write(image_) != image_.size() || !file.Commit()) {
         if (error)
             *error = file.Refusal().reason;
@@ -298,16 +354,13 @@ void RadioEmulator::Complete(QByteArray &out)
         return;
     const quint16 address = static_cast<quint16>((quint8(frame_.at(1)) << 8) | quint8(frame_.at(2)));
     if (command == ReadCommand) {
-        // The header repeats the request with the write command's letter. A
-        // radio with the other-address fault answers with the next block.
+        // The header as the options give it, by default the request with the
+        // write command's letter. A radio with the other-address fault
+        // answers with the next block, header and data.
         const quint16 replied = FaultActive() && options_.fault == Fault::OtherAddress
                                     ? static_cast<quint16>(address + BlockLength)
                                     : address;
-        QByteArray reply;
-        reply += char(WriteCommand);
-        reply += char(replied >> 8);
-        reply += char(replied & 0xFF);
-        reply += frame_.at(3);
+        QByteArray reply = options_.replyHeader.For(replied, readReplies_++);
         for (int i = 0; i < BlockLength; ++i) {
             const int at = replied + i;
             reply += at < ImageSize ? image_.at(at) : char(0xFF);

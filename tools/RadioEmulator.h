@@ -11,7 +11,8 @@
 // Behaves as the QX-914B does on its programming cable: fed the bytes the
 // program sends, one at a time, it returns the bytes the radio sends back.
 // It knows the handshake (STX, "PROGRAM", STX, ACK), 12-byte read replies
-// (a 4-byte header and the 8 bytes of its 1 KiB memory), ACKs after our
+// (a 4-byte header, 57 hi lo 08 unless told otherwise, and the 8 bytes of
+// its 1 KiB memory), ACKs after our
 // acknowledgements and after writes into its memory, and the alignment test
 // commands, for which it keeps a power, a battery and a squelch value 0..255.
 // Faults can make it misbehave from a chosen block on.
@@ -49,6 +50,27 @@ public:
         static std::optional<TestFault> Parse(const QString &text);
     };
 
+    // The four header bytes of a read reply. Each is a fixed byte, the high
+    // or the low byte of the address the reply carries, or a count of the
+    // read replies given so far (0, 1, 2, .., a byte that follows neither).
+    struct ReplyHeader {
+        enum class Kind { Fixed, High, Low, Count };
+        struct Byte {
+            Kind kind = Kind::Fixed;
+            quint8 value = 0;  // a fixed byte's value
+        };
+        std::array<Byte, 4> bytes{{{Kind::Fixed, 0x57}, {Kind::High, 0}, {Kind::Low, 0}, {Kind::Fixed, 0x08}}};
+
+        // Four tokens of two characters, as the virtual radio's
+        // --reply-header option takes them: two hexadecimal digits for a
+        // fixed byte, HI and LO for the address's high and low byte, ++ for
+        // the count; "57HILO08" is the default, "06AABBCC" and "LOHI++00"
+        // are others. Case does not matter.
+        static std::optional<ReplyHeader> Parse(const QString &text);
+        QString Text() const;
+        QByteArray For(quint16 address, int count) const;
+    };
+
     struct Options {
         Fault fault = Fault::None;
         // The fault starts once this many block requests (reads and writes)
@@ -57,6 +79,7 @@ public:
         int shortReplyLength = 8;
         std::array<quint8, 3> alignment{{0x80, 0x80, 0x80}};  // power, battery, squelch
         TestFault testFault{};
+        ReplyHeader replyHeader{};
     };
 
     RadioEmulator();
@@ -114,4 +137,5 @@ private:
     std::array<int, 3> values_{};
     std::array<std::optional<int>, 3> stored_{};
     int testFaultsLeft_ = -1;
+    int readReplies_ = 0;  // read replies given so far, for a counting header byte
 };

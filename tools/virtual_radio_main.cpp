@@ -5,6 +5,7 @@
 //                        [--log wire.log] [--fault KIND [--after-blocks N]]
 //                        [--alignment P,B,S] [--test-fault KIND:CMD[,CMD...][:COUNT]]
 //                        [--latency MS [--jitter MS] [--seed N]] [--stall N:MS]
+//                        [--reply-header TOKENS]
 //
 // Start the program with QX914B_COM1=/tmp/qx914b-radio and it talks to this
 // radio as COM1. SIGTERM or SIGINT end it: the memory is saved and the link
@@ -101,8 +102,16 @@ int main(int argc, char *argv[])
                        "handshake, and those that fall due while it is held, go out MS ms late, in order; later "
                        "answers are on time."),
         QStringLiteral("n:ms"));
+    const QCommandLineOption replyHeaderOption(
+        QStringLiteral("reply-header"),
+        QStringLiteral("The four header bytes of every read reply, as four tokens of two characters: two hexadecimal "
+                       "digits for a fixed byte, HI and LO for the high and the low byte of the address read, ++ for "
+                       "a byte that counts the read replies (00, 01, 02, ...). Default 57HILO08 (57 hi lo 08); "
+                       "others e.g. 52000008, 06AABBCC, LOHI0000, 57++HILO."),
+        QStringLiteral("tokens"), QStringLiteral("57HILO08"));
     parser.addOptions({linkOption, loadOption, saveOption, logOption, faultOption, afterOption, shortOption,
-                       alignmentOption, testFaultOption, latencyOption, jitterOption, seedOption, stallOption});
+                       alignmentOption, testFaultOption, latencyOption, jitterOption, seedOption, stallOption,
+                       replyHeaderOption});
     parser.process(app);
 
     if (!parser.isSet(linkOption))
@@ -141,6 +150,13 @@ int main(int argc, char *argv[])
         options.testFault = *testFault;
     }
 
+    const std::optional<RadioEmulator::ReplyHeader> replyHeader =
+        RadioEmulator::ReplyHeader::Parse(parser.value(replyHeaderOption));
+    if (!replyHeader)
+        return Fail(QStringLiteral("--reply-header needs four tokens of two characters (hexadecimal digits, HI, LO "
+                                   "or ++), e.g. 57HILO08"));
+    options.replyHeader = *replyHeader;
+
     PtyRadio::AnswerDelay answerDelay;
     answerDelay.latencyMs = parser.value(latencyOption).toInt(&ok);
     if (!ok || answerDelay.latencyMs < 0 || answerDelay.latencyMs > 60000)
@@ -155,7 +171,7 @@ int main(int argc, char *argv[])
     // The memory is saved at exit; a place it cannot go to (a FIFO, a device,
     // a symbolic link, a missing folder) is refused now, not after the run.
     if (parser.isSet(saveOption))
-        if (const std::optional<OutputRefusal> refused = OutputRefused(parser.value(saveOption), OutputMode::Replace))
+        if (const std::optional<OutputRefusal> refused = OutputRefused(parser.value(saveOption), OutputMode::Replace, OutputLinks::Refuse))
             return Fail(QStringLiteral("%1: %2").arg(parser.value(saveOption), refused->reason));
 
     PtyRadio::Stall stall;
@@ -183,11 +199,13 @@ int main(int argc, char *argv[])
     }
     if (!radio.Open(parser.value(linkOption), &error))
         return Fail(error);
-    radio.Log(QStringLiteral("-- radio on %1 (link %2), fault %3 after %4 blocks, answers %5 ms late + 0..%6 ms")
+    radio.Log(QStringLiteral("-- radio on %1 (link %2), fault %3 after %4 blocks, answers %5 ms late + 0..%6 ms, "
+                             "reply header %7")
                   .arg(radio.SlavePath(), radio.LinkPath(), RadioEmulator::FaultName(options.fault))
                   .arg(options.faultAfterBlocks)
                   .arg(answerDelay.latencyMs)
-                  .arg(answerDelay.jitterMs));
+                  .arg(answerDelay.jitterMs)
+                  .arg(options.replyHeader.Text()));
     std::fprintf(stderr, "qx914b-virtual-radio: %s -> %s\n", qPrintable(radio.LinkPath()), qPrintable(radio.SlavePath()));
     radio.Start();
 

@@ -1437,6 +1437,14 @@
         <translation>This is a symbolic link; nothing is written through a link. Give the path it leads to instead: %1</translation>
     </message>
     <message>
+        <source>这是一个符号链接，它指向的 %1 不存在。</source>
+        <translation>This is a symbolic link, and %1, where it leads, does not exist.</translation>
+    </message>
+    <message>
+        <source>符号链接指向 %1：</source>
+        <translation>The symbolic link leads to %1: </translation>
+    </message>
+    <message>
         <source>文件夹不存在: %1</source>
         <translation>The folder does not exist: %1</translation>
     </message>

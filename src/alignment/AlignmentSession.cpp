@@ -211,13 +211,11 @@ void AlignmentSession::Open()
         ExchangeGuard running(exchanges_);
         link_.DiscardReceived();  // what came in while no exchange ran is no answer
         accepted = protocol_.Handshake();
-        // The replies are not kept, but each must be the block asked for: a
-        // radio that answers with anything else is not in a state to align.
-        for (const quint16 address : OpeningBlocks) {
-            if (!accepted)
-                break;
-            accepted = protocol_.ReadBlock(address, OpeningReadWaits).has_value();
-            if (accepted) {
+        // Sixteen reads whatever the radio answers: no reply is judged or
+        // kept, and no answer to an acknowledgement either.
+        if (accepted) {
+            for (const quint16 address : OpeningBlocks) {
+                protocol_.ReadBlock(address, OpeningReadWaits);
                 protocol_.AcknowledgeBlock(OpeningReadWaits);
                 protocol_.TrailingWait(OpeningReadWaits);
             }

@@ -38,11 +38,10 @@ public:
     };
 
     // Opening: disables the later steps, puts the radio into programming mode
-    // with the handshake, reads its sixteen alignment blocks without keeping
-    // them, and sets Check1, which starts step 1. When the handshake fails,
-    // or a reply is not the block asked for (the reading stops there), it
-    // shows the message, asks the window to close when it is activated, and
-    // starts nothing.
+    // with the handshake, reads its sixteen alignment blocks without judging
+    // or keeping any answer, and sets Check1, which starts step 1. When the
+    // handshake fails it shows the message, asks the window to close when it
+    // is activated, and starts nothing.
     void Open();
 
     // A step box becomes set or clear, by the user's click or by the

@@ -1,8 +1,7 @@
 #include "base/Language.h"
 
 #include "base/OutputFile.h"
-#include "base/RegularFile.h"
-#include "base/SettingsFolder.h"
+#include "base/ProgramSettings.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
@@ -20,39 +19,6 @@ constexpr char EnglishTranslation[] = ":/i18n/qx914b_en.qm";
 constexpr char QtMissingChinese[] = ":/i18n/qt_missing_zh_CN.qm";
 
 Language current = Language::Chinese;
-
-// The lines of the settings file, or none when there is no readable regular
-// file at `path`. Only regular files are read: a FIFO in the settings folder
-// must not keep the program from starting.
-QByteArrayList SettingsLines(const QString &path)
-{
-    QFile file(path);
-    if (!OpenRegularFile(file))
-        return {};
-    QByteArrayList lines = file.read(64 * 1024).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();  // the end of the last line, not a line of its own
-    return lines;
-}
-
-// Where the language line lies among `lines`: a "Language=" line before any
-// section or in the section [General] (where an INI writer puts keys that
-// belong to no section). -1 when there is none.
-qsizetype LanguageLine(const QByteArrayList &lines)
-{
-    bool general = true;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        if (line.startsWith('[')) {
-            general = line == "[General]";
-            continue;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (general && equals > 0 && line.left(equals).trimmed() == LanguageKey)
-            return i;
-    }
-    return -1;
-}
 
 QTranslator &ProgramTranslator()
 {
@@ -88,27 +54,17 @@ std::optional<Language> LanguageFromCode(QStringView code)
     return std::nullopt;
 }
 
-QString ProgramSettingsFilePath()
-{
-    return SettingsFilePath(QStringLiteral("qx914b.ini"));
-}
-
 Language StoredLanguage(const QString &path)
 {
-    const QByteArrayList lines = SettingsLines(path);
-    const qsizetype at = LanguageLine(lines);
-    if (at < 0)
-        return Language::Chinese;
-    const QByteArray line = lines[at];
-    const QString code = QString::fromUtf8(line.mid(line.indexOf('=') + 1).trimmed()).toLower();
+    const QString code = QString::fromUtf8(StoredSettingValue(LanguageKey, path)).toLower();
     return LanguageFromCode(code).value_or(Language::Chinese);
 }
 
 bool StoreLanguage(Language language, const QString &path, QString *error)
 {
-    QByteArrayList lines = SettingsLines(path);
+    QByteArrayList lines = ProgramSettingsLines(path);
     const QByteArray setting = QByteArray(LanguageKey) + '=' + LanguageCode(language).toLatin1();
-    const qsizetype at = LanguageLine(lines);
+    const qsizetype at = ProgramSettingLine(lines, LanguageKey);
     if (at >= 0)
         lines[at] = setting;
     else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ProgramSettings.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -14,9 +16,8 @@ enum class Language { Chinese, English };
 QString LanguageCode(Language language);
 std::optional<Language> LanguageFromCode(QStringView code);
 
-// The file of the program's own settings in the settings folder, and its
-// language setting: a line "Language=en" or "Language=zh".
-QString ProgramSettingsFilePath();
+// The language setting in the program's settings file (ProgramSettings.h):
+// a line "Language=en" or "Language=zh".
 
 // The language kept in the settings file at `path`: Chinese when the file is
 // missing, unreadable, not a regular file, or names no known language.

@@ -67,6 +67,9 @@ OutputRefusal RefusalFor(OutputProblem problem, const QString &path, const QStri
         break;
     case OutputProblem::CannotOpen: reason = OutputText::tr("不能打开此文件写入（%1）。").arg(detail); break;
     case OutputProblem::CannotWrite: reason = OutputText::tr("写入失败（%1）。").arg(detail); break;
+    case OutputProblem::DanglingLink:
+        reason = OutputText::tr("这是一个符号链接，它指向的 %1 不存在。").arg(Native(QFileInfo(path).symLinkTarget()));
+        break;
     }
     return {problem, reason};
 }
@@ -180,7 +183,7 @@ std::optional<OutputRefusal> LookAt(const QString &path, OutputLinks links, Foun
         return OpenFailure(path, errno);
     }
     if (S_ISLNK(status.st_mode)) {
-        if (links == OutputLinks::Refuse)
+        if (links != OutputLinks::ReplaceLink)
             return RefusalFor(OutputProblem::SymbolicLink, path);
         found.link = true;
         return std::nullopt;
@@ -263,7 +266,7 @@ std::optional<OutputRefusal> LookAt(const QString &path, OutputLinks links, Foun
         return RefusalFor(OutputProblem::NoName, path);
     const QFileInfo info(path);
     if (info.isSymLink()) {
-        if (links == OutputLinks::Refuse)
+        if (links != OutputLinks::ReplaceLink)
             return RefusalFor(OutputProblem::SymbolicLink, path);
         found.link = true;
         return std::nullopt;
@@ -290,9 +293,47 @@ std::optional<OutputRefusal> LookAtFolder(const QString &path)
 
 #endif
 
+// With OutputLinks::WriteTarget a symbolic link at `path` is followed to the
+// file it leads to, which is then written as if named itself: where it leads
+// has no link left to follow, and a link put there meanwhile is refused.
+// `target` is that file, or `path` where no link is followed. A link that
+// leads nowhere is refused.
+std::optional<OutputRefusal> FollowLink(const QString &path, OutputLinks links, QString &target)
+{
+    target = path;
+    if (links != OutputLinks::WriteTarget || path.isEmpty() || !IsSymbolicLink(path))
+        return std::nullopt;
+    target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        return RefusalFor(OutputProblem::DanglingLink, path);
+    return std::nullopt;
+}
+
+std::optional<OutputRefusal> OutputRefusedAt(const QString &path, OutputMode mode, OutputLinks links);
+
+// A refusal of the file a link leads to names that file.
+OutputRefusal NamingTarget(OutputRefusal refusal, const QString &path, const QString &target)
+{
+    if (target != path && refusal.problem != OutputProblem::None)
+        refusal.reason = OutputText::tr("符号链接指向 %1：").arg(Native(target)) + refusal.reason;
+    return refusal;
+}
+
 }  // namespace
 
-std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode, OutputLinks links)
+std::optional<OutputRefusal> OutputRefused(const QString &asked, OutputMode mode, OutputLinks links)
+{
+    QString path;
+    if (std::optional<OutputRefusal> refused = FollowLink(asked, links, path))
+        return refused;
+    if (std::optional<OutputRefusal> refused = OutputRefusedAt(path, mode, links))
+        return NamingTarget(*refused, asked, path);
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<OutputRefusal> OutputRefusedAt(const QString &path, OutputMode mode, OutputLinks links)
 {
     Found found;
     if (std::optional<OutputRefusal> refused = LookAt(path, links, found))
@@ -334,6 +375,8 @@ std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode,
     return std::nullopt;
 }
 
+}  // namespace
+
 OutputFile::OutputFile(QString path, OutputMode mode, OutputLinks links)
     : path_(std::move(path)), mode_(mode), links_(links)
 {
@@ -354,15 +397,20 @@ bool OutputFile::Open()
 {
     Drop();
     refusal_ = {};
-    return mode_ == OutputMode::Replace ? OpenReplacement() : OpenInPlace();
+    if (std::optional<OutputRefusal> refused = FollowLink(path_, links_, target_))
+        return Refuse(*refused);
+    if (mode_ == OutputMode::Replace ? OpenReplacement() : OpenInPlace())
+        return true;
+    refusal_ = NamingTarget(refusal_, path_, target_);
+    return false;
 }
 
 bool OutputFile::OpenReplacement()
 {
     Found found;
-    if (std::optional<OutputRefusal> refused = LookAt(path_, links_, found))
+    if (std::optional<OutputRefusal> refused = LookAt(target_, links_, found))
         return Refuse(*refused);
-    if (std::optional<OutputRefusal> refused = LookAtFolder(path_))
+    if (std::optional<OutputRefusal> refused = LookAtFolder(target_))
         return Refuse(*refused);
 #ifndef Q_OS_WIN
     // The permissions asked for, else those of the file it replaces, from
@@ -372,23 +420,23 @@ bool OutputFile::OpenReplacement()
     const std::optional<mode_t> mode = permissions_ ? std::optional(ModeOf(*permissions_))
                                        : found.exists ? std::optional(ModeOf(found.permissions))
                                                       : std::nullopt;
-    const int fd = MakeFileBeside(path_, mode.value_or(0666), temporaryPath_);
+    const int fd = MakeFileBeside(target_, mode.value_or(0666), temporaryPath_);
     if (fd < 0)
-        return Refuse(RefusalFor(OutputProblem::FolderNotWritable, path_, SystemErrorText(errno)));
+        return Refuse(RefusalFor(OutputProblem::FolderNotWritable, target_, SystemErrorText(errno)));
     if (mode)
         ::fchmod(fd, *mode);
     if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        const OutputRefusal refused = RefusalFor(OutputProblem::CannotOpen, path_, FileFailureText(file_, 0));
+        const OutputRefusal refused = RefusalFor(OutputProblem::CannotOpen, target_, FileFailureText(file_, 0));
         Drop();
         return Refuse(refused);
     }
 #else
-    temporaryPath_ = NameBeside(path_);
+    temporaryPath_ = NameBeside(target_);
     file_.setFileName(temporaryPath_);
     if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         temporaryPath_.clear();
-        return Refuse(RefusalFor(OutputProblem::FolderNotWritable, path_, FileFailureText(file_, 0)));
+        return Refuse(RefusalFor(OutputProblem::FolderNotWritable, target_, FileFailureText(file_, 0)));
     }
     if (permissions_)
         file_.setPermissions(*permissions_);
@@ -401,26 +449,26 @@ bool OutputFile::OpenReplacement()
 bool OutputFile::OpenInPlace()
 {
     Found found;
-    if (std::optional<OutputRefusal> refused = LookAt(path_, links_, found))
+    if (std::optional<OutputRefusal> refused = LookAt(target_, links_, found))
         return Refuse(*refused);
     // The program's own settings file in place of a link: the link goes,
     // whatever it led to stays as it was.
     if (found.link) {
-        QFile link(path_);
+        QFile link(target_);
         errno = 0;
-        if (!link.remove() && IsSymbolicLink(path_))
-            return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, FileFailureText(link, errno)));
+        if (!link.remove() && IsSymbolicLink(target_))
+            return Refuse(RefusalFor(OutputProblem::CannotOpen, target_, FileFailureText(link, errno)));
     }
     if (!found.exists)
-        if (std::optional<OutputRefusal> refused = LookAtFolder(path_))
+        if (std::optional<OutputRefusal> refused = LookAtFolder(target_))
             return Refuse(*refused);
 #ifndef Q_OS_WIN
     OutputRefusal refused;
-    const int fd = OpenInPlaceAt(path_, mode_, permissions_ ? ModeOf(*permissions_) : 0666, refused);
+    const int fd = OpenInPlaceAt(target_, mode_, permissions_ ? ModeOf(*permissions_) : 0666, refused);
     if (fd < 0)
         return Refuse(refused);
     if (mode_ == OutputMode::Truncate && ::ftruncate(fd, 0) != 0) {
-        refused = RefusalFor(OutputProblem::CannotWrite, path_, SystemErrorText(errno));
+        refused = RefusalFor(OutputProblem::CannotWrite, target_, SystemErrorText(errno));
         ::close(fd);
         return Refuse(refused);
     }
@@ -429,17 +477,17 @@ bool OutputFile::OpenInPlace()
         openMode |= QIODevice::Append;
     if (!file_.open(fd, openMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, FileFailureText(file_, 0)));
+        return Refuse(RefusalFor(OutputProblem::CannotOpen, target_, FileFailureText(file_, 0)));
     }
 #else
-    file_.setFileName(path_);
+    file_.setFileName(target_);
     QIODevice::OpenMode openMode = mode_ == OutputMode::Update ? QIODevice::ReadWrite : QIODevice::WriteOnly;
     if (mode_ == OutputMode::Append)
         openMode |= QIODevice::Append;
     if (mode_ == OutputMode::Truncate)
         openMode |= QIODevice::Truncate;
     if (!file_.open(openMode))
-        return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, FileFailureText(file_, 0)));
+        return Refuse(RefusalFor(OutputProblem::CannotOpen, target_, FileFailureText(file_, 0)));
 #endif
     return true;
 }
@@ -448,12 +496,12 @@ bool OutputFile::Commit()
 {
     if (!file_.isOpen()) {
         if (refusal_.problem == OutputProblem::None)
-            refusal_ = RefusalFor(OutputProblem::CannotWrite, path_, OutputText::tr("文件没有打开"));
+            refusal_ = RefusalFor(OutputProblem::CannotWrite, target_, OutputText::tr("文件没有打开"));
         return false;
     }
     const auto failed = [this](const QString &detail) {
         Drop();
-        return Refuse(RefusalFor(OutputProblem::CannotWrite, path_, detail));
+        return Refuse(RefusalFor(OutputProblem::CannotWrite, target_, detail));
     };
     if (file_.error() != QFileDevice::NoError)
         return failed(FileFailureText(file_, 0));
@@ -475,16 +523,16 @@ bool OutputFile::Commit()
     // file never takes the place of a FIFO, a device or a folder, nor of a
     // link that is not to be replaced.
     Found found;
-    if (std::optional<OutputRefusal> refused = LookAt(path_, links_, found)) {
+    if (std::optional<OutputRefusal> refused = LookAt(target_, links_, found)) {
         Drop();
         return Refuse(*refused);
     }
 #ifndef Q_OS_WIN
-    if (::rename(QFile::encodeName(temporaryPath_).constData(), QFile::encodeName(path_).constData()) != 0)
+    if (::rename(QFile::encodeName(temporaryPath_).constData(), QFile::encodeName(target_).constData()) != 0)
         return failed(SystemErrorText(errno));
 #else
     std::error_code error;
-    std::filesystem::rename(temporaryPath_.toStdWString(), path_.toStdWString(), error);
+    std::filesystem::rename(temporaryPath_.toStdWString(), target_.toStdWString(), error);
     if (error)
         return failed(SystemErrorText(error.default_error_condition().value()));
 #endif

@@ -24,8 +24,14 @@ enum class OutputMode {
 
 // What a symbolic link as the last part of the output's path means.
 enum class OutputLinks {
-    // The user's files: refused, with the path the link leads to, so that
-    // nothing is ever written through a link into another file.
+    // The user's files, as editors treat them: the file the link leads to is
+    // written (in Replace mode replaced whole through a new file beside it)
+    // and the link stays a link. A link that leads nowhere, or to anything
+    // but a regular file, or to a file with the read-only mark, is refused,
+    // and the reason names where it leads.
+    WriteTarget,
+    // Refused, with the path the link leads to, so that nothing is written
+    // through a link into another file (the virtual radio's files).
     Refuse,
     // The program's own settings files: the link is replaced by a file of
     // the program's own; whatever it led to stays as it was.
@@ -46,6 +52,7 @@ enum class OutputProblem {
     FolderNotWritable,  // no file can be made in the folder
     CannotOpen,         // the file refused to open for writing
     CannotWrite,        // the bytes did not reach the file (a full disk, an I/O error)
+    DanglingLink,       // a symbolic link that leads nowhere (OutputLinks::WriteTarget)
 };
 
 struct OutputRefusal {
@@ -64,7 +71,7 @@ struct OutputRefusal {
 // made (tried by making and removing a file there, since the permissions
 // alone do not tell: /proc looks writable to root). Never waits on a FIFO.
 std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode,
-                                           OutputLinks links = OutputLinks::Refuse);
+                                           OutputLinks links = OutputLinks::WriteTarget);
 
 // The one way every program here opens a file to write: configurations,
 // channel tables, reports, memory images, wire traces and logs, and the
@@ -79,7 +86,7 @@ std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode,
 //         Say(tr("文件保存失败!") + out.Refusal().reason);
 class OutputFile {
 public:
-    OutputFile(QString path, OutputMode mode, OutputLinks links = OutputLinks::Refuse);
+    OutputFile(QString path, OutputMode mode, OutputLinks links = OutputLinks::WriteTarget);
     // Without a Commit a replacement is dropped: the target stays as it was.
     ~OutputFile();
     OutputFile(const OutputFile &) = delete;
@@ -114,6 +121,7 @@ private:
     void Drop();
 
     QString path_;
+    QString target_;  // the file written: the path, or where its link leads
     OutputMode mode_;
     OutputLinks links_;
     std::optional<QFileDevice::Permissions> permissions_;

@@ -133,9 +133,10 @@ QString ProgramHelp()
         "settings are the radio's own texts in both; control characters in them are shown as \\x1b or \\u202e, "
         "and a value echoed in a message is cut after 40 characters.\n\n"
         "An output file (-o, --image, --trace) is a new file or a regular file to replace, in a folder that "
-        "exists and takes new files. A folder, a FIFO, a device, a socket, a symbolic link (give the path it "
-        "leads to) and a file with the read-only mark are refused with exit status 3 before anything is read, "
-        "loaded or sent."));
+        "exists and takes new files; a symbolic link to a regular file is written through (the file it leads to "
+        "is replaced, the link stays). A folder, a FIFO, a device, a socket, a file with the read-only mark, and "
+        "a link that leads nowhere or to any of these (the message names where it leads) are refused with exit "
+        "status 3 before anything is read, loaded or sent."));
     text += QStringLiteral("Commands:\n");
     for (const CommandDefinition &command : Commands())
         text += Entry(command.name, command.summary);

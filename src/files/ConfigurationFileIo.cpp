@@ -2,9 +2,7 @@
 
 #include "base/OutputFile.h"
 #include "base/RegularFile.h"
-#include "config/ChannelEditor.h"
 #include "config/ConfigurationSession.h"
-#include "radio/ChannelSlotCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,23 +173,6 @@ bool ModelLineAccepted(const QString &modelItem)
     return TrimBlanks(modelItem) == QStringLiteral("QX-914B");
 }
 
-namespace {
-
-// Only a file carries a CTCSS tone that the radio's memory cannot hold (800 Hz
-// and more; the editor and a read never make one). Written as it stands it
-// would reach the radio as another tone or as a DCS code, so such a tone takes
-// the correction the editor's OK gives a typed tone ("250.3"). Every other
-// tone stays exactly as the file has it.
-void CorrectToneWithoutCode(ChannelRecord &record)
-{
-    if (!ToneEncodable(record.RxTone()))
-        record.SetRxTone(CorrectedTone(record.RxTone()));
-    if (!ToneEncodable(record.TxTone()))
-        record.SetTxTone(CorrectedTone(record.TxTone()));
-}
-
-}  // namespace
-
 void ApplyConfigurationFile(ConfigurationSession &session, const ConfigurationFile &file)
 {
     session.SetText(TextSetting::Model, file.Item(ConfigurationFile::kModelLine), ChangeBy::Program);
@@ -209,7 +190,6 @@ void ApplyConfigurationFile(ConfigurationSession &session, const ConfigurationFi
         ChannelRecord record;
         for (int k = 0; k < ConfigurationFile::kLinesPerChannel; ++k)
             record.Set(kChannelLineFields[size_t(k)], file.Item(ConfigurationFile::ChannelLine(channel, k)));
-        CorrectToneWithoutCode(record);
         session.StoreRecord(channel, record);
     }
     // Completes the tones of channels 1..16, redraws rows 1..16 and shows the
@@ -230,11 +210,12 @@ bool SetReadOnlyMark(const QString &path)
     return SetFileAttributesW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).utf16()),
                               FILE_ATTRIBUTE_READONLY) != 0;
 #else
-    // On the file itself, never on what a link put at the path leads to; only
-    // the write permissions go: whoever could not read the file before (the
-    // user's umask) cannot read it afterwards either.
+    // On the file saved: the path's own, or the one its link leads to (the
+    // link itself has no mark of its own). Only the write permissions go:
+    // whoever could not read the file before (the user's umask) cannot read
+    // it afterwards either.
     QFile file(path);
-    if (!OpenRegularFile(file, SymbolicLinks::Refuse))
+    if (!OpenRegularFile(file))
         return false;
     struct stat status {};
     if (::fstat(file.handle(), &status) != 0)

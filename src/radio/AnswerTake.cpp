@@ -16,7 +16,7 @@ QByteArray TakeAnswer(RadioLink &link, Clock &clock, const ExpectedAnswer &expec
     QByteArray answer = link.TakeReceived();
     const qint64 quietNs = qint64(limits.quietMs) * 1'000'000;
     const auto complete = [&] {
-        const qsizetype own = answer.size() - (expected.acksInFrontDontCount ? LeadingAcks(answer) : 0);
+        const qsizetype own = answer.size() - qMin<qsizetype>(LeadingAcks(answer), expected.lateAcksInFront);
         if (own < qMax(expected.bytes, 1))
             return false;
         if (expected.bytes > 0 && !expected.untilQuiet)

@@ -23,19 +23,20 @@ struct ExpectedAnswer {
     // such a take, when it expects a known number of bytes, waits on for
     // them up to the long grace of an exchange (see LateAnswerLimits).
     bool inExchange = false;
-    // Whether ACK bytes (0x06) in front of the answer count for nothing: a
-    // read reply begins with 0x57, so any 0x06 before it is the late answer
-    // to an earlier acknowledgement, and the reply is complete only once its
-    // own bytes have come.
-    bool acksInFrontDontCount = false;
+    // How many ACK bytes (0x06) in front of the answer may be late answers to
+    // earlier acknowledgements of ours, which the radio still owed when the
+    // take began: up to that many count for nothing, and the answer is
+    // complete only once its own bytes have come too. Only a reply that a
+    // late answer can stand in front of has any.
+    int lateAcksInFront = 0;
 
     // The handshake's takes.
-    static constexpr ExpectedAnswer Count(int count) { return {count, false, true, false, false}; }
-    static constexpr ExpectedAnswer UntilQuiet() { return {0, true, true, false, false}; }
+    static constexpr ExpectedAnswer Count(int count) { return {count, false, true, false, 0}; }
+    static constexpr ExpectedAnswer UntilQuiet() { return {0, true, true, false, 0}; }
     // Takes inside an exchange that has passed its handshake.
-    static constexpr ExpectedAnswer Answer(int count) { return {count, false, true, true, false}; }
-    static constexpr ExpectedAnswer AtLeastThenQuiet(int count) { return {count, true, true, true, false}; }
-    static constexpr ExpectedAnswer ReadReply(int count) { return {count, false, true, true, true}; }
+    static constexpr ExpectedAnswer Answer(int count) { return {count, false, true, true, 0}; }
+    static constexpr ExpectedAnswer AtLeastThenQuiet(int count) { return {count, true, true, true, 0}; }
+    static constexpr ExpectedAnswer ReadReply(int count, int lateAcks) { return {count, false, true, true, lateAcks}; }
 };
 
 // How long a take waits on for a late answer. Programming cables are

@@ -24,6 +24,15 @@ std::optional<qint16> PortSettingFile::Load() const
     return qFromLittleEndian<qint16>(bytes);
 }
 
+bool PortSettingFile::MakeIfMissing() const
+{
+    // Opened for reading and writing without writing anything: a regular
+    // file keeps its bytes, a missing one (or one in place of a link) is made
+    // empty. Anything else at the path refuses the open without waiting.
+    OutputFile file(path_, OutputMode::Update, OutputLinks::ReplaceLink);
+    return file.Open() && file.Commit();
+}
+
 bool PortSettingFile::Store(qint16 number) const
 {
     // A symbolic link in the settings folder is replaced by a file of our
@@ -44,6 +53,7 @@ PortSelection::PortSelection(RadioLink &link, PortSettingFile file, QObject *par
 
 void PortSelection::ReadData()
 {
+    file_.MakeIfMissing();  // a failure only means that nothing is loaded
     const std::optional<qint16> stored = file_.Load();
     if (!stored)
         return;

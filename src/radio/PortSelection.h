@@ -24,6 +24,13 @@ public:
     // symbolic link at the path loads nothing, without waiting.
     std::optional<qint16> Load() const;
 
+    // Makes an empty file when none is there, as ReadData's opening for
+    // reading and writing does; a file that is there keeps its bytes. A
+    // symbolic link at the path is replaced by an empty file of the
+    // program's own (never written through); a FIFO or a device is never
+    // opened for writing. False when no regular file is there afterwards.
+    bool MakeIfMissing() const;
+
     // Writes the number over the first two bytes, making the file when it is
     // missing; false when that fails. A symbolic link at the path is first
     // replaced by a regular file (never written through); a FIFO, a device or
@@ -47,7 +54,8 @@ public:
     // The menu item (1..4) that bears the tick; 1 at start.
     int TickedPort() const { return tickedPort_; }
 
-    // Loads SelectedPortNumber from the file. A number 1..4 moves the tick
+    // Makes the file when it is missing (see MakeIfMissing), then loads
+    // SelectedPortNumber from it. A number 1..4 moves the tick
     // there and becomes the link's port number (refused while the port is
     // open). Any other number, or none, changes nothing else.
     void ReadData();

@@ -5,9 +5,8 @@
 
 namespace {
 
-// A read reply: the request's four bytes with the write command's letter in
-// front, then the 8 data bytes.
-constexpr qsizetype kReadReplySize = 12;
+// A read reply: a header of four bytes, then the 8 data bytes.
+constexpr qsizetype kReadReplySize = ReplyHeader::kSize + kBlockSize;
 
 // Which blocks of an address range a table row covers. Channel slots are 16
 // bytes, read and written as a first block (slot address) and a second block
@@ -144,6 +143,10 @@ bool ProgrammingProtocol::Handshake()
 {
     const WireStepScope step(link_, {"handshake"});
     perByteDelay_ = 10;
+    // A new exchange: the radio owes nothing yet, and its replies are learnt
+    // afresh.
+    owedAnswers_ = 0;
+    replyHeader_.Clear();
     SendByte(STX);
     Wait(100);
     for (const char letter : {'P', 'R', 'O', 'G', 'R', 'A', 'M'}) {
@@ -186,23 +189,44 @@ std::optional<MemoryBlock> ProgrammingProtocol::ReadBlock(quint16 address, const
     Wait(10);
     SendByte(BlockLength);
     Wait(waits.beforeTake);
-    Take(ExpectedAnswer::ReadReply(kReadReplySize));
+    Take(ExpectedAnswer::ReadReply(kReadReplySize, owedAnswers_));
     Wait(waits.afterTake);
-    return ReadReplyData(replyBuffer_, address);
+    const std::optional<qsizetype> offset = ReplyOffset(replyBuffer_, address, owedAnswers_, replyHeader_);
+    if (!offset)
+        return std::nullopt;
+    // Bytes on a line keep their order: an answer still owed came in front
+    // of this reply, or it never comes.
+    owedAnswers_ = 0;
+    const QByteArrayView reply = QByteArrayView(replyBuffer_).sliced(*offset, kReadReplySize);
+    replyHeader_.Learn(reply.first(ReplyHeader::kSize), address);
+    return BlockFromData(reply.sliced(ReplyHeader::kSize));
 }
 
-std::optional<MemoryBlock> ProgrammingProtocol::ReadReplyData(const QByteArray &reply, quint16 address)
+std::optional<qsizetype> ProgrammingProtocol::ReplyOffset(const QByteArray &taken, quint16 address, int lateAcks,
+                                                          const ReplyHeader &header)
 {
-    const QByteArrayView own = QByteArrayView(reply).sliced(LeadingAcks(reply));
-    if (own.size() < kReadReplySize)
-        return std::nullopt;
-    // The header repeats the request with the write command's letter.
-    const std::array<quint8, 4> header{WriteCommand, static_cast<quint8>(address >> 8),
-                                       static_cast<quint8>(address & 0xFF), BlockLength};
-    for (qsizetype i = 0; i < qsizetype(header.size()); ++i)
-        if (static_cast<quint8>(own.at(i)) != header[size_t(i)])
+    const qsizetype lateInFront = qMin<qsizetype>(LeadingAcks(taken), qMax(lateAcks, 0));
+    // With nothing owed there is one place only, and its header is not
+    // examined.
+    if (lateInFront == 0)
+        return taken.size() >= kReadReplySize ? std::optional<qsizetype>(0) : std::nullopt;
+    std::optional<qsizetype> found;
+    MemoryBlock foundData{};
+    for (qsizetype offset = 0; offset <= lateInFront; ++offset) {
+        const QByteArrayView candidate = QByteArrayView(taken).sliced(offset);
+        if (!header.Fits(candidate.first(qMin<qsizetype>(candidate.size(), ReplyHeader::kSize)), address))
+            continue;
+        if (candidate.size() < kReadReplySize)
             return std::nullopt;
-    return BlockFromData(own.sliced(qsizetype(header.size()), kBlockSize));
+        const MemoryBlock data = BlockFromData(candidate.sliced(ReplyHeader::kSize, kBlockSize));
+        if (found && data != foundData)
+            return std::nullopt;
+        if (!found) {
+            found = offset;
+            foundData = data;
+        }
+    }
+    return found;
 }
 
 bool ProgrammingProtocol::AcknowledgeBlock(const ReadWaits &waits)
@@ -217,6 +241,8 @@ bool ProgrammingProtocol::AcknowledgeBlock(const ReadWaits &waits)
     // Also when it is not judged, the answer is waited for: a late one would
     // otherwise land in front of the next read reply.
     Take(ExpectedAnswer::Answer(1));
+    if (replyBuffer_.isEmpty())
+        ++owedAnswers_;  // it may still come, in front of the next reply
     return !waits.judged || AnswerAccepted();
 }
 
@@ -240,5 +266,7 @@ bool ProgrammingProtocol::WriteBlock(quint16 address, const MemoryBlock &data, c
     }
     Wait(waits.beforeTake);
     Take(ExpectedAnswer::Answer(1));
+    if (replyBuffer_.isEmpty())
+        ++owedAnswers_;  // it may still come, in front of a reply
     return !waits.judged || AnswerAccepted();
 }

@@ -2,6 +2,7 @@
 
 #include "radio/AnswerTake.h"
 #include "radio/MemoryImage.h"
+#include "radio/ReplyHeader.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -47,10 +48,14 @@ std::optional<WriteWaits> WriteWaitsFor(quint16 address);
 // beyond the fixed wait, within a grace time (see TakeAnswer), so that it
 // neither fails the exchange nor lands in the next reply; an answer that is
 // in time is taken at once, as the fixed waits alone would. A read reply is
-// taken only as the block asked for: an answer that came later than its
-// grace and lands in front of it is dropped, and any other reply fails the
-// read. The bytes sent never depend on when answers arrive. Nothing is
-// repeated; the caller decides what a rejected answer means.
+// found by its length and position: 12 bytes, a header of four bytes that
+// the radio's documentation leaves open, then the 8 data bytes. Only when an
+// answer to an acknowledgement came later than its grace can it stand in
+// front of the next reply; there the header the read has learnt from its
+// own replies tells the reply from the same bytes one place on, and a reply
+// that cannot be told apart fails the read. The bytes sent never depend on
+// when answers arrive. Nothing is repeated; the caller decides what a
+// rejected answer means.
 class ProgrammingProtocol {
 public:
     ProgrammingProtocol(RadioLink &link, Clock &clock);
@@ -66,17 +71,23 @@ public:
     bool Handshake();
 
     // Sends the read request for `address` and takes the reply into
-    // ReplyBuffer. Returns the 8 data bytes when the reply is the block asked
-    // for (see ReadReplyData); nothing for any other reply, which fails the
-    // read as a rejected judged answer does.
+    // ReplyBuffer. Returns the 8 data bytes of the reply (see ReplyOffset);
+    // nothing for a reply that is short or cannot be told from a shifted
+    // one, which fails the read as a rejected judged answer does.
     std::optional<MemoryBlock> ReadBlock(quint16 address, const ReadWaits &waits);
 
-    // The data of a read reply for `address`: the reply must be 57 hi lo 08
-    // and 8 data bytes, with hi lo the address asked for. ACK bytes in front
-    // of it are late answers to an earlier acknowledgement and are dropped;
-    // bytes after the 12th are ignored. Nothing for anything else: another
-    // address, another command byte or length, a short or empty reply.
-    static std::optional<MemoryBlock> ReadReplyData(const QByteArray &reply, quint16 address);
+    // Where the reply for `address` begins in `taken`, a read reply's take.
+    // Up to `lateAcks` ACK bytes (0x06) in front of it may be the late
+    // answers to earlier acknowledgements; every place they leave open whose
+    // four bytes fit `header` is a candidate. The reply is the candidate's 12
+    // bytes (bytes after them are ignored) when exactly one candidate is
+    // left, or when all of them are complete and carry the same data.
+    // Nothing when no candidate is left, when one that fits is shorter than
+    // 12 bytes (it may still be coming in) or when candidates with other
+    // data fit alike. With nothing owed the reply stands at the front and
+    // its header is not examined.
+    static std::optional<qsizetype> ReplyOffset(const QByteArray &taken, quint16 address, int lateAcks,
+                                                const ReplyHeader &header);
 
     // Acknowledges the reply of the last ReadBlock and takes the radio's
     // answer. False only when the waits judge the answer and it is not
@@ -121,4 +132,8 @@ private:
     int perByteDelay_ = 0;
     LateAnswerLimits lateAnswers_;
     int lastReadAddress_ = -1;  // the block the next acknowledgement answers
+    // Acknowledgements and writes since the last reply whose answer has not
+    // come: each may still come, late, in front of the next reply.
+    int owedAnswers_ = 0;
+    ReplyHeader replyHeader_;  // learnt from this exchange's replies
 };

@@ -21,9 +21,9 @@ struct SessionSnapshot;
 // The main window is disabled for the whole run and every wait runs window
 // events, so the window keeps painting while nothing else can start. The
 // port stays open. When the radio does not answer the handshake, or later a
-// judged answer is rejected or a reply is not the block asked for (another
-// address, another command, a reply cut short), the configuration, the window's settings and the
-// list rows are put back exactly as they were before the read: a half-read
+// judged answer is rejected or a reply is short or cannot be told from a
+// shifted one, the configuration, the window's settings and the list rows
+// are put back exactly as they were before the read: a half-read
 // configuration would mix two radios, and a list could show other values than
 // the records hold.
 class ReadCommand {
@@ -42,15 +42,15 @@ public:
 
 private:
     // Both blocks of slot `slot` with their acknowledgements; false when a
-    // reply is not the block asked for or the judged answer after the second
-    // block is rejected.
+    // reply is not found (see ProgrammingProtocol::ReadBlock) or the judged
+    // answer after the second block is rejected.
     bool ReadSlot(int slot);
     // One block after the channel slots: read, `apply` to its data,
-    // acknowledge, trailing wait; false when the reply is not the block asked
-    // for or a judged answer is rejected.
+    // acknowledge, trailing wait; false when the reply is not found or a
+    // judged answer is rejected.
     bool ReadBlockAndApply(quint16 address, const std::function<void(const MemoryBlock &)> &apply);
     // Reads one block and tells the observer of it; nothing, and nothing
-    // told, when the reply is not the block asked for.
+    // told, when the reply is not found.
     std::optional<MemoryBlock> ReadAndTell(quint16 address, const ReadWaits &waits);
     void ShowProgressCount();
     void CompleteNormalChannels();

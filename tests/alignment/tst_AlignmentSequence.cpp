@@ -496,32 +496,38 @@ private Q_SLOTS:
         QVERIFY(!bench.session.Activated());  // the request is used up
     }
 
-    // A reply that is not the block asked for (another block, a reply cut
-    // short) ends the opening as a failed handshake does: the message, no
-    // more reads, no step, and the window closes when activated.
-    void openingStopsAtAReplyThatIsNotTheBlockAskedFor_data()
+    // No reply of the opening's sixteen reads is judged: whatever the radio
+    // answers (another block, replies cut short, no reply at all), all
+    // sixteen reads and their acknowledgements go out and step 1 begins.
+    void openingReadsEveryBlockWhateverTheRadioAnswers_data()
     {
         QTest::addColumn<RadioEmulator::Fault>("fault");
-        QTest::newRow("another block") << RadioEmulator::Fault::OtherAddress;
-        QTest::newRow("cut short") << RadioEmulator::Fault::ShortReplies;
+        QTest::addColumn<int>("shortLength");
+        QTest::newRow("another block") << RadioEmulator::Fault::OtherAddress << 8;
+        QTest::newRow("three bytes of each reply") << RadioEmulator::Fault::ShortReplies << 3;
+        QTest::newRow("no reply at all") << RadioEmulator::Fault::ShortReplies << 0;
     }
-    void openingStopsAtAReplyThatIsNotTheBlockAskedFor()
+    void openingReadsEveryBlockWhateverTheRadioAnswers()
     {
         QFETCH(RadioEmulator::Fault, fault);
+        QFETCH(int, shortLength);
         RadioEmulator::Options options;
         options.fault = fault;
-        options.faultAfterBlocks = 3;  // 0x0200, 0x0208 and 0x0210 are answered right
+        options.shortReplyLength = shortLength;
         Bench bench(options);
         bench.session.Open();
 
-        QCOMPARE(bench.dialogs.MessageTexts(), QStringList{QStringLiteral("连接错误,请退出!")});
-        // Two R's of the greeting, then four read requests: the fourth reply
-        // stops the reading.
-        QCOMPARE(bench.timeline.What().filter(QStringLiteral("send 52")).size(), 2 + 4);
-        QCOMPARE(bench.timeline.What().filter(QStringLiteral("send 06")).size(), 1 + 3);  // the handshake's and three ACKs
-        QVERIFY(bench.timeline.What().filter(QStringLiteral("send 74")).isEmpty());  // no step
-        QCOMPARE(bench.session.CurrentStep(), 0);
-        QVERIFY(bench.flags.CloseOnActivate);
+        QVERIFY(bench.dialogs.MessageTexts().isEmpty());
+        QStringList requests;
+        const QStringList sent = bench.timeline.What().filter(QRegularExpression(QStringLiteral("^send")));
+        for (qsizetype i = 0; i + 3 < sent.size(); ++i)
+            if (sent[i] == QLatin1String("send 52") && sent[i + 3] == QLatin1String("send 08"))
+                requests << sent[i + 1].mid(5) + sent[i + 2].mid(5);
+        QCOMPARE(requests, (QStringList{"0200", "0208", "0210", "0218", "0220", "0228", "0230", "0238", "0240",
+                                        "0248", "0250", "0258", "03E0", "03E8", "03F0", "03F8"}));
+        QCOMPARE(sent.filter(QStringLiteral("send 06")).size(), 1 + 16);  // the handshake's and sixteen ACKs
+        QCOMPARE(bench.session.CurrentStep(), 1);
+        QVERIFY(!bench.flags.CloseOnActivate);
     }
 
     // A closed port: the handshake hears nothing, as with no radio.

@@ -223,6 +223,11 @@ private Q_SLOTS:
         QTest::newRow("a tone text no code stands for")
             << FleetWith({{49, "\"@SUM(\""}}) << 1 << QStringList{"CH03 接收亚音 \"@SUM(\": 没有对应的亚音代码"}
             << "1 处问题；其中 1 处对讲机不能照原样保存，write 会拒绝此文件" << true;
+        // A tone of 800 Hz and more, which a file can hold and the radio cannot.
+        QTest::newRow("a tone of 850 Hz")
+            << FleetWith({{49, "\"850.0 \""}}) << 1
+            << QStringList{"CH03 接收亚音 \"850.0\": 高于 250.3 Hz：信道编辑器会存为 250.3"}
+            << "1 处问题；其中 1 处对讲机不能照原样保存，write 会拒绝此文件" << true;
         // Line 3: the bandwidth; line 33: CH01's transmit frequency.
         QTest::newRow("a bandwidth and a frequency the radio cannot hold")
             << FleetWith({{3, "\"Wdie\""}, {33, "\"0x1F.3e5 \""}}) << 1

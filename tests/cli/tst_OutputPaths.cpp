@@ -1,10 +1,12 @@
 // Every writer of the programs against everything that may already sit at
-// the path it is given: a regular file, a read-only file, a symbolic link to
-// a file, a dangling link, a FIFO, a device, a folder, and a folder in which
-// no file can be made. Only a regular file (or, for the program's own
-// settings files, a link that gets replaced) is written; everything else is
-// refused with a reason, nothing is written through a link, the FIFO and the
-// device stay what they were, nothing waits, and no stray file is left.
+// the path it is given: a regular file, a read-only file, symbolic links (to
+// a file, to a read-only file, to a FIFO, dangling), a FIFO, a device, a
+// folder, and a folder in which no file can be made. A regular file is
+// written; a link to a regular file is written through for the user's files
+// (the file it leads to is replaced, the link stays a link) and replaced by
+// a file of the program's own for its settings files; everything else is
+// refused with a reason naming what is there, the FIFO and the device stay
+// what they were, nothing waits, and no stray file is left.
 
 #include "CliTestSupport.h"
 #include "alignment/AlignmentCredentials.h"
@@ -47,6 +49,8 @@ struct Writer {
     // Whether the path gets the writer's bytes when it is taken; a read's
     // file is only checked here (the radio never answers).
     bool writesHere = true;
+    // The user's files: a link to a regular file is written through.
+    bool followsLinks = true;
 };
 
 // A command of the command-line program on the given lines; refused means
@@ -139,17 +143,19 @@ QList<std::pair<QString, Writer>> Writers()
                                                 &error);
                                             return Outcome{written, written ? QString() : error};
                                         },
-                                        true}});
+                                        true, true, false}});
     writers.append({"qx914b.ini", {[](const QString &path) {
                                        QString error;
                                        const bool stored = StoreLanguage(Language::English, path, &error);
                                        return Outcome{stored, stored ? QString() : error};
                                    },
-                                   true}});
+                                   true, true, false}});
     writers.append({"Zelto.dat", {[](const QString &path) { return Outcome{PortSettingFile(path).Store(3), QString()}; },
-                                  true}});
-    writers.append({"virtual radio --save", {[](const QString &path) { return VirtualRadio("--save", path); }}});
-    writers.append({"virtual radio --log", {[](const QString &path) { return VirtualRadio("--log", path); }}});
+                                  true, true, false}});
+    writers.append({"virtual radio --save", {[](const QString &path) { return VirtualRadio("--save", path); }, false,
+                                             true, false}});
+    writers.append({"virtual radio --log", {[](const QString &path) { return VirtualRadio("--log", path); }, false,
+                                            true, false}});
     return writers;
 }
 
@@ -190,8 +196,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<Writer>("writer");
         QTest::addColumn<QString>("kind");
-        const QStringList kinds = {"regular file", "read-only file", "link to a file", "dangling link",
-                                   "FIFO",         "device",         "folder",         "folder that cannot be written"};
+        const QStringList kinds = {"regular file",  "read-only file", "link to a file", "link to a read-only file",
+                                   "link to a FIFO", "dangling link", "FIFO",           "device",
+                                   "folder",         "folder that cannot be written"};
         for (const auto &[name, writer] : Writers())
             for (const QString &kind : kinds)
                 QTest::newRow(qPrintable(name + " / " + kind)) << writer << kind;
@@ -205,6 +212,7 @@ private Q_SLOTS:
         const QString target = dir.filePath(QStringLiteral("target"));
         const QByteArray native = QFile::encodeName(path);
         QString reason;  // what the message names
+        QString kindReason;  // and, for a link followed, what is wrong with where it leads
         QString written = path;
         if (kind == "regular file") {
             QVERIFY(WriteFileBytes(path, kOld));
@@ -212,10 +220,19 @@ private Q_SLOTS:
             QVERIFY(WriteFileBytes(path, kOld));
             QCOMPARE(::chmod(native.constData(), 0444), 0);
             reason = "只读";
-        } else if (kind == "link to a file") {
+        } else if (kind == "link to a file" || kind == "link to a read-only file") {
             QVERIFY(WriteFileBytes(target, kOld));
+            if (kind == "link to a read-only file") {
+                QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+                kindReason = "只读";
+            }
             QVERIFY(QFile::link(target, path));
             reason = QDir::toNativeSeparators(target);
+        } else if (kind == "link to a FIFO") {
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+            QVERIFY(QFile::link(target, path));
+            reason = QDir::toNativeSeparators(target);
+            kindReason = "FIFO";
         } else if (kind == "dangling link") {
             QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), path));
             reason = QDir::toNativeSeparators(dir.filePath(QStringLiteral("nowhere")));
@@ -239,6 +256,7 @@ private Q_SLOTS:
             reason = "/proc";
         }
         const Status before = StatusOf(written);
+        const Status targetBefore = StatusOf(target);
         const QStringList entries = Entries(dir.path());
 
         Outcome outcome;
@@ -247,17 +265,27 @@ private Q_SLOTS:
             outcome = writer.write(written);
         }
 
-        const bool link = kind == "link to a file" || kind == "dangling link";
-        const bool taken = kind == "regular file" || (writer.settings && link);
+        const bool link = kind.startsWith("link") || kind == "dangling link";
+        const bool throughLink = writer.followsLinks && kind == "link to a file";
+        const bool taken = kind == "regular file" || (writer.settings && link) || throughLink;
         QCOMPARE(outcome.ok, taken);
         if (taken && writer.writesHere) {
-            const Status after = StatusOf(written);
+            // The file itself, or where its link leads; the link stays.
+            const QString file = throughLink ? target : written;
+            const Status after = StatusOf(file);
             QVERIFY(after.exists && S_ISREG(after.mode));
-            QVERIFY(!FileBytes(written).isEmpty());
-            QVERIFY(FileBytes(written) != kOld);
+            QVERIFY(!FileBytes(file).isEmpty());
+            QVERIFY(FileBytes(file) != kOld);
+            if (throughLink) {
+                QVERIFY(S_ISLNK(StatusOf(written).mode));
+                QCOMPARE(QFileInfo(written).symLinkTarget(), target);
+            }
         }
-        if (!taken && !outcome.message.isNull())
+        if (!taken && !outcome.message.isNull()) {
             QVERIFY2(outcome.message.contains(reason), qPrintable(outcome.message));
+            if (writer.followsLinks)
+                QVERIFY2(outcome.message.contains(kindReason), qPrintable(outcome.message));
+        }
         if (!taken || !writer.writesHere) {
             // Refused: whatever was there is as it was.
             const Status after = StatusOf(written);
@@ -267,9 +295,15 @@ private Q_SLOTS:
             if (S_ISREG(before.mode))
                 QCOMPARE(FileBytes(written), kOld);
         }
-        // Nothing is ever written through a link, nor made where a dangling one leads.
-        if (kind == "link to a file")
-            QCOMPARE(FileBytes(target), kOld);
+        // Where a link leads is written only through a link that is followed,
+        // and nothing is made where a dangling one leads.
+        if (link && !(throughLink && taken && writer.writesHere)) {
+            const Status after = StatusOf(target);
+            QCOMPARE(after.exists, targetBefore.exists);
+            QCOMPARE(after.mode, targetBefore.mode);
+            if (S_ISREG(targetBefore.mode))
+                QCOMPARE(FileBytes(target), kOld);
+        }
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
         if (kind == "folder")
             QVERIFY(Entries(path).isEmpty());

@@ -31,10 +31,10 @@ const int kStalls[] = {60, 120, 250};
 constexpr int kLongestWait = 100;
 
 // A virtual radio program on a pseudo-terminal in `folder`, holding `image`
-// and stalling its `answer`-th answer after the handshake by `ms`; it saves
-// its memory when it ends.
+// and stalling its `answer`-th answer after the handshake by `ms`, its read
+// replies headed with `header` (as --reply-header takes it).
 struct StalledRadio {
-    StalledRadio(const QTemporaryDir &folder, const QByteArray &image, int answer, int ms)
+    StalledRadio(const QTemporaryDir &folder, const QByteArray &image, int answer, int ms, const QString &header)
         : link(folder.filePath(QStringLiteral("radio-%1").arg(ms))),
           log(folder.filePath(QStringLiteral("wire-%1.log").arg(ms))),
           trace(folder.filePath(QStringLiteral("trace-%1.txt").arg(ms))),
@@ -45,7 +45,8 @@ struct StalledRadio {
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(QStringLiteral(QX_BINARY_DIR "/tools/qx914b-virtual-radio"),
                       {QStringLiteral("--link"), link, QStringLiteral("--load"), load, QStringLiteral("--log"), log,
-                       QStringLiteral("--stall"), QStringLiteral("%1:%2").arg(answer).arg(ms)});
+                       QStringLiteral("--stall"), QStringLiteral("%1:%2").arg(answer).arg(ms),
+                       QStringLiteral("--reply-header"), header});
     }
     ~StalledRadio()
     {
@@ -128,28 +129,34 @@ private Q_SLOTS:
     // exchange the program's take waits on for it. Slot 6 is read as the
     // blocks 0x0060 and 0x0068: answers 25 (reply), 26 (ACK), 27 (reply) and
     // 28 (the judged ACK). The write's answer 13 is the one to slot 6's
-    // first block, which is not judged.
+    // first block, which is not judged. Read replies carry the radio's usual
+    // header, or one that begins with 06 as a late answer to an ACK does.
     void heldOnce_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("step");
-        QTest::newRow("a read reply") << "read" << 25 << "read 0x0060";
-        QTest::newRow("the ACK answer after a first block") << "read" << 26 << "ack 0x0060";
-        QTest::newRow("the ACK answer after a second block") << "read" << 28 << "ack 0x0068";
-        QTest::newRow("a write answer") << "write" << 13 << "write 0x0060";
+        QTest::addColumn<QString>("header");
+        QTest::newRow("a read reply") << "read" << 25 << "read 0x0060" << "57HILO08";
+        QTest::newRow("the ACK answer after a first block") << "read" << 26 << "ack 0x0060" << "57HILO08";
+        QTest::newRow("the ACK answer after a second block") << "read" << 28 << "ack 0x0068" << "57HILO08";
+        QTest::newRow("a read reply, header 06 hi lo 06") << "read" << 25 << "read 0x0060" << "06HILO06";
+        QTest::newRow("the ACK answer after a first block, header 06 hi lo 06")
+            << "read" << 26 << "ack 0x0060" << "06HILO06";
+        QTest::newRow("a write answer") << "write" << 13 << "write 0x0060" << "57HILO08";
     }
     void heldOnce()
     {
         QFETCH(QString, command);
         QFETCH(int, answer);
         QFETCH(QString, step);
+        QFETCH(QString, header);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QByteArray image = SampleRadio::Image();
         std::vector<std::unique_ptr<StalledRadio>> radios;
         for (const int ms : kStalls)
-            radios.push_back(std::make_unique<StalledRadio>(folder, image, answer, ms));
+            radios.push_back(std::make_unique<StalledRadio>(folder, image, answer, ms, header));
         for (const auto &radio : radios)
             QTRY_VERIFY_WITH_TIMEOUT(radio->Ready(), 10000);
 

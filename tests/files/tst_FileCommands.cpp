@@ -231,6 +231,78 @@ private Q_SLOTS:
         QVERIFY(Entries(dir.filePath(QStringLiteral("folder"))).isEmpty());
     }
 
+    // Save and Save As onto a symbolic link write the file it leads to, as an
+    // editor does: that file is replaced whole (through a new file beside
+    // it) and gets the read-only mark, and the link stays a link. A link to
+    // a FIFO, a dangling link and a link to a file with the read-only mark
+    // are refused with a warning that names where the link leads; nothing
+    // changes at either end.
+    void saveThroughALink_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("command");  // true: Save, false: Save As
+        QTest::addColumn<QString>("reason");  // empty: saved
+        for (const bool command : {true, false}) {
+            const QByteArray name = command ? "Save, " : "Save As, ";
+            QTest::newRow(name + "link to a file") << "file" << command << QString();
+            QTest::newRow(name + "link to a file with the read-only mark") << "read-only" << command
+                                                                            << QStringLiteral("只读");
+            QTest::newRow(name + "link to a FIFO") << "fifo" << command << QStringLiteral("FIFO");
+            QTest::newRow(name + "dangling link") << "dangling" << command << QStringLiteral("不存在");
+        }
+    }
+    void saveThroughALink()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, command);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("radios")));
+        const QString target = dir.filePath(QStringLiteral("radios/radio 3.zlt"));
+        const QString link = dir.filePath(QStringLiteral("current.zlt"));
+        if (kind == QStringLiteral("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        } else if (kind != QStringLiteral("dangling")) {
+            WriteBytes(target, "old content");
+            if (kind == QStringLiteral("read-only"))
+                QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+        }
+        QVERIFY(QFile::link(QStringLiteral("radios/radio 3.zlt"), link));  // relative, as users make them
+        const int modeBefore = Mode(target);
+        Files f;
+        f.dialogs.filePaths.push_back(link);
+        {
+            const HangWatchdog dog("save through a link");
+            command ? f.files.Save() : f.files.SaveAs();
+        }
+
+        // Every entry, FIFOs and dangling links too.
+        const auto entries = [](const QString &folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+        QCOMPARE(entries(dir.path()), (QStringList{"current.zlt", "radios"}));
+        if (reason.isEmpty()) {
+            QVERIFY(f.Messages().isEmpty());
+            QCOMPARE(ReadBytes(target), *ConfigurationFileOf(f.Config()).Encode());
+            QCOMPARE(Mode(target), 0444);
+            QCOMPARE(entries(dir.filePath(QStringLiteral("radios"))), QStringList{"radio 3.zlt"});
+            return;
+        }
+        const auto messages = f.Messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].text.startsWith(QStringLiteral("文件保存失败!\n") + QDir::toNativeSeparators(link)));
+        QVERIFY2(messages[0].text.contains(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath())),
+                 qPrintable(messages[0].text));
+        QVERIFY2(messages[0].text.contains(reason), qPrintable(messages[0].text));
+        QCOMPARE(Mode(target), modeBefore);
+        if (kind != QStringLiteral("fifo") && kind != QStringLiteral("dangling"))
+            QCOMPARE(ReadBytes(target), QByteArray("old content"));
+        QCOMPARE(entries(dir.filePath(QStringLiteral("radios"))),
+                 kind == QStringLiteral("dangling") ? QStringList() : QStringList{"radio 3.zlt"});
+    }
+
     // A disk that fills up in the middle of a save: the file saved over
     // keeps its content, nothing is left beside it, and the warning says why.
     void saveOnAFullDiskKeepsTheOldFile()
@@ -471,46 +543,50 @@ private Q_SLOTS:
         }
     }
 
-    // A CTCSS tone that the radio's memory cannot hold (800.0 to 899.9 Hz,
-    // and 1000 Hz and more; only a file can carry one) takes the editor's
-    // correction on Open, in the normal and the test channels alike, so that
-    // what is written to the radio reads back as what the window shows. Every
-    // tone with a code of its own loads exactly as the file has it.
-    void tonesWithoutCodeAreCorrected_data()
+    // A CTCSS tone that the radio's memory has no code for (800.0 to 899.9 Hz
+    // and 1000 Hz and more; only a file can carry one) is held as the file
+    // holds it, in the normal and the test channels alike, and saved again
+    // unchanged; a write sends it as no tone (FF FF), so the radio reads
+    // back "OFF". Every tone loads exactly as the file has it.
+    void tonesAreKeptAsTheFileHoldsThem_data()
     {
         QTest::addColumn<QByteArray>("inFile");
-        QTest::addColumn<QString>("loaded");    // the field as Open leaves it, trimmed
         QTest::addColumn<QString>("readBack");  // what a read of the written channel gives
-        QTest::newRow("250.3") << QByteArray("250.3") << "250.3" << "250.3";
-        QTest::newRow("799.9") << QByteArray("799.9") << "799.9" << "799.9";
-        QTest::newRow("800.0") << QByteArray("800.0") << "250.3" << "250.3";
-        QTest::newRow("899.9") << QByteArray("899.9") << "250.3" << "250.3";
-        QTest::newRow("900") << QByteArray("900") << "900" << "900";
-        QTest::newRow("999.9") << QByteArray("999.9") << "999.9" << "999.9";
-        QTest::newRow("1000") << QByteArray("1000") << "250.3" << "250.3";
-        QTest::newRow("1200.0, cut to its field") << QByteArray("1200.0") << "250.3" << "250.3";
-        QTest::newRow("D023N") << QByteArray("D023N") << "D023N" << "D023N";
+        QTest::newRow("250.3") << QByteArray("250.3") << "250.3";
+        QTest::newRow("799.9") << QByteArray("799.9") << "799.9";
+        QTest::newRow("800.0") << QByteArray("800.0") << "OFF";
+        QTest::newRow("850.0") << QByteArray("850.0") << "OFF";
+        QTest::newRow("899.9") << QByteArray("899.9") << "OFF";
+        QTest::newRow("900") << QByteArray("900") << "900";
+        QTest::newRow("1000") << QByteArray("1000") << "OFF";
+        QTest::newRow("D023N") << QByteArray("D023N") << "D023N";
     }
-    void tonesWithoutCodeAreCorrected()
+    void tonesAreKeptAsTheFileHoldsThem()
     {
         QFETCH(QByteArray, inFile);
-        QFETCH(QString, loaded);
         QFETCH(QString, readBack);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tones.zlt"));
         constexpr int normal = 2;
         constexpr int test = 20;
-        WriteBytes(path, WithLines({{ConfigurationFile::ChannelLine(normal, 3), inFile},
-                                    {ConfigurationFile::ChannelLine(test, 4), inFile}}));
+        const QByteArray bytes = WithLines({{ConfigurationFile::ChannelLine(normal, 3), inFile},
+                                            {ConfigurationFile::ChannelLine(test, 4), inFile}});
+        WriteBytes(path, bytes);
         Files f;
         f.OpenFrom(path);
         QVERIFY(f.Messages().isEmpty());
 
         for (const QString &tone : {f.Config().Channels()[normal].RxTone(), f.Config().Channels()[test].TxTone()}) {
-            QCOMPARE(tone.trimmed(), loaded);
+            QCOMPARE(tone.trimmed(), QString::fromLatin1(inFile));
             const std::array<quint8, 2> code = ToneCode(tone);
             QCOMPARE(DecodeTone(code[0], code[1]), std::optional<QString>(readBack));
         }
+        const QString saved = dir.filePath(QStringLiteral("saved.zlt"));
+        f.SaveTo(saved);
+        const DecodeResult again = ReadConfigurationFile(saved);
+        QVERIFY(again.file);
+        for (const int line : {ConfigurationFile::ChannelLine(normal, 3), ConfigurationFile::ChannelLine(test, 4)})
+            QCOMPARE(again.file->Item(line).trimmed(), QString::fromLatin1(inFile));
     }
 
     // The band comes from the file without the band question and without

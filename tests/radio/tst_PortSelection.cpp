@@ -107,7 +107,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("ticked");
         QTest::addColumn<QByteArray>("fileAfter");
-        QTest::newRow("no file, none made") << QByteArray("<missing>") << 0 << 1 << QByteArray("<missing>");
+        QTest::newRow("no file: an empty one made") << QByteArray("<missing>") << 0 << 1 << QByteArray();
         QTest::newRow("empty") << QByteArray() << 0 << 1 << QByteArray();
         QTest::newRow("one byte") << QByteArray("\x03", 1) << 0 << 1 << QByteArray("\x03", 1);
         QTest::newRow("3") << QByteArray("\x03\x00", 2) << 3 << 3 << QByteArray("\x03\x00", 2);
@@ -172,8 +172,8 @@ private Q_SLOTS:
 #ifdef Q_OS_UNIX
     // Whatever else may sit where Zelto.dat belongs: nothing is loaded and
     // nothing waits (a FIFO would block a read for good, and the main window
-    // would never appear). A symbolic link is replaced by a file of our own
-    // when the choice is stored; the file it points at, or the place a
+    // would never appear). A symbolic link is replaced by an empty file of
+    // our own when the choice is loaded; the file it points at, or the place a
     // dangling one names, is never written. A FIFO stays as it is and the
     // choice holds for the run only.
     void hostileSettingFile_data()
@@ -211,6 +211,13 @@ private Q_SLOTS:
             ports.selection.ReadData();
             QCOMPARE(ports.selection.SelectedPortNumber(), qint16(0));
             QCOMPARE(ports.selection.TickedPort(), 1);
+            // Loading makes the file: a link gives way to an empty file of
+            // our own, a FIFO stays a FIFO.
+            struct stat loaded {};
+            QCOMPARE(::lstat(path.constData(), &loaded), 0);
+            QCOMPARE(S_ISREG(loaded.st_mode), storedInOwnFile);
+            if (storedInOwnFile)
+                QCOMPARE(FileBytes(ports.Path()), QByteArray());
             ports.selection.ChoosePort(2);
         }
         QCOMPARE(ports.selection.SelectedPortNumber(), qint16(2));

@@ -309,39 +309,32 @@ private Q_SLOTS:
         QCOMPARE(protocol.AnswerAccepted(), accepted);
     }
 
-    // A read reply is taken only as 57 hi lo 08 and the 8 data bytes of the
-    // block asked for. ACKs in front of it are late answers to an earlier
-    // acknowledgement and are dropped; bytes after the 12th are ignored.
-    // Anything else gives no data, which fails the read; a reply still short
-    // when the grace of the exchange has passed is waited for no longer.
-    void readReplyIsExamined_data()
+    // A read reply is found by its length and position: 12 bytes, the first
+    // four a header that is not examined when nothing is owed, then the 8
+    // data bytes; bytes after the 12th are ignored. A reply still short when
+    // the grace of the exchange has passed gives nothing, which fails the
+    // read.
+    void readReplyIsFoundByLengthAndPosition_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QByteArray>("data");  // empty: the reply is refused
+        QTest::addColumn<QByteArray>("data");  // empty: nothing
         QTest::addColumn<int>("lasts");        // virtual ms from the request's first byte
         const QByteArray data = QByteArray::fromHex("0102030405060708");
         const int inTime = 3 * 11 + 81;
         const int afterTheGrace = inTime + 300;
-        QTest::newRow("the block asked for") << QByteArray::fromHex("570010 08 0102030405060708") << data << inTime;
+        QTest::newRow("57 hi lo 08") << QByteArray::fromHex("570010 08 0102030405060708") << data << inTime;
+        QTest::newRow("another address in it") << QByteArray::fromHex("570018 08 0102030405060708") << data << inTime;
+        QTest::newRow("52 00 00 08") << QByteArray::fromHex("520000 08 0102030405060708") << data << inTime;
+        QTest::newRow("a header beginning with 06") << QByteArray::fromHex("06AABB CC 0102030405060708") << data
+                                                    << inTime;
+        QTest::newRow("all 06") << QByteArray::fromHex("060606 06 0102030405060708") << data << inTime;
         QTest::newRow("and more after it") << QByteArray::fromHex("570010 08 0102030405060708 0909") << data << inTime;
-        QTest::newRow("a late ACK in front") << QByteArray::fromHex("06 570010 08 0102030405060708") << data << inTime;
-        QTest::newRow("two late ACKs in front") << QByteArray::fromHex("0606 570010 08 0102030405060708") << data
-                                                << inTime;
-        QTest::newRow("another address") << QByteArray::fromHex("570018 08 0102030405060708") << QByteArray() << inTime;
-        QTest::newRow("another high byte") << QByteArray::fromHex("570110 08 0102030405060708") << QByteArray()
-                                           << inTime;
-        QTest::newRow("the read command's letter") << QByteArray::fromHex("520010 08 0102030405060708")
-                                                   << QByteArray() << inTime;
-        QTest::newRow("another length") << QByteArray::fromHex("570010 10 0102030405060708") << QByteArray() << inTime;
-        QTest::newRow("a NAK in front") << QByteArray::fromHex("15 570010 08 0102030405060708") << QByteArray()
-                                        << inTime;
-        QTest::newRow("a late ACK, then the reply one byte short")
-            << QByteArray::fromHex("06 570010 08 01020304050607") << QByteArray() << afterTheGrace;
-        QTest::newRow("two data bytes") << QByteArray::fromHex("570010 08 0102") << QByteArray() << afterTheGrace;
+        QTest::newRow("one byte short") << QByteArray::fromHex("570010 08 01020304050607") << QByteArray()
+                                        << afterTheGrace;
         QTest::newRow("an ACK alone") << QByteArray::fromHex("06") << QByteArray() << afterTheGrace;
         QTest::newRow("nothing") << QByteArray() << QByteArray() << afterTheGrace;
     }
-    void readReplyIsExamined()
+    void readReplyIsFoundByLengthAndPosition()
     {
         QFETCH(QByteArray, reply);
         QFETCH(QByteArray, data);
@@ -361,7 +354,69 @@ private Q_SLOTS:
             QCOMPARE(QByteArray(reinterpret_cast<const char *>(block->data()), 8), data);
         QCOMPARE(protocol.ReplyBuffer(), reply);
         QCOMPARE(int(clock.Now() - before), lasts);
-        QCOMPARE(ProgrammingProtocol::ReadReplyData(reply, 0x0010).has_value(), !data.isEmpty());
+    }
+
+    // Where answers to ACKs are owed, up to that many 06 bytes in front may
+    // be late answers: each place they leave open whose header fits what
+    // the earlier replies showed is a candidate, and the reply is taken only
+    // when one candidate is left (or all carry the same data). The header is
+    // learnt from the replies to 0x0000 and 0x0008 below; the reply taken is
+    // the one for 0x0010.
+    void replyAfterLateAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("header0000");
+        QTest::addColumn<QByteArray>("header0008");
+        QTest::addColumn<QByteArray>("taken");
+        QTest::addColumn<int>("owed");
+        QTest::addColumn<int>("offset");  // -1: nothing
+        const QByteArray d = "0102030405060708";
+        QTest::newRow("57 hi lo 08, one late ACK") << QByteArray("57000008") << QByteArray("57000808")
+                                                   << QByteArray("06 57001008" + d) << 1 << 1;
+        QTest::newRow("nothing came late") << QByteArray("57000008") << QByteArray("57000808")
+                                           << QByteArray("57001008" + d) << 1 << 0;
+        QTest::newRow("two late ACKs") << QByteArray("57000008") << QByteArray("57000808")
+                                       << QByteArray("0606 57001008" + d) << 2 << 2;
+        QTest::newRow("an 06 in front with nothing owed: part of the reply")
+            << QByteArray("57000008") << QByteArray("57000808") << QByteArray("06 57001008" + d) << 0 << 0;
+        QTest::newRow("a fixed header beginning with 06") << QByteArray("06AABBCC") << QByteArray("06AABBCC")
+                                                          << QByteArray("06 06AABBCC" + d) << 1 << 1;
+        QTest::newRow("a fixed header beginning with 06, the late ACK never came")
+            << QByteArray("06AABBCC") << QByteArray("06AABBCC") << QByteArray("06AABBCC" + d) << 1 << 0;
+        QTest::newRow("the address low byte first") << QByteArray("00000000") << QByteArray("08000000")
+                                                    << QByteArray("06 10000000" + d) << 1 << 1;
+        QTest::newRow("06 hi lo 06") << QByteArray("06000006") << QByteArray("06000806")
+                                     << QByteArray("06 06001006" + d) << 1 << 1;
+        QTest::newRow("all 06: cannot be told apart") << QByteArray("06060606") << QByteArray("06060606")
+                                                      << QByteArray("06 06060606" + d) << 1 << -1;
+        QTest::newRow("all 06 and data alike") << QByteArray("06060606") << QByteArray("06060606")
+                                               << QByteArray("06 06060606 0606060606060606") << 1 << 0;
+        QTest::newRow("a fitting place still short: may still be coming")
+            << QByteArray("06AABBCC") << QByteArray("06AABBCC") << QByteArray("06 06AABBCC 01020304050607") << 1
+            << -1;
+        QTest::newRow("a fixed byte that changed: no place fits")
+            << QByteArray("57000008") << QByteArray("57000808") << QByteArray("06 58001008" + d) << 1 << -1;
+        QTest::newRow("an echo that stopped echoing: no place fits")
+            << QByteArray("57000008") << QByteArray("57000808") << QByteArray("06 57001808" + d) << 1 << -1;
+        QTest::newRow("a byte that has shown to be no fixed byte or echo is not compared")
+            << QByteArray("57000008") << QByteArray("57010808") << QByteArray("06 57051008" + d) << 1 << 1;
+    }
+    void replyAfterLateAnswers()
+    {
+        QFETCH(QByteArray, header0000);
+        QFETCH(QByteArray, header0008);
+        QFETCH(QByteArray, taken);
+        QFETCH(int, owed);
+        QFETCH(int, offset);
+        ReplyHeader header;
+        header.Learn(QByteArray::fromHex(header0000), 0x0000);
+        header.Learn(QByteArray::fromHex(header0008), 0x0008);
+
+        const std::optional<qsizetype> found =
+            ProgrammingProtocol::ReplyOffset(QByteArray::fromHex(taken), 0x0010, owed, header);
+
+        QCOMPARE(found.has_value(), offset >= 0);
+        if (found)
+            QCOMPARE(*found, qsizetype(offset));
     }
 
     void silentRadioRejectsHandshake()
@@ -483,13 +538,17 @@ private Q_SLOTS:
 
         // The next read reply holds its own data: an answer taken within the
         // grace left nothing over, and one later still comes in front of it
-        // as an ACK, which is dropped.
+        // as an ACK, which the header learnt from the reply to 0x0010 tells
+        // from the reply. After the write no reply has been seen yet, so the
+        // reply one place on cannot be told apart: no data, never other data.
         line.link.answerLatency = nullptr;
-        const MemoryBlock expected = exchange == QLatin1String("write")
-                                         ? MemoryBlock{1, 2, 3, 4, 5, 6, 7, 8}
-                                         : MemoryBlock{0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF};
+        const bool write = exchange == QLatin1String("write");
+        const std::optional<MemoryBlock> expected =
+            write && !complete ? std::nullopt
+            : write            ? std::optional(MemoryBlock{1, 2, 3, 4, 5, 6, 7, 8})
+                               : std::optional(MemoryBlock{0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF});
         data = line.protocol.ReadBlock(0x0018, secondBlock);
-        QCOMPARE(data, std::optional(expected));
+        QCOMPARE(data, expected);
         QCOMPARE(line.protocol.ReplyBuffer().size(), complete ? 12 : 13);
         QCOMPARE(LeadingAcks(line.protocol.ReplyBuffer()), complete ? 0 : 1);
     }

@@ -433,13 +433,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failingRequest");
         QTest::addColumn<int>("barAtMessage");  // -1: already hidden
         QTest::newRow("slot 5") << RadioEmulator::Fault::Silent << 11 << QStringLiteral("0058") << 5;
-        QTest::newRow("slot 20, a NAK before the reply")
-            << RadioEmulator::Fault::WrongFirstByte << 40 << QStringLiteral("0140") << 20;
-        QTest::newRow("slot 9, a reply for another address after the first block was applied")
-            << RadioEmulator::Fault::OtherAddress << 19 << QStringLiteral("0098") << 9;
+        QTest::newRow("slot 20, a NAK before every answer: the judged one after the second block")
+            << RadioEmulator::Fault::WrongFirstByte << 40 << QStringLiteral("0148") << 20;
         QTest::newRow("slot 3, replies cut short") << RadioEmulator::Fault::ShortReplies << 6 << QStringLiteral("0030") << 3;
-        QTest::newRow("band, a reply for another address")
-            << RadioEmulator::Fault::OtherAddress << 69 << QStringLiteral("03D0") << 33;
         QTest::newRow("slot 32") << RadioEmulator::Fault::Silent << 65 << QStringLiteral("0208") << 32;
         QTest::newRow("scan settings, rows already redrawn")
             << RadioEmulator::Fault::Silent << 66 << QStringLiteral("03B0") << 33;
@@ -529,6 +525,105 @@ private Q_SLOTS:
             QCOMPARE(read.session.Configuration().Channels()[index], expected.Channels()[index]);
         QVERIFY(read.session.Configuration() == expected);
         QCOMPARE(read.timeline.What().filter(QStringLiteral("wait on")).size(), lateTakes);
+    }
+
+    // Whatever the four header bytes of the radio's replies hold, fixed
+    // bytes, the address in either order, a count, a first byte 06, a read
+    // gives exactly what the radio holds; the bytes sent, their order and the
+    // read's duration are the same for every header. A radio that holds one
+    // answer back (the N-th after the handshake; for channel slot n, 4n+1 is
+    // its first reply, 4n+2 the answer to that block's ACK, 4n+3 and 4n+4 the
+    // same for the second block) gives exactly what it holds or fails the
+    // read, never other data. Within the 300 ms grace nothing is in doubt.
+    // An answer to an unjudged ACK later than that comes in front of the next
+    // reply; the header learnt from the read's own replies tells the reply
+    // from the bytes one place on, and where it cannot (a header of 06
+    // bytes alone, a counting byte not yet seen to count) the read fails.
+    void readsWhateverTheHeaderHolds_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<int>("answer");  // 0: on time
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<QString>("ending");  // exact, failed, or "exact or failed"
+        const QString exact = QStringLiteral("exact");
+        const QString failed = QStringLiteral("failed");
+        const QString either = QStringLiteral("exact or failed");
+        // Headers whose bytes the replies can tell apart from one place on.
+        const QStringList tellable{"57HILO08", "52000008", "00000008", "06AABBCC", "LOHI0000", "06HILO06", "57++HILO"};
+        for (const QString &header : tellable + QStringList{"06060606"}) {
+            const QByteArray name = header.toLatin1();
+            QTest::newRow(name + ", on time") << header << 0 << 0 << exact;
+            struct Stall {
+                int answer;
+                const char *what;
+            };
+            for (const Stall &stall : {Stall{1, "first reply"}, Stall{26, "ACK answer, slot 6 first block"},
+                                       Stall{28, "judged ACK answer, slot 6"}, Stall{43, "reply, slot 10"},
+                                       Stall{72, "judged ACK answer after the pause, slot 17"},
+                                       Stall{136, "ACK answer, scan list"}}) {
+                for (const int ms : {60, 120, 250})
+                    QTest::newRow(name + ", " + stall.what + ", " + QByteArray::number(ms) + " ms")
+                        << header << stall.answer << ms << exact;
+            }
+            // Past the grace: a judged answer or a reply that has not come fails.
+            QTest::newRow(name + ", judged ACK answer, slot 6, 400 ms") << header << 28 << 400 << failed;
+            QTest::newRow(name + ", reply, slot 10, 400 ms") << header << 43 << 400 << failed;
+            QTest::newRow(name + ", judged ACK answer after the pause, 400 ms") << header << 72 << 400 << failed;
+            // Past the grace, an unjudged ACK answer: in front of the next reply.
+            const QString lateAck = header == QLatin1String("06060606") ? either : exact;
+            for (const Stall &stall : {Stall{26, "ACK answer, slot 6 first block"},
+                                       Stall{70, "ACK answer, slot 17 first block"},
+                                       Stall{130, "ACK answer, slot 32 first block"},
+                                       Stall{136, "ACK answer, scan list"}, Stall{140, "ACK answer, band"},
+                                       Stall{146, "ACK answer, 0x03F0"}}) {
+                for (const int ms : {400, 700})
+                    QTest::newRow(name + ", " + stall.what + ", " + QByteArray::number(ms) + " ms")
+                        << header << stall.answer << ms << lateAck;
+            }
+            // Right after the first reply only one header is known: a byte
+            // that counts has not yet shown that it does.
+            QTest::newRow(name + ", ACK answer, slot 0 first block, 400 ms")
+                << header << 2 << 400 << (header == QLatin1String("57++HILO") || header == QLatin1String("06060606") ? either : exact);
+        }
+    }
+    void readsWhateverTheHeaderHolds()
+    {
+        QFETCH(QString, header);
+        QFETCH(int, answer);
+        QFETCH(int, ms);
+        QFETCH(QString, ending);
+        RadioEmulator::Options options;
+        options.replyHeader = RadioEmulator::ReplyHeader::Parse(header).value();
+        SampleRead read(options);
+        const SessionSnapshot before = read.session.Snapshot();
+        // The handshake's three answers come first.
+        int answers = 0;
+        read.link.answerLatency = [&](quint8, const QByteArray &bytes) {
+            if (bytes.isEmpty())
+                return 0;
+            return ++answers == 3 + answer ? ms : 0;
+        };
+
+        const Outcome outcome = read.Read();
+
+        if (outcome == Outcome::Completed) {
+            QVERIFY2(ending != QLatin1String("failed"), "read past a missing answer");
+            QVERIFY(read.session.Configuration() == SampleRadio::AfterRead(before.configuration));
+            QVERIFY(read.dialogs.shown.isEmpty());
+        } else {
+            QVERIFY2(ending != QLatin1String("exact"), "the read failed");
+            QCOMPARE(outcome, Outcome::ConnectionLost);
+            QVERIFY(read.session.Configuration() == before.configuration);
+        }
+        if (answer != 0)
+            return;
+        // On time: the exchange of a radio with the usual header, byte for
+        // byte and wait for wait, in the same time.
+        SampleRead usual;
+        QCOMPARE(usual.Read(), Outcome::Completed);
+        QCOMPARE(read.Only({QStringLiteral("send"), QStringLiteral("wait"), QStringLiteral("pause")}),
+                 usual.Only({QStringLiteral("send"), QStringLiteral("wait"), QStringLiteral("pause")}));
+        QCOMPARE(read.clock.Now(), usual.clock.Now());
     }
 
     // A whole read over a cable that holds back every answer: the same

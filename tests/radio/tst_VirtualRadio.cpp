@@ -118,6 +118,41 @@ private Q_SLOTS:
         QCOMPARE(radio.Receive(Test('f', '1')).at(1), 'f');
     }
 
+    // The header of its read replies, as --reply-header gives it: fixed
+    // bytes, the address's high and low byte, a count of the replies. A
+    // text that is not four such tokens is refused.
+    void replyHeader_data()
+    {
+        QTest::addColumn<QString>("tokens");
+        QTest::addColumn<QByteArray>("replies");  // the headers of the replies to 0x03B8 and 0x0010
+        QTest::newRow("the default") << "57HILO08" << QByteArray("5703B808 57001008");
+        QTest::newRow("fixed") << "52000008" << QByteArray("52000008 52000008");
+        QTest::newRow("beginning with 06, lower case") << "06aabbcc" << QByteArray("06AABBCC 06AABBCC");
+        QTest::newRow("low byte first") << "LOHI0000" << QByteArray("B8030000 10000000");
+        QTest::newRow("a count") << "57++HILO" << QByteArray("570003B8 57010010");
+        QTest::newRow("three tokens") << "57HILO" << QByteArray();
+        QTest::newRow("not hexadecimal") << "57HILOG8" << QByteArray();
+        QTest::newRow("a sign") << "57HILO+8" << QByteArray();
+        QTest::newRow("five tokens") << "57HILO0800" << QByteArray();
+    }
+    void replyHeader()
+    {
+        QFETCH(QString, tokens);
+        QFETCH(QByteArray, replies);
+        const std::optional<RadioEmulator::ReplyHeader> header = RadioEmulator::ReplyHeader::Parse(tokens);
+        QCOMPARE(header.has_value(), !replies.isEmpty());
+        if (!header)
+            return;
+        QCOMPARE(header->Text(), tokens.toUpper());
+        RadioEmulator::Options options;
+        options.replyHeader = *header;
+        RadioEmulator radio = Programming(options);
+        radio.Image().replace(0x03B8, 8, QByteArray::fromHex("0102030405060708"));
+        QCOMPARE(radio.Receive(QByteArray::fromHex("5203B808 06")),
+                 QByteArray::fromHex(replies.left(8) + "0102030405060708 06"));
+        QCOMPARE(radio.Receive(QByteArray::fromHex("52001008")).left(4), QByteArray::fromHex(replies.mid(9, 8)));
+    }
+
     // Faults start once the given number of blocks has been answered, each
     // block with everything that belongs to it.
     void faults_data()

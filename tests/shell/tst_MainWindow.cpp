@@ -154,22 +154,22 @@ private Q_SLOTS:
         w.ToolbarButtonClick(QStringLiteral("a1"));  // keys compare exactly
         w.ToolbarButtonClick(QStringLiteral("A7"));
         QCOMPARE(w.Session().Configuration().SquelchLevel(), QStringLiteral("2级"));
-        dialogs.saveAnswers = {SaveAnswer::DontSave};  // the squelch level was changed
-        w.findChild<QAction *>("A1")->trigger();
+        w.findChild<QAction *>("A1")->trigger();  // New, at once, though the squelch level was changed
         QCOMPARE(w.Session().Configuration().SquelchLevel(), QStringLiteral("5级"));
-        QCOMPARE(dialogs.shown.size(), 1);
-        QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::AskToSave);
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
+    // Exit ends the program at once, even with unsaved edits.
     void exitEndsAtOnce()
     {
         ScriptedDialogs dialogs;
         int exits = 0;
         MainWindow w(dialogs, MainWindowOptions{QString(), [&] { ++exits; }});
         w.Load();
+        w.Session().SetText(TextSetting::SquelchLevel, QStringLiteral("2级"), ChangeBy::User);
         w.findChild<QAction *>("mm15")->trigger();
         QCOMPARE(exits, 1);
-        QVERIFY(dialogs.shown.isEmpty());  // nothing changed: no question
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     void aboutCloses_data()

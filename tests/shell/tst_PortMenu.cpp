@@ -74,7 +74,7 @@ private Q_SLOTS:
     {
         Window window;
         window.form.Load();
-        QCOMPARE(PortFileBytes(), QByteArray("<missing>"));  // loading only reads: no file is made
+        QCOMPARE(PortFileBytes(), QByteArray());  // loading makes the file, empty
         QCOMPARE(window.Ticks(), QStringLiteral("vv1"));
         QVERIFY(window.link.IsOpen());
         QCOMPARE(window.link.PortNumber(), qint16(1));

@@ -49,14 +49,15 @@ private Q_SLOTS:
 
     // A trace that cannot be written ends the program before any window,
     // with the reason on standard error; a FIFO is refused at once instead
-    // of waiting for a reader, and a link is not written through.
+    // of waiting for a reader, and a link that leads nowhere makes nothing
+    // there.
     void unwritableTraceEndsTheProgram_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder") << "missing" << "不存在";
         QTest::newRow("FIFO") << "fifo" << "FIFO";
-        QTest::newRow("symbolic link") << "link" << "符号链接";
+        QTest::newRow("dangling symbolic link") << "link" << "符号链接";
     }
     void unwritableTraceEndsTheProgram()
     {

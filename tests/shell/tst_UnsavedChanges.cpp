@@ -1,6 +1,7 @@
 // The commands that replace or drop the configuration (Exit, the window's
-// close button, New, Open, a read) first offer to save changes that nothing
-// has kept yet, and only then.
+// close button, New, Open, a read) do so at once, unsaved changes or not. A
+// user who chose to be asked (AskBeforeDiscard=true) is first offered to
+// save changes that nothing has kept yet, and only then.
 #include "RadioEmulator.h"
 #include "files/ConfigurationFileIo.h"
 #include "shell/widgets/MainWindow.h"
@@ -51,9 +52,11 @@ QByteArray Bytes(const QString &path)
 }
 
 // The real main window with an emulated radio holding the sample radio's
-// memory, a virtual clock, scripted dialogs and an Exit that is counted.
+// memory, a virtual clock, scripted dialogs and an Exit that is counted; it
+// asks before dropping changes unless told otherwise.
 struct Window {
-    explicit Window(RadioEmulator::Options radioOptions = {}) : radio(radioOptions)
+    explicit Window(RadioEmulator::Options radioOptions = {}, bool ask = true)
+        : radio(radioOptions), asks(ask)
     {
         radio.Image() = SampleRadio::Image();
         form.Load();
@@ -113,11 +116,13 @@ struct Window {
     VirtualClock clock{timeline};
     RadioEmulator radio;
     EmulatedLink link{clock, timeline, radio};
+    bool asks = true;
     int exits = 0;
     MainWindow form{dialogs, [this] {
                         MainWindowOptions lent;
                         lent.link = &link;
                         lent.clock = &clock;
+                        lent.askBeforeDiscard = asks;
                         lent.exitProgram = [this] { ++exits; };
                         return lent;
                     }()};
@@ -136,6 +141,45 @@ Q_DECLARE_METATYPE(RadioEmulator::Fault)
 class UnsavedChangesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // By default nothing asks: after a change each command runs at once,
+    // exactly as it runs without one, and the changes are gone.
+    void noQuestionByDefault_data()
+    {
+        QTest::addColumn<Command>("command");
+        for (const Command command : {Command::Exit, Command::CloseButton, Command::New, Command::Open, Command::Read})
+            QTest::newRow(kCommandNames[int(command)]) << command;
+    }
+    void noQuestionByDefault()
+    {
+        QFETCH(Command, command);
+        QTemporaryDir dir;
+        const QString openPath = dir.filePath(QStringLiteral("example.zlt"));
+        QVERIFY(QFile::copy(QStringLiteral(QX_TEST_DATA "/example.zlt"), openPath));
+        Window win({}, /*ask*/ false);
+        win.Modify();
+        const RadioConfiguration before = win.Config();
+        if (command == Command::Open)
+            win.dialogs.filePaths = {openPath};
+
+        const bool closed = win.Run(command);
+
+        QCOMPARE(win.Count(ScriptedDialogs::Kind::AskToSave), 0);
+        QCOMPARE(win.Count(ScriptedDialogs::Kind::SaveFile), 0);
+        QCOMPARE(win.exits, command == Command::Exit ? 1 : 0);
+        QCOMPARE(closed, command == Command::CloseButton);
+        QCOMPARE(win.link.IsOpen(), command != Command::CloseButton);
+        switch (command) {
+        case Command::Exit:
+        case Command::CloseButton: QCOMPARE(win.Config(), before); break;
+        case Command::New: QVERIFY(win.Config().Channels()[9].IsEmpty()); break;
+        case Command::Open:
+            QCOMPARE(win.Count(ScriptedDialogs::Kind::OpenFile), 1);
+            QCOMPARE(win.Config().Channels()[1].RxFrequency().trimmed(), QStringLiteral("400.12500"));
+            break;
+        case Command::Read: QCOMPARE(win.Config(), SampleRadio::AfterRead(before)); break;
+        }
+    }
+
     // Each command, with or without changes, and each answer. The question
     // comes only after a change; 取消, and a save that did not happen, leave
     // configuration, disk, radio and window as they were; 保存 writes the file

@@ -77,8 +77,9 @@ CommandDefinition ReadDefinition()
             QStringLiteral("Read a radio and save its configuration as the window's read and Save do."),
             QStringLiteral("Reads the radio's whole configuration with the window's read (the same exchange, the "
                            "same waits, the same all-or-nothing rule) and saves it to FILE.zlt as the window's Save "
-                           "does: the same bytes and the read-only mark. A reply that is not the block asked for "
-                           "fails the read as a lost connection does. A file that already carries the read-only "
+                           "does: the same bytes and the read-only mark. A reply that is short, or that cannot be "
+                           "told from a shifted one after a late answer, fails the read as a lost connection does. "
+                           "A file that already carries the read-only "
                            "mark is never replaced; that is found before the radio is read. When the radio does not "
                            "answer or the connection is lost, nothing is saved.\n\n"
                            "On a terminal the progress shows on standard error (\"COM1 读频 37/74\"); the last line, "

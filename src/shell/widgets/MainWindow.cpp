@@ -240,25 +240,31 @@ void MainWindow::Load()
 // ---------------------------------------------------------------- commands
 
 // New, Open, a read, Exit and closing the window replace or drop the
-// configuration: each first lets the user save changes not yet kept anywhere.
+// configuration at once; a user who chose to be asked (AskBeforeDiscard) is
+// first offered to save changes not yet kept anywhere.
+
+bool MainWindow::MayDropConfiguration()
+{
+    return !options_.askBeforeDiscard || files_.MayReplaceConfiguration();
+}
 
 void MainWindow::New()
 {
-    if (!files_.MayReplaceConfiguration())
+    if (!MayDropConfiguration())
         return;
     session_.New();
 }
 
 void MainWindow::Open()
 {
-    if (!files_.MayReplaceConfiguration())
+    if (!MayDropConfiguration())
         return;
     files_.Open();
 }
 
 void MainWindow::OpenFile(const QString &path)
 {
-    if (!files_.MayReplaceConfiguration())
+    if (!MayDropConfiguration())
         return;
     files_.OpenNamed(path);
 }
@@ -271,7 +277,7 @@ void MainWindow::Print() { PrintReport(session_.Configuration(), dialogs_); }
 
 void MainWindow::Exit()
 {
-    if (!files_.MayReplaceConfiguration())
+    if (!MayDropConfiguration())
         return;
     if (options_.exitProgram)
         options_.exitProgram();
@@ -281,7 +287,7 @@ void MainWindow::Exit()
 
 void MainWindow::Read()
 {
-    if (!files_.MayReplaceConfiguration())
+    if (!MayDropConfiguration())
         return;
     // A read that fails puts everything back as it was, so only a complete
     // read gives a configuration with nothing modified.
@@ -363,7 +369,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!files_.MayReplaceConfiguration()) {
+    if (!MayDropConfiguration()) {
         event->ignore();
         return;
     }

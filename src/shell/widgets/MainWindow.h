@@ -37,6 +37,10 @@ struct MainWindowOptions {
     // through; null: none. It must outlive the window. A trace that cannot
     // be written is reported after the command during which it failed.
     WireTrace *trace = nullptr;
+    // Whether New, Open, a read, Exit and closing the window first ask
+    // "配置已修改，是否保存？" when the configuration holds changes not yet
+    // kept. Off by default: these commands drop the configuration at once.
+    bool askBeforeDiscard = false;
 };
 
 // The main window Form1. It owns, for the whole run, the one configuration
@@ -90,6 +94,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Whether a command may drop the configuration: always, unless the user
+    // chose to be asked and then cancelled.
+    bool MayDropConfiguration();
     void BuildMenus();
     void BuildToolbar();
     void BuildCentralArea();

@@ -1,5 +1,6 @@
 #include "alignment/AlignmentCredentials.h"
 #include "alignment/AlignmentLoginTool.h"
+#include "base/FileSizeSignal.h"
 #include "base/Language.h"
 #include "base/Version.h"
 #include "radio/WireTrace.h"
@@ -38,6 +39,9 @@ int RefuseSecondFile(const QStringList &files)
 
 int main(int argc, char *argv[])
 {
+    // A file size limit fails a write (the trace, a save) instead of ending
+    // the program in the middle of a radio exchange.
+    IgnoreFileSizeSignal();
     // A dealer sets the alignment login on the console, without any window.
     if (AlignmentLoginToolRequested(argc, argv)) {
         QCoreApplication tool(argc, argv);

@@ -67,6 +67,7 @@ OutputRefusal RefusalFor(OutputProblem problem, const QString &path, const QStri
         break;
     case OutputProblem::CannotOpen: reason = OutputText::tr("不能打开此文件写入（%1）。").arg(detail); break;
     case OutputProblem::CannotWrite: reason = OutputText::tr("写入失败（%1）。").arg(detail); break;
+    case OutputProblem::NotWritable: reason = OutputText::tr("不能覆盖此文件（%1）。").arg(detail); break;
     }
     return {problem, reason};
 }
@@ -193,6 +194,11 @@ std::optional<OutputRefusal> LookAt(const QString &path, OutputLinks links, Foun
     // administrator write.
     if (!(status.st_mode & S_IWUSR))
         return RefusalFor(OutputProblem::ReadOnly, path);
+    // A file this user could not write in place is not replaced either: in
+    // a folder others may write to, that would overwrite another user's
+    // file. The administrator may write anything, and keeps that right.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return RefusalFor(OutputProblem::NotWritable, path, SystemErrorText(EACCES));
     return std::nullopt;
 }
 
@@ -231,8 +237,6 @@ int OpenInPlaceAt(const QString &path, OutputMode mode, mode_t createMode, Outpu
 {
     int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CREAT;
     flags |= mode == OutputMode::Update ? O_RDWR : O_WRONLY;
-    if (mode == OutputMode::Append)
-        flags |= O_APPEND;
     const int fd = OpenRetrying(QFile::encodeName(path), flags, createMode);
     if (fd < 0) {
         refusal = OpenFailure(path, errno);
@@ -297,7 +301,7 @@ std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode,
     Found found;
     if (std::optional<OutputRefusal> refused = LookAt(path, links, found))
         return refused;
-    if (mode == OutputMode::Replace || !found.exists) {
+    if (mode != OutputMode::Update || !found.exists) {
         // A file will be made in the folder: make one there and take it away again.
         if (std::optional<OutputRefusal> refused = LookAtFolder(path))
             return refused;
@@ -354,7 +358,14 @@ bool OutputFile::Open()
 {
     Drop();
     refusal_ = {};
-    return mode_ == OutputMode::Replace ? OpenReplacement() : OpenInPlace();
+    switch (mode_) {
+    case OutputMode::Replace: return OpenReplacement();
+#ifndef Q_OS_WIN
+    // The new file takes the name before anything is written to it.
+    case OutputMode::Fresh: return OpenReplacement() && TakePlace();
+#endif
+    default: return OpenInPlace();
+    }
 }
 
 bool OutputFile::OpenReplacement()
@@ -419,14 +430,7 @@ bool OutputFile::OpenInPlace()
     const int fd = OpenInPlaceAt(path_, mode_, permissions_ ? ModeOf(*permissions_) : 0666, refused);
     if (fd < 0)
         return Refuse(refused);
-    if (mode_ == OutputMode::Truncate && ::ftruncate(fd, 0) != 0) {
-        refused = RefusalFor(OutputProblem::CannotWrite, path_, SystemErrorText(errno));
-        ::close(fd);
-        return Refuse(refused);
-    }
-    QIODevice::OpenMode openMode = mode_ == OutputMode::Update ? QIODevice::ReadWrite : QIODevice::WriteOnly;
-    if (mode_ == OutputMode::Append)
-        openMode |= QIODevice::Append;
+    const QIODevice::OpenMode openMode = mode_ == OutputMode::Update ? QIODevice::ReadWrite : QIODevice::WriteOnly;
     if (!file_.open(fd, openMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, FileFailureText(file_, 0)));
@@ -434,9 +438,7 @@ bool OutputFile::OpenInPlace()
 #else
     file_.setFileName(path_);
     QIODevice::OpenMode openMode = mode_ == OutputMode::Update ? QIODevice::ReadWrite : QIODevice::WriteOnly;
-    if (mode_ == OutputMode::Append)
-        openMode |= QIODevice::Append;
-    if (mode_ == OutputMode::Truncate)
+    if (mode_ == OutputMode::Fresh)
         openMode |= QIODevice::Truncate;
     if (!file_.open(openMode))
         return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, FileFailureText(file_, 0)));
@@ -456,7 +458,7 @@ bool OutputFile::Commit()
         return Refuse(RefusalFor(OutputProblem::CannotWrite, path_, detail));
     };
     if (file_.error() != QFileDevice::NoError)
-        return failed(FileFailureText(file_, 0));
+        return failed(FileFailureText(file_, file_.WriteErrno()));
     // What the system said when the last bytes went out (a full disk).
     errno = 0;
     if (!file_.flush())
@@ -470,7 +472,11 @@ bool OutputFile::Commit()
     file_.close();
     if (mode_ != OutputMode::Replace)
         return true;
+    return TakePlace();
+}
 
+bool OutputFile::TakePlace()
+{
     // Whatever was put at the path meanwhile is looked at again: the new
     // file never takes the place of a FIFO, a device or a folder, nor of a
     // link that is not to be replaced.
@@ -480,16 +486,30 @@ bool OutputFile::Commit()
         return Refuse(*refused);
     }
 #ifndef Q_OS_WIN
-    if (::rename(QFile::encodeName(temporaryPath_).constData(), QFile::encodeName(path_).constData()) != 0)
-        return failed(SystemErrorText(errno));
+    if (::rename(QFile::encodeName(temporaryPath_).constData(), QFile::encodeName(path_).constData()) != 0) {
+        const int error = errno;
+        Drop();
+        return Refuse(RefusalFor(OutputProblem::CannotWrite, path_, SystemErrorText(error)));
+    }
 #else
     std::error_code error;
     std::filesystem::rename(temporaryPath_.toStdWString(), path_.toStdWString(), error);
-    if (error)
-        return failed(SystemErrorText(error.default_error_condition().value()));
+    if (error) {
+        Drop();
+        return Refuse(RefusalFor(OutputProblem::CannotWrite, path_, SystemErrorText(error.default_error_condition().value())));
+    }
 #endif
     temporaryPath_.clear();
     return true;
+}
+
+qint64 OutputFile::WrittenFile::writeData(const char *data, qint64 size)
+{
+    errno = 0;
+    const qint64 written = QFile::writeData(data, size);
+    if (written < size && errno != 0)
+        writeErrno_ = errno;
+    return written;
 }
 
 void OutputFile::Drop()

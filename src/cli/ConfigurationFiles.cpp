@@ -15,6 +15,10 @@
 
 #include <cerrno>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // What the command line says about files comes in the language the program shows.
@@ -80,8 +84,17 @@ bool SameFile(const QString &a, const QString &b)
 {
     const QFileInfo first(a);
     const QFileInfo second(b);
+#ifndef Q_OS_WIN
+    // One file under two names (a hard link, a link, another path to the
+    // same folder) is one file: its device and number on the device say so.
+    struct stat one {};
+    struct stat other {};
+    if (::stat(QFile::encodeName(a).constData(), &one) == 0 && ::stat(QFile::encodeName(b).constData(), &other) == 0)
+        return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+#else
     if (first.exists() && second.exists())
         return first.canonicalFilePath() == second.canonicalFilePath();
+#endif
     return first.absoluteFilePath() == second.absoluteFilePath();
 }
 

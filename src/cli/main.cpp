@@ -3,6 +3,7 @@
 // the arguments to the commands; see CommandLine.cpp for the dispatch and
 // the help.
 
+#include "base/FileSizeSignal.h"
 #include "base/Language.h"
 #include "base/Version.h"
 #include "cli/CommandLine.h"
@@ -33,6 +34,8 @@ void QtMessages(QtMsgType type, const QMessageLogContext &context, const QString
 
 int main(int argc, char *argv[])
 {
+    // A file size limit fails a write instead of ending a radio exchange.
+    IgnoreFileSizeSignal();
     qtHandler = qInstallMessageHandler(QtMessages);
     // The report is painted with fonts, which need QtGui's application; it
     // runs on the offscreen platform, so no display is needed. Everything

@@ -300,6 +300,10 @@
         <source>文件远大于信道列表（%1 字节）</source>
         <translation>the file is far larger than a channel list (%1 bytes)</translation>
     </message>
+    <message>
+        <source>这一行有 %1 个单元格，超过 %2 个：不是信道表</source>
+        <translation>this row has %1 cells, more than %2: not a channel table</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCsvImport</name>
@@ -982,6 +986,13 @@
     </message>
 </context>
 <context>
+    <name>GenericCsvImport</name>
+    <message>
+        <source>表中没有信道</source>
+        <translation>the list holds no channels</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>帮助</source>
@@ -1297,6 +1308,10 @@
     <message>
         <source>文件没有打开</source>
         <translation>the file is not open</translation>
+    </message>
+    <message>
+        <source>不能覆盖此文件（%1）。</source>
+        <translation>The file cannot be overwritten (%1).</translation>
     </message>
 </context>
 <context>

@@ -23,11 +23,13 @@ Language current = Language::Chinese;
 
 // The lines of the settings file, or none when there is no readable regular
 // file at `path`. Only regular files are read: a FIFO in the settings folder
-// must not keep the program from starting.
+// must not keep the program from starting. A symbolic link counts as no
+// file: what it leads to is never opened, so nothing of another file is
+// read, nor copied into the program's own file when a setting is stored.
 QByteArrayList SettingsLines(const QString &path)
 {
     QFile file(path);
-    if (!OpenRegularFile(file))
+    if (!OpenRegularFile(file, SymbolicLinks::Refuse))
         return {};
     QByteArrayList lines = file.read(64 * 1024).split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())

@@ -5,7 +5,8 @@
 // The folder for the program's own settings (the remembered port and the
 // alignment credentials). On Windows the executable's folder; elsewhere
 // $XDG_CONFIG_HOME/qx914b, by default ~/.config/qx914b, because an installed
-// program's folder is not writable by its users. Created when missing.
+// program's folder is not writable by its users. Created when missing, and
+// kept for its owner alone (rwx------).
 QString SettingsFolder();
 
 // A file name inside the settings folder.

@@ -17,8 +17,14 @@ struct Difference;
 // "\u202e". Everything else stays as it is.
 QString TerminalText(QStringView text);
 
+// TerminalText for what must stay on one line (a diagnostic, a value or a
+// path echoed in one): a line feed and a carriage return are written out as
+// "\n" and "\r" too, so nothing a file or a path holds can start a line
+// that looks like the program's own ("qx914b-cli: 写频完成").
+QString TerminalLine(QStringView text);
+
 // A value from a file or a radio as a message or a listing echoes it: made
-// visible as TerminalText does, and when it is longer than kEchoedLength
+// visible as TerminalLine does (a line feed shows as "\n"), and when it is longer than kEchoedLength
 // characters, its first kEchoedLength followed by "…".
 inline constexpr qsizetype kEchoedLength = 40;
 QString EchoedValue(QStringView value);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdlib>
@@ -130,16 +131,28 @@ public:
     void Add(GenericNoteKind kind, int location, const QString &value = {})
     {
         GenericNote &note = notes_[int(kind)];
+        Seen &seen = seen_[int(kind)];
         note.kind = kind;
-        if (!value.isNull() && !note.values.contains(value))
+        // Each value and Location once, found in constant time however
+        // many rows a list has.
+        if (!value.isNull() && !seen.values.contains(value)) {
+            seen.values.insert(value);
             note.values << value;
-        if (!note.locations.contains(location))
+        }
+        if (!seen.locations.contains(location)) {
+            seen.locations.insert(location);
             note.locations << location;
+        }
     }
     QList<GenericNote> All() const { return notes_.values(); }
 
 private:
+    struct Seen {
+        QSet<QString> values;
+        QSet<int> locations;
+    };
     QMap<int, GenericNote> notes_;
+    QHash<int, Seen> seen_;
 };
 
 class RowPlanner {
@@ -368,7 +381,9 @@ const QStringList &GenericCsvHeader()
 
 int GenericCsvList::ColumnNumber(const QString &column) const
 {
-    return int(columns.indexOf(column)) + 1;
+    if (numbers.isEmpty())
+        return int(columns.indexOf(column)) + 1;
+    return numbers.value(column);
 }
 
 QString GenericCsvList::Cell(int row, const QString &column) const
@@ -400,6 +415,8 @@ GenericCsvParse ParseGenericCsv(QByteArrayView bytes)
     GenericCsvList list;
     list.columns = read.records->takeFirst();
     list.rows = std::move(*read.records);
+    for (int i = 0; i < list.columns.size(); ++i)
+        list.numbers.insert(list.columns.at(i), list.numbers.value(list.columns.at(i), i + 1));
     for (const QString &column : {kLocation, kFrequency})
         if (!list.Has(column))
             return {std::nullopt, CsvFault{1, 0, GenericText::tr("标题行中没有 %1 列").arg(column)}};

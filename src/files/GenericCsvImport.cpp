@@ -3,9 +3,16 @@
 #include "config/ConfigurationSession.h"
 #include "files/ChannelCsvImport.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
+
+// What is said about a list comes in the language the program shows.
+struct GenericCsvImportText {
+    Q_DECLARE_TR_FUNCTIONS(GenericCsvImport)
+};
 
 const QString kYes = QStringLiteral("Yes");
 const QString kNo = QStringLiteral("No");
@@ -69,6 +76,13 @@ GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvLi
     if (plan.fault) {
         result.fault = plan.fault;
         result.tooManyRows = plan.tooManyRows;
+        return result;
+    }
+    // A list without a single channel row (a heading alone, blank lines,
+    // rows without a frequency) is no list of an empty radio: taken, it
+    // would empty every channel, and a write would empty the radio.
+    if (plan.channels.isEmpty()) {
+        result.fault = CsvFault{0, 0, GenericCsvImportText::tr("表中没有信道")};
         return result;
     }
     result.notes = plan.notes;

@@ -5,6 +5,7 @@
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/TerminalText.h"
 #include "config/ConfigurationSession.h"
 #include "files/ConfigurationFindings.h"
 
@@ -50,7 +51,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         summary += QStringLiteral(", ") + Count(notes, CheckText::tr("1 处注意"), CheckText::tr("%1 处注意"));
     if (notHeld > 0)
         summary += CheckText::tr("；其中 %1 处对讲机不能照原样保存，write 会拒绝此文件").arg(notHeld);
-    context.console.Out(QStringLiteral("%1: %2").arg(path, summary));
+    context.console.Out(QStringLiteral("%1: %2").arg(TerminalLine(path), summary));
     return findings == 0 ? ExitStatus::Done : ExitStatus::Differences;
 }
 

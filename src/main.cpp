@@ -2,6 +2,7 @@
 #include "alignment/AlignmentLoginTool.h"
 #include "base/FileSizeSignal.h"
 #include "base/Language.h"
+#include "base/NativePath.h"
 #include "base/Version.h"
 #include "radio/WireTrace.h"
 #include "shell/HelpFolder.h"
@@ -118,7 +119,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
     QCommandLineParser parser;
     describe(parser);
-    parser.process(app);
+    // Paths as the system's bytes: a file whose name is not UTF-8 (GBK)
+    // still opens, and a trace goes to the file named.
+    parser.process(ProgramArguments(argc, argv));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return RefuseSecondFile(files);

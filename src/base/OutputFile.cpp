@@ -1,5 +1,6 @@
 #include "base/OutputFile.h"
 
+#include "base/NativePath.h"
 #include "base/RegularFile.h"
 #include "base/SystemErrors.h"
 
@@ -175,7 +176,7 @@ std::optional<OutputRefusal> LookAt(const QString &path, OutputLinks links, Foun
     if (path.isEmpty())
         return RefusalFor(OutputProblem::NoName, path);
     struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+    if (::lstat(NativePath(path).constData(), &status) != 0) {
         if (errno == ENOENT)
             return std::nullopt;  // a new file: the folder decides
         return OpenFailure(path, errno);
@@ -197,7 +198,7 @@ std::optional<OutputRefusal> LookAt(const QString &path, OutputLinks links, Foun
     // A file this user could not write in place is not replaced either: in
     // a folder others may write to, that would overwrite another user's
     // file. The administrator may write anything, and keeps that right.
-    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+    if (::faccessat(AT_FDCWD, NativePath(path).constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
         return RefusalFor(OutputProblem::NotWritable, path, SystemErrorText(EACCES));
     return std::nullopt;
 }
@@ -206,7 +207,7 @@ std::optional<OutputRefusal> LookAt(const QString &path, OutputLinks links, Foun
 std::optional<OutputRefusal> LookAtFolder(const QString &path)
 {
     struct stat status {};
-    if (::stat(QFile::encodeName(FolderOf(path)).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+    if (::stat(NativePath(FolderOf(path)).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
         return RefusalFor(OutputProblem::NoFolder, path);
     return std::nullopt;
 }
@@ -217,7 +218,7 @@ int MakeFileBeside(const QString &path, mode_t mode, QString &made)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate = NameBeside(path);
-        const int fd = OpenRetrying(QFile::encodeName(candidate),
+        const int fd = OpenRetrying(NativePath(candidate),
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0) {
             made = candidate;
@@ -237,7 +238,7 @@ int OpenInPlaceAt(const QString &path, OutputMode mode, mode_t createMode, Outpu
 {
     int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CREAT;
     flags |= mode == OutputMode::Update ? O_RDWR : O_WRONLY;
-    const int fd = OpenRetrying(QFile::encodeName(path), flags, createMode);
+    const int fd = OpenRetrying(NativePath(path), flags, createMode);
     if (fd < 0) {
         refusal = OpenFailure(path, errno);
         return -1;
@@ -311,7 +312,7 @@ std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode,
         if (fd < 0)
             return RefusalFor(OutputProblem::FolderNotWritable, path, SystemErrorText(errno));
         ::close(fd);
-        ::unlink(QFile::encodeName(made).constData());
+        ::unlink(NativePath(made).constData());
 #else
         QFile probe(NameBeside(path));
         if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -322,7 +323,7 @@ std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode,
     }
     // An existing file written in place: it must open for writing.
 #ifndef Q_OS_WIN
-    const int fd = OpenRetrying(QFile::encodeName(path), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
+    const int fd = OpenRetrying(NativePath(path), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
     if (fd < 0)
         return OpenFailure(path, errno);
     struct stat status {};
@@ -417,10 +418,15 @@ bool OutputFile::OpenInPlace()
     // The program's own settings file in place of a link: the link goes,
     // whatever it led to stays as it was.
     if (found.link) {
+#ifndef Q_OS_WIN
+        if (::unlink(NativePath(path_).constData()) != 0 && IsSymbolicLink(path_))
+            return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, SystemErrorText(errno)));
+#else
         QFile link(path_);
         errno = 0;
         if (!link.remove() && IsSymbolicLink(path_))
             return Refuse(RefusalFor(OutputProblem::CannotOpen, path_, FileFailureText(link, errno)));
+#endif
     }
     if (!found.exists)
         if (std::optional<OutputRefusal> refused = LookAtFolder(path_))
@@ -486,7 +492,7 @@ bool OutputFile::TakePlace()
         return Refuse(*refused);
     }
 #ifndef Q_OS_WIN
-    if (::rename(QFile::encodeName(temporaryPath_).constData(), QFile::encodeName(path_).constData()) != 0) {
+    if (::rename(NativePath(temporaryPath_).constData(), NativePath(path_).constData()) != 0) {
         const int error = errno;
         Drop();
         return Refuse(RefusalFor(OutputProblem::CannotWrite, path_, SystemErrorText(error)));
@@ -517,7 +523,11 @@ void OutputFile::Drop()
     if (file_.isOpen())
         file_.close();
     if (!temporaryPath_.isEmpty()) {
+#ifndef Q_OS_WIN
+        ::unlink(NativePath(temporaryPath_).constData());
+#else
         QFile::remove(temporaryPath_);
+#endif
         temporaryPath_.clear();
     }
 }

@@ -1,5 +1,6 @@
 #include "cli/ConfigurationFiles.h"
 
+#include "base/NativePath.h"
 #include "base/OutputFile.h"
 #include "base/RegularFile.h"
 #include "cli/Console.h"
@@ -89,7 +90,7 @@ bool SameFile(const QString &a, const QString &b)
     // same folder) is one file: its device and number on the device say so.
     struct stat one {};
     struct stat other {};
-    if (::stat(QFile::encodeName(a).constData(), &one) == 0 && ::stat(QFile::encodeName(b).constData(), &other) == 0)
+    if (::stat(NativePath(a).constData(), &one) == 0 && ::stat(NativePath(b).constData(), &other) == 0)
         return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 #else
     if (first.exists() && second.exists())

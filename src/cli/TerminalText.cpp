@@ -27,9 +27,15 @@ QString Shown(QStringView text, bool oneLine)
 {
     QString shown;
     shown.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         const char16_t u = c.unicode();
-        if (oneLine && u == u'\n')
+        // A byte of a file name that is not UTF-8 (a GBK name), kept as
+        // U+DC80..U+DCFF: shown as the byte it is.
+        const bool keptByte = u >= 0xDC80 && u <= 0xDCFF && (i == 0 || !text.at(i - 1).isHighSurrogate());
+        if (keptByte)
+            shown += QStringLiteral("\\x") + Hex(char16_t(u - 0xDC00), 2);
+        else if (oneLine && u == u'\n')
             shown += QStringLiteral("\\n");
         else if (oneLine && u == u'\r')
             shown += QStringLiteral("\\r");

@@ -14,7 +14,8 @@ struct Difference;
 // The text with every control character (C0 except the line feed, DEL and
 // C1) and every bidirectional override or isolate (U+202A..U+202E,
 // U+2066..U+2069) written out visibly: "\x1b", "\x07", "\x00", "\u009b",
-// "\u202e". Everything else stays as it is.
+// "\u202e"; a byte of a file name that is not UTF-8 (see NativePath.h) as
+// that byte: "\xd6". Everything else stays as it is.
 QString TerminalText(QStringView text);
 
 // TerminalText for what must stay on one line (a diagnostic, a value or a

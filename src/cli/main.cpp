@@ -5,6 +5,7 @@
 
 #include "base/FileSizeSignal.h"
 #include "base/Language.h"
+#include "base/NativePath.h"
 #include "base/Version.h"
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
@@ -62,5 +63,7 @@ int main(int argc, char *argv[])
     StandardConsole console;
     SerialLineMaker lines;
     CliContext context(console, lines);
-    return ExitCode(RunCli(QCoreApplication::arguments().mid(1), context));
+    // Paths as the system's bytes: a name that is not UTF-8 (GBK) still
+    // names its file.
+    return ExitCode(RunCli(ProgramArguments(argc, argv).mid(1), context));
 }

@@ -119,8 +119,11 @@ private Q_SLOTS:
             QVERIFY2(!ran.signalled, "ended by the signal");
             QCOMPARE(ran.code, 0);
             QVERIFY2(ran.err.contains(QStringLiteral("跟踪文件写入失败: ") + trace), qPrintable(ran.err));
+            // The same file as a read without the limit saves.
+            const QString whole = p.folder + "/whole.zlt";
+            QCOMPARE(Cli({"read", "--port", p.radio, "-o", whole}, p.environment).code, 0);
             QCOMPARE(FileBytes(read).count("\r\n"), 255);
-            QCOMPARE(Cli({"verify", "--port", p.radio, read}, p.environment).code, 0);
+            QCOMPARE(FileBytes(read), FileBytes(whole));
         });
         QTest::newRow("read -o that does not fit") << Case([](const Place &p) {
             const QString read = p.folder + "/read.zlt";

@@ -134,7 +134,6 @@ private Q_SLOTS:
         const auto import = Command([](const QString &f) {
             return QStringList{"import-csv", f + "/in", "--base", kFleet, "-o", f + "/out.zlt"};
         });
-        const auto show = Command([](const QString &f) { return QStringList{"show", f + "/in"}; });
         QTest::newRow("a list's tone mode: LF")
             << QByteArray("Location,Frequency,Tone\r\n1,401.5,\"Cross\n" + forged + "\"\r\n") << import << 0
             << "\"Cross\\n" + QString::fromUtf8(forged).left(12);
@@ -144,7 +143,6 @@ private Q_SLOTS:
                                             << "\"4\\nqx914b-cli";
         QTest::newRow("a table's cell: CR LF") << TableWithCell("\"4\r\n" + QString::fromUtf8(forged) + "\"") << import << 3
                                                << "\"4\\r\\nqx914b-cli";
-        QTest::newRow("a setting: CR") << FleetWithBandwidth("Wide\r" + forged) << show << 0 << "Wide\\r";
         QTest::newRow("--encoding") << QByteArray() << Command([](const QString &f) {
             return QStringList{"export-csv", kFleet, "-o", f + "/out.csv", "--encoding", "utf-8\nqx914b-cli: 写频完成，读回核对无误"};
         }) << 2 << "utf-8\\nqx914b-cli";

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#ifndef Q_OS_WIN
 namespace {
 
 constexpr char16_t kKeptByte = 0xDC00;  // U+DC80..U+DCFF: a byte 0x80..0xFF kept
@@ -47,6 +48,7 @@ int SequenceLength(QByteArrayView bytes, qsizetype at)
 }
 
 }  // namespace
+#endif
 
 QString PathFromNative(QByteArrayView bytes)
 {

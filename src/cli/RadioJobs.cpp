@@ -287,7 +287,7 @@ std::optional<Failure> StartTraces(const QString &path, const QList<PortTarget> 
     if (path.isEmpty())
         return std::nullopt;
     const QStringList paths = TracePaths(path, targets);
-    // Every trace is looked at before the first one is started (and emptied).
+    // Every trace is looked at before the first one is started (and replaced).
     for (const QString &tracePath : paths) {
         for (const QString &other : files)
             if (!other.isEmpty() && SameFile(tracePath, other))

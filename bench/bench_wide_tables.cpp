@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
     };
     const Shape shapes[] = {
         {"ordinary rows", Filled("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode\r\n",
-                                 ",RPT,439.125000,-,7.600000,Tone,88.5,FM\r\n", size)},
+                                 ",RPT,401.125000,+,5.000000,Tone,88.5,FM\r\n", size)},
         {"250,000 empty heading cells", "Location,Frequency" + QByteArray(250000, ',') + "\r\n"
                                             + Filled("", ",401.5\r\n", size - 250020)},
         {"heading as wide as taken", Filled("Location,Frequency" + QByteArray(kMaxCsvColumns - 2, ',') + "\r\n",

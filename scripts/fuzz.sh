@@ -50,4 +50,7 @@ fuzz() {
 bounded=no
 [ "${1:-}" = "--bounded" ] && bounded=yes
 fuzz fuzz_ConfigurationFile fuzz/corpus fuzz/configuration_file.dict 8192
-fuzz fuzz_ChannelCsv fuzz/corpus-csv fuzz/channel_csv.dict 8192
+# Channel lists may be 1 MiB: inputs up to one byte past that reach the
+# reader's size limit and the shapes that are cheap only when bounded (a
+# heading of thousands of cells, rows by the hundred thousand).
+fuzz fuzz_ChannelCsv fuzz/corpus-csv fuzz/channel_csv.dict 1048577

@@ -1,6 +1,8 @@
 #include "alignment/AlignmentCredentials.h"
 #include "alignment/AlignmentLoginTool.h"
+#include "base/FileSizeSignal.h"
 #include "base/Language.h"
+#include "base/NativePath.h"
 #include "base/ProgramSettings.h"
 #include "base/Version.h"
 #include "radio/WireTrace.h"
@@ -39,6 +41,9 @@ int RefuseSecondFile(const QStringList &files)
 
 int main(int argc, char *argv[])
 {
+    // A file size limit fails a write (the trace, a save) instead of ending
+    // the program in the middle of a radio exchange.
+    IgnoreFileSizeSignal();
     // A dealer sets the alignment login on the console, without any window.
     if (AlignmentLoginToolRequested(argc, argv)) {
         QCoreApplication tool(argc, argv);
@@ -122,7 +127,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
     QCommandLineParser parser;
     describe(parser);
-    parser.process(app);
+    // Paths as the system's bytes: a file whose name is not UTF-8 (GBK)
+    // still opens, and a trace goes to the file named.
+    parser.process(ProgramArguments(argc, argv));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return RefuseSecondFile(files);

@@ -101,10 +101,11 @@ void PtyRadio::RemoveOwnLink()
 
 bool PtyRadio::SetLogFile(const QString &path, QString *error)
 {
-    // Appended to a regular file or a new one; a FIFO is refused at once
-    // instead of waiting for a reader, and nothing is written through a
-    // symbolic link.
-    auto file = std::make_unique<OutputFile>(path, OutputMode::Append, OutputLinks::Refuse);
+    // A new file at each start, which takes the name of a regular file that
+    // is there (never written into it, so a hard link of another file stays
+    // as it was); a FIFO is refused at once instead of waiting for a reader,
+    // and nothing is written through a symbolic link.
+    auto file = std::make_unique<OutputFile>(path, OutputMode::Fresh, OutputLinks::Refuse);
     if (!file->Open()) {
         *error = QStringLiteral("%1: %2").arg(path, file->Refusal().reason);
         return false;

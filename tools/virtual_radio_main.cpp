@@ -13,6 +13,7 @@
 
 #include "FactoryImage.h"
 #include "PtyRadio.h"
+#include "base/FileSizeSignal.h"
 #include "base/OutputFile.h"
 #include "base/Version.h"
 
@@ -37,6 +38,9 @@ int Fail(const QString &message)
 
 int main(int argc, char *argv[])
 {
+    // A file size limit fails a write of the log or the image instead of
+    // ending the radio in the middle of an exchange.
+    IgnoreFileSizeSignal();
     // The answering thread must not take the termination signals: the main
     // thread waits for them below and then shuts down in order.
     sigset_t stopSignals;
@@ -60,7 +64,7 @@ int main(int argc, char *argv[])
                                         QStringLiteral("file"));
     const QCommandLineOption saveOption(QStringLiteral("save"), QStringLiteral("Where to save the memory at exit."),
                                         QStringLiteral("file"));
-    const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Append a timestamped wire log here."),
+    const QCommandLineOption logOption(QStringLiteral("log"), QStringLiteral("Write a timestamped wire log here (a new file at each start)."),
                                        QStringLiteral("file"));
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),

@@ -391,6 +391,10 @@
         <source>%1 不在频段 %2 内；--skip-out-of-band 略过这样的行</source>
         <translation>%1 is outside the band %2; --skip-out-of-band leaves such rows out</translation>
     </message>
+    <message>
+        <source>这一行有 %1 个单元格，超过 %2 个：不是信道表</source>
+        <translation>this row has %1 cells, more than %2: not a channel table</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCsvImport</name>
@@ -1106,6 +1110,10 @@
         <source>第 %1 行 (Location %2)，%3: %4</source>
         <translation>row %1 (Location %2), %3: %4</translation>
     </message>
+    <message>
+        <source>表中没有信道</source>
+        <translation>the list holds no channels</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1455,6 +1463,10 @@
     <message>
         <source>文件没有打开</source>
         <translation>the file is not open</translation>
+    </message>
+    <message>
+        <source>不能覆盖此文件（%1）。</source>
+        <translation>The file cannot be overwritten (%1).</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "base/OutputFile.h"
 
+#include "base/NativePath.h"
 #include "base/RegularFile.h"
 #include "base/SystemErrors.h"
 
@@ -70,6 +71,7 @@ OutputRefusal RefusalFor(OutputProblem problem, const QString &path, const QStri
     case OutputProblem::DanglingLink:
         reason = OutputText::tr("这是一个符号链接，它指向的 %1 不存在。").arg(Native(QFileInfo(path).symLinkTarget()));
         break;
+    case OutputProblem::NotWritable: reason = OutputText::tr("不能覆盖此文件（%1）。").arg(detail); break;
     }
     return {problem, reason};
 }
@@ -177,7 +179,7 @@ std::optional<OutputRefusal> LookAt(const QString &path, OutputLinks links, Foun
     if (path.isEmpty())
         return RefusalFor(OutputProblem::NoName, path);
     struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+    if (::lstat(NativePath(path).constData(), &status) != 0) {
         if (errno == ENOENT)
             return std::nullopt;  // a new file: the folder decides
         return OpenFailure(path, errno);
@@ -196,6 +198,11 @@ std::optional<OutputRefusal> LookAt(const QString &path, OutputLinks links, Foun
     // administrator write.
     if (!(status.st_mode & S_IWUSR))
         return RefusalFor(OutputProblem::ReadOnly, path);
+    // A file this user could not write in place is not replaced either: in
+    // a folder others may write to, that would overwrite another user's
+    // file. The administrator may write anything, and keeps that right.
+    if (::faccessat(AT_FDCWD, NativePath(path).constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return RefusalFor(OutputProblem::NotWritable, path, SystemErrorText(EACCES));
     return std::nullopt;
 }
 
@@ -203,7 +210,7 @@ std::optional<OutputRefusal> LookAt(const QString &path, OutputLinks links, Foun
 std::optional<OutputRefusal> LookAtFolder(const QString &path)
 {
     struct stat status {};
-    if (::stat(QFile::encodeName(FolderOf(path)).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+    if (::stat(NativePath(FolderOf(path)).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
         return RefusalFor(OutputProblem::NoFolder, path);
     return std::nullopt;
 }
@@ -214,7 +221,7 @@ int MakeFileBeside(const QString &path, mode_t mode, QString &made)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate = NameBeside(path);
-        const int fd = OpenRetrying(QFile::encodeName(candidate),
+        const int fd = OpenRetrying(NativePath(candidate),
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0) {
             made = candidate;
@@ -234,9 +241,7 @@ int OpenInPlaceAt(const QString &path, OutputMode mode, mode_t createMode, Outpu
 {
     int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CREAT;
     flags |= mode == OutputMode::Update ? O_RDWR : O_WRONLY;
-    if (mode == OutputMode::Append)
-        flags |= O_APPEND;
-    const int fd = OpenRetrying(QFile::encodeName(path), flags, createMode);
+    const int fd = OpenRetrying(NativePath(path), flags, createMode);
     if (fd < 0) {
         refusal = OpenFailure(path, errno);
         return -1;
@@ -338,7 +343,7 @@ std::optional<OutputRefusal> OutputRefusedAt(const QString &path, OutputMode mod
     Found found;
     if (std::optional<OutputRefusal> refused = LookAt(path, links, found))
         return refused;
-    if (mode == OutputMode::Replace || !found.exists) {
+    if (mode != OutputMode::Update || !found.exists) {
         // A file will be made in the folder: make one there and take it away again.
         if (std::optional<OutputRefusal> refused = LookAtFolder(path))
             return refused;
@@ -348,7 +353,7 @@ std::optional<OutputRefusal> OutputRefusedAt(const QString &path, OutputMode mod
         if (fd < 0)
             return RefusalFor(OutputProblem::FolderNotWritable, path, SystemErrorText(errno));
         ::close(fd);
-        ::unlink(QFile::encodeName(made).constData());
+        ::unlink(NativePath(made).constData());
 #else
         QFile probe(NameBeside(path));
         if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -359,7 +364,7 @@ std::optional<OutputRefusal> OutputRefusedAt(const QString &path, OutputMode mod
     }
     // An existing file written in place: it must open for writing.
 #ifndef Q_OS_WIN
-    const int fd = OpenRetrying(QFile::encodeName(path), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
+    const int fd = OpenRetrying(NativePath(path), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
     if (fd < 0)
         return OpenFailure(path, errno);
     struct stat status {};
@@ -399,7 +404,16 @@ bool OutputFile::Open()
     refusal_ = {};
     if (std::optional<OutputRefusal> refused = FollowLink(path_, links_, target_))
         return Refuse(*refused);
-    if (mode_ == OutputMode::Replace ? OpenReplacement() : OpenInPlace())
+    bool opened = false;
+    switch (mode_) {
+    case OutputMode::Replace: opened = OpenReplacement(); break;
+#ifndef Q_OS_WIN
+    // The new file takes the name before anything is written to it.
+    case OutputMode::Fresh: opened = OpenReplacement() && TakePlace(); break;
+#endif
+    default: opened = OpenInPlace(); break;
+    }
+    if (opened)
         return true;
     refusal_ = NamingTarget(refusal_, path_, target_);
     return false;
@@ -454,10 +468,15 @@ bool OutputFile::OpenInPlace()
     // The program's own settings file in place of a link: the link goes,
     // whatever it led to stays as it was.
     if (found.link) {
+#ifndef Q_OS_WIN
+        if (::unlink(NativePath(target_).constData()) != 0 && IsSymbolicLink(target_))
+            return Refuse(RefusalFor(OutputProblem::CannotOpen, target_, SystemErrorText(errno)));
+#else
         QFile link(target_);
         errno = 0;
         if (!link.remove() && IsSymbolicLink(target_))
             return Refuse(RefusalFor(OutputProblem::CannotOpen, target_, FileFailureText(link, errno)));
+#endif
     }
     if (!found.exists)
         if (std::optional<OutputRefusal> refused = LookAtFolder(target_))
@@ -467,14 +486,7 @@ bool OutputFile::OpenInPlace()
     const int fd = OpenInPlaceAt(target_, mode_, permissions_ ? ModeOf(*permissions_) : 0666, refused);
     if (fd < 0)
         return Refuse(refused);
-    if (mode_ == OutputMode::Truncate && ::ftruncate(fd, 0) != 0) {
-        refused = RefusalFor(OutputProblem::CannotWrite, target_, SystemErrorText(errno));
-        ::close(fd);
-        return Refuse(refused);
-    }
-    QIODevice::OpenMode openMode = mode_ == OutputMode::Update ? QIODevice::ReadWrite : QIODevice::WriteOnly;
-    if (mode_ == OutputMode::Append)
-        openMode |= QIODevice::Append;
+    const QIODevice::OpenMode openMode = mode_ == OutputMode::Update ? QIODevice::ReadWrite : QIODevice::WriteOnly;
     if (!file_.open(fd, openMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return Refuse(RefusalFor(OutputProblem::CannotOpen, target_, FileFailureText(file_, 0)));
@@ -482,9 +494,7 @@ bool OutputFile::OpenInPlace()
 #else
     file_.setFileName(target_);
     QIODevice::OpenMode openMode = mode_ == OutputMode::Update ? QIODevice::ReadWrite : QIODevice::WriteOnly;
-    if (mode_ == OutputMode::Append)
-        openMode |= QIODevice::Append;
-    if (mode_ == OutputMode::Truncate)
+    if (mode_ == OutputMode::Fresh)
         openMode |= QIODevice::Truncate;
     if (!file_.open(openMode))
         return Refuse(RefusalFor(OutputProblem::CannotOpen, target_, FileFailureText(file_, 0)));
@@ -504,7 +514,7 @@ bool OutputFile::Commit()
         return Refuse(RefusalFor(OutputProblem::CannotWrite, target_, detail));
     };
     if (file_.error() != QFileDevice::NoError)
-        return failed(FileFailureText(file_, 0));
+        return failed(FileFailureText(file_, file_.WriteErrno()));
     // What the system said when the last bytes went out (a full disk).
     errno = 0;
     if (!file_.flush())
@@ -518,7 +528,11 @@ bool OutputFile::Commit()
     file_.close();
     if (mode_ != OutputMode::Replace)
         return true;
+    return TakePlace();
+}
 
+bool OutputFile::TakePlace()
+{
     // Whatever was put at the path meanwhile is looked at again: the new
     // file never takes the place of a FIFO, a device or a folder, nor of a
     // link that is not to be replaced.
@@ -528,16 +542,30 @@ bool OutputFile::Commit()
         return Refuse(*refused);
     }
 #ifndef Q_OS_WIN
-    if (::rename(QFile::encodeName(temporaryPath_).constData(), QFile::encodeName(target_).constData()) != 0)
-        return failed(SystemErrorText(errno));
+    if (::rename(NativePath(temporaryPath_).constData(), NativePath(target_).constData()) != 0) {
+        const int error = errno;
+        Drop();
+        return Refuse(RefusalFor(OutputProblem::CannotWrite, target_, SystemErrorText(error)));
+    }
 #else
     std::error_code error;
     std::filesystem::rename(temporaryPath_.toStdWString(), target_.toStdWString(), error);
-    if (error)
-        return failed(SystemErrorText(error.default_error_condition().value()));
+    if (error) {
+        Drop();
+        return Refuse(RefusalFor(OutputProblem::CannotWrite, target_, SystemErrorText(error.default_error_condition().value())));
+    }
 #endif
     temporaryPath_.clear();
     return true;
+}
+
+qint64 OutputFile::WrittenFile::writeData(const char *data, qint64 size)
+{
+    errno = 0;
+    const qint64 written = QFile::writeData(data, size);
+    if (written < size && errno != 0)
+        writeErrno_ = errno;
+    return written;
 }
 
 void OutputFile::Drop()
@@ -545,7 +573,11 @@ void OutputFile::Drop()
     if (file_.isOpen())
         file_.close();
     if (!temporaryPath_.isEmpty()) {
+#ifndef Q_OS_WIN
+        ::unlink(NativePath(temporaryPath_).constData());
+#else
         QFile::remove(temporaryPath_);
+#endif
         temporaryPath_.clear();
     }
 }

@@ -13,10 +13,10 @@ enum class OutputMode {
     // earlier file as it was (configurations, tables, reports, images and
     // the settings files written whole).
     Replace,
-    // Emptied and written in place as the work goes on (a wire trace).
-    Truncate,
-    // Written at its end (the virtual radio's wire log).
-    Append,
+    // A new file takes the name at once and is written as the work goes on
+    // (a wire trace, the virtual radio's wire log): whatever file held the
+    // name before, and every hard link of it, stays as it was.
+    Fresh,
     // Read and written in place; the bytes not written keep what they hold
     // (the port setting file).
     Update,
@@ -53,6 +53,7 @@ enum class OutputProblem {
     CannotOpen,         // the file refused to open for writing
     CannotWrite,        // the bytes did not reach the file (a full disk, an I/O error)
     DanglingLink,       // a symbolic link that leads nowhere (OutputLinks::WriteTarget)
+    NotWritable,        // a file this user could not write in place (another user's)
 };
 
 struct OutputRefusal {
@@ -67,7 +68,8 @@ struct OutputRefusal {
 // radio, a conversion), so that work is not done for nothing. Refused: an
 // existing path that is not a regular file (a folder, a FIFO, a device, a
 // socket); a symbolic link (unless `links` replaces it); a file with the
-// read-only mark; a folder that does not exist or in which no file can be
+// read-only mark; a file that this user could not write in place (another
+// user's file in a shared folder; the administrator keeps its rights); a folder that does not exist or in which no file can be
 // made (tried by making and removing a file there, since the permissions
 // alone do not tell: /proc looks writable to root). Never waits on a FIFO.
 std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode,
@@ -118,6 +120,7 @@ private:
     bool Refuse(const OutputRefusal &refusal);
     bool OpenReplacement();
     bool OpenInPlace();
+    bool TakePlace();
     void Drop();
 
     QString path_;
@@ -125,7 +128,20 @@ private:
     OutputMode mode_;
     OutputLinks links_;
     std::optional<QFileDevice::Permissions> permissions_;
-    QFile file_;
+    // The file, which remembers why the system refused a write, so that a
+    // writer that only learns of it at Commit (a PDF painter) gets the
+    // system's reason too ("文件超出了系统允许的大小").
+    class WrittenFile : public QFile {
+    public:
+        int WriteErrno() const { return writeErrno_; }
+
+    protected:
+        qint64 writeData(const char *data, qint64 size) override;
+
+    private:
+        int writeErrno_ = 0;
+    };
+    WrittenFile file_;
     QString temporaryPath_;  // Replace: the new file beside the target
     OutputRefusal refusal_;
 };

@@ -10,10 +10,14 @@ QString ProgramSettingsFilePath()
     return SettingsFilePath(QStringLiteral("qx914b.ini"));
 }
 
+// Only regular files are read: a FIFO in the settings folder must not keep
+// the program from starting. A symbolic link counts as no file: what it
+// leads to is never opened, so nothing of another file is read, nor copied
+// into the program's own file when a setting is stored.
 QByteArrayList ProgramSettingsLines(const QString &path)
 {
     QFile file(path);
-    if (!OpenRegularFile(file))
+    if (!OpenRegularFile(file, SymbolicLinks::Refuse))
         return {};
     QByteArrayList lines = file.read(64 * 1024).split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())

@@ -1,5 +1,7 @@
 #include "base/RegularFile.h"
 
+#include "base/NativePath.h"
+
 #include <QFileInfo>
 
 #ifndef Q_OS_WIN
@@ -15,13 +17,18 @@ bool IsSymbolicLink(const QString &path)
     return QFileInfo(path).isSymLink();
 #else
     struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+    return ::lstat(NativePath(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
 #endif
 }
 
 bool PathTaken(const QString &path)
 {
+#ifdef Q_OS_WIN
     return QFileInfo::exists(path) || IsSymbolicLink(path);
+#else
+    struct stat status {};
+    return ::lstat(NativePath(path).constData(), &status) == 0;
+#endif
 }
 
 bool OpenRegularFile(QFile &file, SymbolicLinks links)
@@ -35,9 +42,15 @@ bool OpenRegularFile(QFile &file, SymbolicLinks links)
         return false;
     // Looked at first so that a device is normally not even opened; the check
     // on the open descriptor below is the one that counts.
+#ifdef Q_OS_WIN
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return false;
+#else
+    struct stat found {};
+    if (::stat(NativePath(path).constData(), &found) == 0 && !S_ISREG(found.st_mode))
+        return false;
+#endif
 
 #ifdef Q_OS_WIN
     return file.open(QIODevice::ReadOnly);
@@ -47,7 +60,7 @@ bool OpenRegularFile(QFile &file, SymbolicLinks links)
         flags |= O_NOFOLLOW;
     int fd = -1;
     do
-        fd = ::open(QFile::encodeName(path).constData(), flags);
+        fd = ::open(NativePath(path).constData(), flags);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;

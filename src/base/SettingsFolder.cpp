@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 QString SettingsFolder()
 {
@@ -18,6 +20,16 @@ QString SettingsFolder()
     const QString folder = base + QStringLiteral("/qx914b");
 #endif
     QDir().mkpath(folder);
+#ifndef Q_OS_WIN
+    // The settings are the user's alone (the alignment login among them),
+    // whatever the umask left of the folder's permissions when it was made,
+    // also by an earlier version.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                               | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    const QFileInfo info(folder);
+    if (info.isDir() && !info.isSymLink() && info.permissions() != ownerOnly)
+        QFile::setPermissions(folder, ownerOnly);
+#endif
     return folder;
 }
 

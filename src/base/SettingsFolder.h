@@ -6,7 +6,7 @@
 // alignment credentials). On Windows %APPDATA%\qx914b (the executable's
 // folder only when APPDATA is not set); elsewhere $XDG_CONFIG_HOME/qx914b, by
 // default ~/.config/qx914b: an installed program's folder is not writable by
-// its users. Created when missing.
+// its users. Created when missing, and kept for its owner alone (rwx------).
 QString SettingsFolder();
 
 // A file name inside the settings folder.

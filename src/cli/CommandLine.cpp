@@ -131,12 +131,16 @@ QString ProgramHelp()
         "is in Chinese, or in English once the window is set to English (qx914b --language en), in the window's "
         "own words; this help stays English in both, as it is also the manual page. The values of the "
         "settings are the radio's own texts in both; control characters in them are shown as \\x1b or \\u202e, "
-        "and a value echoed in a message is cut after 40 characters.\n\n"
+        "a line feed in an echoed value or path as \\n, and a value echoed in a message is cut after 40 "
+        "characters.\n\n"
         "An output file (-o, --image, --trace) is a new file or a regular file to replace, in a folder that "
         "exists and takes new files; a symbolic link to a regular file is written through (the file it leads to "
-        "is replaced, the link stays). A folder, a FIFO, a device, a socket, a file with the read-only mark, and "
-        "a link that leads nowhere or to any of these (the message names where it leads) are refused with exit "
-        "status 3 before anything is read, loaded or sent."));
+        "is replaced, the link stays), and a file is written as a new file that takes the name, so another name "
+        "of the old file (a hard link) keeps what it held. A folder, a FIFO, a device, a socket, a file with the "
+        "read-only mark, a file the user could not write in place (another user's), and a link that leads nowhere "
+        "or to any of these (the message names where it leads) are refused with exit status 3 before anything is "
+        "read, loaded or sent. File size limits (ulimit -f) count as a full disk: the exchange with a radio runs "
+        "to its end."));
     text += QStringLiteral("Commands:\n");
     for (const CommandDefinition &command : Commands())
         text += Entry(command.name, command.summary);

@@ -1,5 +1,6 @@
 #include "cli/ConfigurationFiles.h"
 
+#include "base/NativePath.h"
 #include "base/OutputFile.h"
 #include "base/RegularFile.h"
 #include "cli/Console.h"
@@ -14,6 +15,10 @@
 #include <QFileInfo>
 
 #include <cerrno>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -80,8 +85,17 @@ bool SameFile(const QString &a, const QString &b)
 {
     const QFileInfo first(a);
     const QFileInfo second(b);
+#ifndef Q_OS_WIN
+    // One file under two names (a hard link, a link, another path to the
+    // same folder) is one file: its device and number on the device say so.
+    struct stat one {};
+    struct stat other {};
+    if (::stat(NativePath(a).constData(), &one) == 0 && ::stat(NativePath(b).constData(), &other) == 0)
+        return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+#else
     if (first.exists() && second.exists())
         return first.canonicalFilePath() == second.canonicalFilePath();
+#endif
     return first.absoluteFilePath() == second.absoluteFilePath();
 }
 

@@ -37,7 +37,8 @@ std::optional<Failure> CheckOutput(const QString &output, const QStringList &inp
 Failure SaveFailure(WriteProblem problem, const QString &path, const QString &reason = {});
 Failure SaveFailure(const OutputRefusal &refusal, const QString &path);
 
-// Whether two paths name the same file, existing or not.
+// Whether two paths name the same file, existing or not: the same file
+// under another name (a hard link) counts as the same.
 bool SameFile(const QString &a, const QString &b);
 
 // Writes bytes to a new or replaced file, complete or not at all, as the

@@ -75,7 +75,8 @@ void StandardConsole::Err(const QString &line)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     EraseBoard();
-    Write(err_, ProgramName() + QStringLiteral(": ") + TerminalText(line) + QLatin1Char('\n'));
+    // A diagnostic is one line, whatever a path or a file's text in it holds.
+    Write(err_, ProgramName() + QStringLiteral(": ") + TerminalLine(line) + QLatin1Char('\n'));
     DrawBoard();
 }
 

@@ -150,11 +150,11 @@ ExitStatus Summarise(const QList<PortTarget> &targets, const QList<PortReport> &
     const bool several = targets.size() > 1;
     for (qsizetype i = 0; i < targets.size(); ++i) {
         for (const QString &line : reports.at(i).results)
-            console.Out(several ? targets.at(i).name + QLatin1Char(' ') + line : line);
+            console.Out(several ? TerminalLine(targets.at(i).name) + QLatin1Char(' ') + line : line);
         worst = Worst(worst, reports.at(i).status);
     }
     for (qsizetype i = 0; i < targets.size(); ++i)
-        console.Out(targets.at(i).Label() + QStringLiteral(": ") + reports.at(i).summary);
+        console.Out(TerminalLine(targets.at(i).Label()) + QStringLiteral(": ") + reports.at(i).summary);
     return worst;
 }
 
@@ -297,12 +297,12 @@ std::optional<Failure> StartTraces(const QString &path, const QList<PortTarget> 
     if (path.isEmpty())
         return std::nullopt;
     const QStringList paths = TracePaths(path, targets);
-    // Every trace is looked at before the first one is started (and emptied).
+    // Every trace is looked at before the first one is started (and replaced).
     for (const QString &tracePath : paths) {
         for (const QString &other : files)
             if (!other.isEmpty() && SameFile(tracePath, other))
                 return Failure{ExitStatus::Usage, JobText::tr("%1: 跟踪文件也是此命令的另一个文件").arg(tracePath)};
-        if (const std::optional<OutputRefusal> refused = OutputRefused(tracePath, OutputMode::Truncate))
+        if (const std::optional<OutputRefusal> refused = OutputRefused(tracePath, OutputMode::Fresh))
             return Failure{ExitStatus::FileProblem, JobText::tr("%1: 跟踪文件不能写入: %2").arg(tracePath, refused->reason)};
     }
     for (const QString &tracePath : paths) {

@@ -20,15 +20,26 @@ QString Hex(char16_t c, int digits)
     return QStringLiteral("%1").arg(uint(c), digits, 16, QLatin1Char('0'));
 }
 
-}  // namespace
-
-QString TerminalText(QStringView text)
+// The text with what a terminal would obey written out; with `oneLine` a
+// line feed or carriage return too (as \n and \r), so that the text cannot
+// start a line of its own.
+QString Shown(QStringView text, bool oneLine)
 {
     QString shown;
     shown.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         const char16_t u = c.unicode();
-        if (!Obeyed(u))
+        // A byte of a file name that is not UTF-8 (a GBK name), kept as
+        // U+DC80..U+DCFF: shown as the byte it is.
+        const bool keptByte = u >= 0xDC80 && u <= 0xDCFF && (i == 0 || !text.at(i - 1).isHighSurrogate());
+        if (keptByte)
+            shown += QStringLiteral("\\x") + Hex(char16_t(u - 0xDC00), 2);
+        else if (oneLine && u == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (oneLine && u == u'\r')
+            shown += QStringLiteral("\\r");
+        else if (!Obeyed(u))
             shown += c;
         else if (u <= 0x7F)
             shown += QStringLiteral("\\x") + Hex(u, 2);
@@ -38,15 +49,27 @@ QString TerminalText(QStringView text)
     return shown;
 }
 
+}  // namespace
+
+QString TerminalText(QStringView text)
+{
+    return Shown(text, false);
+}
+
+QString TerminalLine(QStringView text)
+{
+    return Shown(text, true);
+}
+
 QString EchoedValue(QStringView value)
 {
     if (value.size() <= kEchoedLength)
-        return TerminalText(value);
+        return TerminalLine(value);
     // Never between the two halves of a character outside the BMP.
     qsizetype cut = kEchoedLength;
     if (value.at(cut - 1).isHighSurrogate())
         --cut;
-    return TerminalText(value.first(cut)) + QStringLiteral("…");
+    return TerminalLine(value.first(cut)) + QStringLiteral("…");
 }
 
 QString TerminalJson(QStringView json)

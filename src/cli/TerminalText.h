@@ -14,11 +14,18 @@ struct Difference;
 // The text with every control character (C0 except the line feed, DEL and
 // C1) and every bidirectional override or isolate (U+202A..U+202E,
 // U+2066..U+2069) written out visibly: "\x1b", "\x07", "\x00", "\u009b",
-// "\u202e". Everything else stays as it is.
+// "\u202e"; a byte of a file name that is not UTF-8 (see NativePath.h) as
+// that byte: "\xd6". Everything else stays as it is.
 QString TerminalText(QStringView text);
 
+// TerminalText for what must stay on one line (a diagnostic, a value or a
+// path echoed in one): a line feed and a carriage return are written out as
+// "\n" and "\r" too, so nothing a file or a path holds can start a line
+// that looks like the program's own ("qx914b-cli: 写频完成").
+QString TerminalLine(QStringView text);
+
 // A value from a file or a radio as a message or a listing echoes it: made
-// visible as TerminalText does, and when it is longer than kEchoedLength
+// visible as TerminalLine does (a line feed shows as "\n"), and when it is longer than kEchoedLength
 // characters, its first kEchoedLength followed by "…".
 inline constexpr qsizetype kEchoedLength = 40;
 QString EchoedValue(QStringView value);

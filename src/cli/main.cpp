@@ -3,7 +3,9 @@
 // the arguments to the commands; see CommandLine.cpp for the dispatch and
 // the help.
 
+#include "base/FileSizeSignal.h"
 #include "base/Language.h"
+#include "base/NativePath.h"
 #include "base/Version.h"
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
@@ -33,6 +35,8 @@ void QtMessages(QtMsgType type, const QMessageLogContext &context, const QString
 
 int main(int argc, char *argv[])
 {
+    // A file size limit fails a write instead of ending a radio exchange.
+    IgnoreFileSizeSignal();
     qtHandler = qInstallMessageHandler(QtMessages);
     // The report is painted with fonts, which need QtGui's application; it
     // runs on the offscreen platform, so no display is needed. Everything
@@ -59,5 +63,7 @@ int main(int argc, char *argv[])
     StandardConsole console;
     SerialLineMaker lines;
     CliContext context(console, lines);
-    return ExitCode(RunCli(QCoreApplication::arguments().mid(1), context));
+    // Paths as the system's bytes: a name that is not UTF-8 (GBK) still
+    // names its file.
+    return ExitCode(RunCli(ProgramArguments(argc, argv).mid(1), context));
 }

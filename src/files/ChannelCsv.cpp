@@ -47,6 +47,21 @@ bool FormulaLead(QChar c)
     return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r' || c == u'\'';
 }
 
+// Whether a spreadsheet would take the text as a formula: its first
+// character that a spreadsheet keeps is a formula lead. Control characters
+// in front (a NUL, a line feed) are dropped by a spreadsheet, so a cell
+// "\0=1+1" is computed as "=1+1".
+bool NeedsGuard(QStringView text)
+{
+    for (const QChar c : text) {
+        if (FormulaLead(c))
+            return true;
+        if (c.category() != QChar::Other_Control)
+            return false;
+    }
+    return false;
+}
+
 std::optional<QString> Decoded(QStringConverter::Encoding encoding, QByteArrayView bytes)
 {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
@@ -174,13 +189,17 @@ struct CsvReader {
         return false;
     }
 
-    // One record's cells; a fault when a quote is left open or stray text
-    // follows a closing quote.
+    // One record's cells; a fault when a quote is left open, stray text
+    // follows a closing quote or the record has more than kMaxCsvColumns
+    // cells (counted to the record's end, but not kept).
     std::optional<CsvFault> ReadRecord(QList<QString> &cells)
     {
-        cells.clear();
+        // A new list for every record: a cleared one would keep (and, while
+        // the last record still shares it, copy) room for the widest record.
+        cells = QList<QString>();
+        qsizetype count = 0;
         for (;;) {
-            const int column = int(cells.size()) + 1;
+            const int column = int(std::min<qsizetype>(count, kMaxCsvColumns)) + 1;
             QString cell;
             if (!AtEnd() && Peek() == QLatin1Char('"')) {
                 ++at;
@@ -217,12 +236,17 @@ struct CsvReader {
                     ++at;
                 }
             }
-            cells << DecimalPoint(CellText(cell.trimmed()), separator);
+            if (++count <= kMaxCsvColumns)
+                cells << DecimalPoint(CellText(cell.trimmed()), separator);
             if (!AtEnd() && Peek() == separator) {
                 ++at;
                 continue;
             }
             TakeLineEnd();
+            if (count > kMaxCsvColumns) {
+                cells = QList<QString>();
+                return CsvFault{row, 0, CsvText::tr("这一行有 %1 个单元格，超过 %2 个：不是信道表").arg(count).arg(kMaxCsvColumns)};
+            }
             return std::nullopt;
         }
     }
@@ -271,12 +295,12 @@ std::optional<CsvFault> CheckYesNo(int row, int column, const QString &cell, boo
 
 QString SpreadsheetCell(const QString &text)
 {
-    return !text.isEmpty() && FormulaLead(text.front()) ? QLatin1Char('\'') + text : text;
+    return NeedsGuard(text) ? QLatin1Char('\'') + text : text;
 }
 
 QString CellText(const QString &cell)
 {
-    return cell.size() >= 2 && cell.front() == u'\'' && FormulaLead(cell.at(1)) ? cell.sliced(1) : cell;
+    return cell.size() >= 2 && cell.front() == u'\'' && NeedsGuard(QStringView(cell).sliced(1)) ? cell.sliced(1) : cell;
 }
 
 const CsvRow &ChannelCsvHeader()

@@ -20,15 +20,19 @@ class RadioConfiguration;
 // cells hold what the channel list shows, without its padding: frequencies in
 // the form "000.00000", tones and flags as stored; the scan column holds
 // "Yes" or "No" for CH01..CH15 and nothing after. A cell that a spreadsheet
-// would take as a formula (one that begins with "=", "+", "-", "@", a tab or
-// a carriage return) is written with an apostrophe in front, and so is one
-// that begins with an apostrophe; the reader takes that one apostrophe off
-// again.
+// would take as a formula (one whose first character that a spreadsheet
+// keeps is "=", "+", "-", "@", a tab or a carriage return; control
+// characters in front are dropped) is written with an apostrophe in front,
+// and so is one that begins with an apostrophe; the reader takes that one
+// apostrophe off again.
 
 inline constexpr int kCsvColumnCount = 8;
 inline constexpr int kCsvChannelRows = 32;
 // A channel table is a few kilobytes; anything far larger is not one.
 inline constexpr qsizetype kMaxCsvBytes = 64 * 1024;
+// The most cells a row of a table or list may have: the layouts in use have
+// some tens of columns; a row with more is refused at once, with its count.
+inline constexpr int kMaxCsvColumns = 256;
 
 // Columns, counted from 1 as a spreadsheet counts them.
 enum CsvColumn : int {
@@ -45,8 +49,9 @@ enum CsvColumn : int {
 using CsvRow = std::array<QString, kCsvColumnCount>;
 
 // A cell's text as the table holds it: with an apostrophe in front when it
-// begins with "=", "+", "-", "@", a tab or a carriage return (a spreadsheet
-// would take it as a formula, "=cmd|' /C ...") or with an apostrophe itself.
+// begins with "=", "+", "-", "@", a tab or a carriage return, also after
+// control characters that a spreadsheet drops ("\0=1+1"; a spreadsheet
+// would take it as a formula, "=cmd|' /C ..."), or with an apostrophe itself.
 QString SpreadsheetCell(const QString &text);
 // The text of a cell as the table holds it: SpreadsheetCell undone, exactly
 // one such apostrophe taken off. Any other cell is its own text.
@@ -137,8 +142,9 @@ std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells);
 // without judging the heading or the rows. A blank line, or one of empty
 // cells only, is a record without cells; record i is row i + 1 as a
 // spreadsheet counts (a quoted cell that spans lines aside). Bytes beyond
-// `limit`, bytes in none of those encodings and a malformed record give a
-// fault instead, a record's at its row. With `maxRecords` not negative,
+// `limit`, bytes in none of those encodings, a malformed record and one of
+// more than kMaxCsvColumns cells give a fault instead, a record's at its
+// row. The work for a record is in proportion to the record. With `maxRecords` not negative,
 // reading stops after that many records.
 struct CsvRecords {
     std::optional<QList<QStringList>> records;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdlib>
@@ -131,11 +132,18 @@ public:
     void Add(GenericNoteKind kind, int location, const QString &value = {})
     {
         GenericNote &note = notes_[int(kind)];
+        Seen &seen = seen_[int(kind)];
         note.kind = kind;
-        if (!value.isNull() && !note.values.contains(value))
+        // Each value and Location once, found in constant time however
+        // many rows a list has.
+        if (!value.isNull() && !seen.values.contains(value)) {
+            seen.values.insert(value);
             note.values << value;
-        if (!note.locations.contains(location))
+        }
+        if (!seen.locations.contains(location)) {
+            seen.locations.insert(location);
             note.locations << location;
+        }
     }
     // A note about the list as a whole, without Locations.
     void Say(GenericNoteKind kind) { notes_[int(kind)].kind = kind; }
@@ -153,7 +161,12 @@ public:
     }
 
 private:
+    struct Seen {
+        QSet<QString> values;
+        QSet<int> locations;
+    };
     QMap<int, GenericNote> notes_;
+    QHash<int, Seen> seen_;
 };
 
 class RowPlanner {
@@ -392,7 +405,9 @@ const QStringList &GenericCsvHeader()
 
 int GenericCsvList::ColumnNumber(const QString &column) const
 {
-    return int(columns.indexOf(column)) + 1;
+    if (numbers.isEmpty())
+        return int(columns.indexOf(column)) + 1;
+    return numbers.value(column);
 }
 
 QString GenericCsvList::Cell(int row, const QString &column) const
@@ -424,6 +439,8 @@ GenericCsvParse ParseGenericCsv(QByteArrayView bytes)
     GenericCsvList list;
     list.columns = read.records->takeFirst();
     list.rows = std::move(*read.records);
+    for (int i = 0; i < list.columns.size(); ++i)
+        list.numbers.insert(list.columns.at(i), list.numbers.value(list.columns.at(i), i + 1));
     for (const QString &column : {kLocation, kFrequency})
         if (!list.Has(column))
             return {std::nullopt, CsvFault{1, 0, GenericText::tr("标题行中没有 %1 列").arg(column)}};

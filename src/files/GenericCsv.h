@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,10 @@ const QStringList &GenericCsvHeader();
 struct GenericCsvList {
     QStringList columns;
     QList<QStringList> rows;  // row i is the file's row i + 2
+    // Each heading's column number (the first column of that heading), made
+    // once with the columns, so that finding a row's cell costs the same
+    // however wide the heading is.
+    QHash<QString, int> numbers;
 
     // The column's number counted from 1, or 0 when the list lacks it.
     int ColumnNumber(const QString &column) const;

@@ -11,8 +11,8 @@
 
 namespace {
 
-// What the import says comes in the language the program shows.
-struct ImportText {
+// What is said about a list comes in the language the program shows.
+struct GenericCsvImportText {
     Q_DECLARE_TR_FUNCTIONS(GenericCsvImport)
 };
 
@@ -98,7 +98,7 @@ QString GenericChangeText(const GenericChange &change, const std::function<QStri
         return FieldChangeText(change.change, shown);
     FieldChange inList = change.change;
     inList.given = change.given;
-    return ImportText::tr("第 %1 行 (Location %2)，%3: %4")
+    return GenericCsvImportText::tr("第 %1 行 (Location %2)，%3: %4")
         .arg(change.row)
         .arg(change.location)
         .arg(change.column, StoredAsText(inList, shown));
@@ -113,6 +113,13 @@ GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvLi
     if (plan.fault) {
         result.fault = plan.fault;
         result.tooManyRows = plan.tooManyRows;
+        return result;
+    }
+    // A list without a single channel row (a heading alone, blank lines,
+    // rows without a frequency) is no list of an empty radio: taken, it
+    // would empty every channel, and a write would empty the radio.
+    if (plan.channels.isEmpty()) {
+        result.fault = CsvFault{0, 0, GenericCsvImportText::tr("表中没有信道")};
         return result;
     }
     result.notes = plan.notes;

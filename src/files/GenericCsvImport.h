@@ -43,7 +43,8 @@ QString GenericChangeText(const GenericChange &change, const std::function<QStri
 // rows as PlanGenericList places them and are empty where the list has none,
 // so the radio holds exactly the list; a channel filled from the list keeps the
 // base's busy lock and SHIFT when it is used in the base, and "No " for both
-// otherwise. The test channels and every setting stay the base's, except
+// otherwise. A list without a single row with a frequency is refused
+// ("表中没有信道"): it would empty every channel. The test channels and every setting stay the base's, except
 // the bandwidth when every row's Mode agrees, and the scan list, which
 // follows Skip while channel scan is on. The session's view is normal again
 // afterwards. `changes`, when given, gets every field the editor stored

@@ -26,7 +26,7 @@ WireTrace::~WireTrace()
 bool WireTrace::Start(const QString &path, QString *error)
 {
     Stop();
-    auto output = std::make_unique<OutputFile>(path, OutputMode::Truncate);
+    auto output = std::make_unique<OutputFile>(path, OutputMode::Fresh);
     if (!output->Open()) {
         if (error)
             *error = output->Refusal().reason;

@@ -39,9 +39,10 @@ public:
     WireTrace(const WireTrace &) = delete;
     WireTrace &operator=(const WireTrace &) = delete;
 
-    // Starts writing to `path`, replacing what the file held. Only a regular
-    // file or a new one is written: a FIFO, a device or a symbolic link at
-    // the path is refused at once, without waiting. False, with the reason
+    // Starts writing to `path`: a new file takes its name (a regular file
+    // there is replaced, never written into, so another name of that file,
+    // a hard link, keeps what it holds). A FIFO, a device or a symbolic link
+    // at the path is refused at once, without waiting. False, with the reason
     // in `error`, when the file cannot be written; the trace then stays off.
     bool Start(const QString &path, QString *error = nullptr);
     // Writes out what is pending and turns the trace off.

@@ -2,7 +2,9 @@
 // writes, and that nothing but a regular file is read.
 
 #include "base/Language.h"
+#include "base/SettingsFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -137,6 +139,76 @@ private Q_SLOTS:
         QVERIFY(StoreLanguage(Language::English, link));
         QVERIFY(!QFileInfo(link).isSymLink());
         QCOMPARE(Read(target), QByteArray("untouched\n"));
+    }
+
+    // A qx914b.ini that is a symbolic link counts as no file: its target, a
+    // secret of the user's, is never read, so none of its lines reaches the
+    // program's own file that replaces the link, and it stays as it was.
+    void linkedSettingsFile_data()
+    {
+        QTest::addColumn<QString>("target");  // relative to the test's folder
+        QTest::newRow("a secret file") << "secret";
+        QTest::newRow("a secret file elsewhere") << "elsewhere/secret";
+        QTest::newRow("a dangling link") << "nowhere";
+        QTest::newRow("a link to a link") << "again";
+    }
+    void linkedSettingsFile()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+        const QByteArray secret = "Language=en\nPassword=hunter2\n";
+        for (const char *name : {"secret", "elsewhere/secret"}) {
+            Write(dir.filePath(QString::fromLatin1(name)), secret);
+            QCOMPARE(::chmod(QFile::encodeName(dir.filePath(QString::fromLatin1(name))).constData(), 0600), 0);
+        }
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("secret")), dir.filePath(QStringLiteral("again"))));
+        const QString path = dir.filePath(QStringLiteral("qx914b.ini"));
+        QVERIFY(QFile::link(dir.filePath(target), path));
+
+        // The secret says English; the link is no file, so Chinese.
+        QCOMPARE(StoredLanguage(path), Language::Chinese);
+        QVERIFY(StoreLanguage(Language::Chinese, path));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(Read(path), QByteArray("Language=zh\n"));
+        for (const char *name : {"secret", "elsewhere/secret"})
+            QCOMPARE(Read(dir.filePath(QString::fromLatin1(name))), secret);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
+    }
+
+    // The settings folder is its owner's alone, whatever the umask, when it
+    // is made and when an earlier run made it open to others.
+    void settingsFolderIsPrivate_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("before");  // -1: no folder yet
+        QTest::newRow("umask 022") << 0022 << -1;
+        QTest::newRow("umask 000") << 0000 << -1;
+        QTest::newRow("umask 077") << 0077 << -1;
+        QTest::newRow("umask 277") << 0277 << -1;
+        QTest::newRow("made open to others") << 0022 << 0755;
+        QTest::newRow("made writable by all") << 0000 << 0777;
+    }
+    void settingsFolderIsPrivate()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, before);
+        QTemporaryDir dir;
+        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+        const QString folder = dir.filePath(QStringLiteral("qx914b"));
+        if (before >= 0) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("qx914b")));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(before)), 0);
+        }
+        const mode_t old = ::umask(mode_t(mask));
+        const QString made = SettingsFolder();
+        ::umask(old);
+        qputenv("XDG_CONFIG_HOME", previous);
+        QCOMPARE(made, folder);
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), 0700);
     }
 #endif
 

@@ -480,6 +480,19 @@ private Q_SLOTS:
         QTest::newRow("carriage return") << "\r=1" << "'\r=1";
         QTest::newRow("an apostrophe of its own") << "'=1" << "''=1";
         QTest::newRow("an apostrophe before text") << "'x" << "''x";
+        // A spreadsheet drops control characters in front and computes
+        // what follows: the guard looks past them.
+        QTest::newRow("NUL before =") << QString::fromLatin1("\0=1+1", 5) << QString::fromLatin1("'\0=1+1", 6);
+        QTest::newRow("line feed before +") << "\n+41" << "'\n+41";
+        QTest::newRow("BEL before -") << "\a-2+3" << "'\a-2+3";
+        QTest::newRow("ESC before @") << "\x1b@SUM(A1)" << "'\x1b@SUM(A1)";
+        QTest::newRow("several controls before =") << QString::fromLatin1("\0\x01\x1f=1", 5)
+                                                    << QString::fromLatin1("'\0\x01\x1f=1", 6);
+        QTest::newRow("DEL before =") << "\x7f=1" << "'\x7f=1";
+        QTest::newRow("C1 control before =") << QStringLiteral("\u0085=1") << QStringLiteral("'\u0085=1");
+        QTest::newRow("NUL before an apostrophe") << QString::fromLatin1("\0'x", 3) << QString::fromLatin1("'\0'x", 4);
+        QTest::newRow("NUL before text") << QString::fromLatin1("\0x=1", 4) << QString::fromLatin1("\0x=1", 4);
+        QTest::newRow("NUL alone") << QString::fromLatin1("\0", 1) << QString::fromLatin1("\0", 1);
         QTest::newRow("formula sign later") << "1=1" << "1=1";
         QTest::newRow("frequency") << "400.12500" << "400.12500";
         QTest::newRow("empty") << "" << "";

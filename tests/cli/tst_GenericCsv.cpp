@@ -657,6 +657,93 @@ private Q_SLOTS:
         QCOMPARE(FileBytes(out), FileBytes(base));
     }
 
+    // A list without a single channel row is refused, with or without
+    // --skip-extra, and nothing is written: taken, it would empty every
+    // channel and a write would empty the radio.
+    void emptyLists_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("skipExtra");
+        const QList<std::pair<const char *, QByteArray>> lists = {
+            {"a heading alone", List({kHead})},
+            {"a heading without a line end", kHead.toUtf8()},
+            {"blank lines", List({kHead, "", "", ""})},
+            {"commas only", List({kHead, ",,,,,,,,,,,,,,", ",,,"})},
+            {"empty quoted cells", List({kHead, "\"\",\"\",\"\"", "\"\""})},
+            {"rows without a frequency", List({kHead, "1,,,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,",
+                                               "2,,0,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,,"})},
+        };
+        for (const auto &[name, list] : lists)
+            for (const bool skipExtra : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(name, skipExtra ? " --skip-extra" : ""))) << list << skipExtra;
+    }
+    void emptyLists()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(bool, skipExtra);
+        NoLines lines;
+        QTemporaryDir folder;
+        const QString table = folder.filePath("empty.csv");
+        const QString out = folder.filePath("out.zlt");
+        QVERIFY(WriteFileBytes(table, list));
+        QStringList arguments{"import-csv", table, "--base", Fixture(kFleet), "-o", out};
+        if (skipExtra)
+            arguments << "--skip-extra";
+        const CliRun run = RunProgram(arguments, lines);
+        QCOMPARE(run.Code(), 3);
+        QCOMPARE(run.err, (QStringList{table + ": 表中没有信道", "没有写入任何文件。"}));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    // A heading or a row far wider than any layout is refused at once with
+    // its count; one just within the bound is read. Rows after a wide
+    // heading cost what they hold, not what the heading holds.
+    void wideLists_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QString>("fault");  // empty: the list is read
+        const QByteArray head = "Location,Frequency";
+        QTest::newRow("250,000 empty cells in the heading")
+            << QByteArray(head + QByteArray(250000, ',') + "\r\n1,401.5\r\n") << "第 1 行: 这一行有 250002 个单元格，超过 256 个：不是信道表";
+        QTest::newRow("one cell too many") << QByteArray(head + QByteArray(255, ',') + "\r\n1,401.5\r\n")
+                                           << "第 1 行: 这一行有 257 个单元格，超过 256 个：不是信道表";
+        QTest::newRow("a wide row") << QByteArray(head + "\r\n1,401.5" + QByteArray(100000, ',') + "\r\n")
+                                    << "第 2 行: 这一行有 100002 个单元格，超过 256 个：不是信道表";
+        QTest::newRow("quoted cells past the bound") << QByteArray(head + QByteArray(",\"\"").repeated(300) + "\r\n")
+                                                     << "第 1 行: 这一行有 302 个单元格，超过 256 个：不是信道表";
+        QTest::newRow("as wide as may be") << QByteArray(head + QByteArray(254, ',') + "\r\n1,401.5\r\n") << "";
+    }
+    void wideLists()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QString, fault);
+        const GenericCsvParse parsed = ParseGenericCsv(list);
+        QCOMPARE(parsed.list.has_value(), fault.isEmpty());
+        if (!parsed.list) {
+            QCOMPARE(GenericFaultText({}, parsed.fault), fault);
+            return;
+        }
+        QCOMPARE(parsed.list->columns.size(), 256);
+        QCOMPARE(parsed.list->Cell(0, "Frequency"), QStringLiteral("401.5"));
+    }
+
+    void rowsAfterAWideHeadingStayNarrow()
+    {
+        QByteArray list = "Location,Frequency" + QByteArray(254, ',') + "\r\n";
+        for (int row = 0; row < 2000; ++row)
+            list += QByteArray::number(row) + ",\r\n";
+        const GenericCsvParse parsed = ParseGenericCsv(list);
+        QVERIFY(parsed.list);
+        QCOMPARE(parsed.list->rows.size(), 2000);
+        for (const QStringList &row : parsed.list->rows)
+            QVERIFY2(row.capacity() < 16, qPrintable(QString::number(row.capacity())));
+        // And the notes of many rows without a frequency name each once.
+        Opened fleet(kFleet);
+        const GenericImport imported = ImportGenericCsv(fleet.session, *parsed.list, false);
+        QVERIFY(imported.fault);
+        QCOMPARE(GenericFaultText(*parsed.list, *imported.fault), QStringLiteral("表中没有信道"));
+    }
+
     // On the command line: each note is one line on standard error after
     // the list's name; a refusal writes nothing, and so does --strict with
     // a value stored otherwise; a wrong --format, an encoding for the

@@ -1,12 +1,16 @@
 // Every writer of the programs against everything that may already sit at
 // the path it is given: a regular file, a read-only file, symbolic links (to
-// a file, to a read-only file, to a FIFO, dangling), a FIFO, a device, a
-// folder, and a folder in which no file can be made. A regular file is
-// written; a link to a regular file is written through for the user's files
-// (the file it leads to is replaced, the link stays a link) and replaced by
-// a file of the program's own for its settings files; everything else is
-// refused with a reason naming what is there, the FIFO and the device stay
-// what they were, nothing waits, and no stray file is left.
+// a file, to a read-only file, to a FIFO, dangling), a hard link of another
+// file, a FIFO, a device, a folder, and a folder in which no file can be
+// made. A regular file is written, always as a new file that takes the name,
+// so another name of the old file keeps what it held; a link to a regular
+// file is written through for the user's files (the file it leads to is
+// replaced, the link stays a link) and replaced by a file of the program's
+// own for its settings files; everything else is refused with a reason
+// naming what is there, the FIFO and the device stay what they were, nothing
+// waits, and no stray file is left. A file under two names is one file to
+// the commands that refuse an output that is one of their inputs, and
+// another user's file that this user could not write is never replaced.
 
 #include "CliTestSupport.h"
 #include "alignment/AlignmentCredentials.h"
@@ -51,6 +55,9 @@ struct Writer {
     bool writesHere = true;
     // The user's files: a link to a regular file is written through.
     bool followsLinks = true;
+    // Written in place, its bytes beyond the port number kept (the port
+    // setting file, in the settings folder that is the user's alone).
+    bool inPlace = false;
 };
 
 // A command of the command-line program on the given lines; refused means
@@ -151,7 +158,7 @@ QList<std::pair<QString, Writer>> Writers()
                                    },
                                    true, true, false}});
     writers.append({"Zelto.dat", {[](const QString &path) { return Outcome{PortSettingFile(path).Store(3), QString()}; },
-                                  true, true, false}});
+                                  true, true, false, true}});
     writers.append({"virtual radio --save", {[](const QString &path) { return VirtualRadio("--save", path); }, false,
                                              true, false}});
     writers.append({"virtual radio --log", {[](const QString &path) { return VirtualRadio("--log", path); }, false,
@@ -196,12 +203,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<Writer>("writer");
         QTest::addColumn<QString>("kind");
-        const QStringList kinds = {"regular file",  "read-only file", "link to a file", "link to a read-only file",
-                                   "link to a FIFO", "dangling link", "FIFO",           "device",
-                                   "folder",         "folder that cannot be written"};
+        const QStringList kinds = {"regular file",   "read-only file", "link to a file", "link to a read-only file",
+                                   "link to a FIFO", "dangling link",  "hard link of another file",
+                                   "FIFO",           "device",         "folder",         "folder that cannot be written"};
         for (const auto &[name, writer] : Writers())
             for (const QString &kind : kinds)
-                QTest::newRow(qPrintable(name + " / " + kind)) << writer << kind;
+                if (!(writer.inPlace && kind == "hard link of another file"))
+                    QTest::newRow(qPrintable(name + " / " + kind)) << writer << kind;
     }
     void everyWriter()
     {
@@ -236,6 +244,9 @@ private Q_SLOTS:
         } else if (kind == "dangling link") {
             QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), path));
             reason = QDir::toNativeSeparators(dir.filePath(QStringLiteral("nowhere")));
+        } else if (kind == "hard link of another file") {
+            QVERIFY(WriteFileBytes(target, kOld));
+            QCOMPARE(::link(QFile::encodeName(target).constData(), native.constData()), 0);
         } else if (kind == "FIFO") {
             QCOMPARE(::mkfifo(native.constData(), 0600), 0);
             reason = "FIFO";
@@ -266,8 +277,9 @@ private Q_SLOTS:
         }
 
         const bool link = kind.startsWith("link") || kind == "dangling link";
+        const bool hardLink = kind == "hard link of another file";
         const bool throughLink = writer.followsLinks && kind == "link to a file";
-        const bool taken = kind == "regular file" || (writer.settings && link) || throughLink;
+        const bool taken = kind == "regular file" || hardLink || (writer.settings && link) || throughLink;
         QCOMPARE(outcome.ok, taken);
         if (taken && writer.writesHere) {
             // The file itself, or where its link leads; the link stays.
@@ -296,7 +308,8 @@ private Q_SLOTS:
                 QCOMPARE(FileBytes(written), kOld);
         }
         // Where a link leads is written only through a link that is followed,
-        // and nothing is made where a dangling one leads.
+        // and nothing is made where a dangling one leads; the other name of
+        // a hard-linked file keeps its bytes.
         if (link && !(throughLink && taken && writer.writesHere)) {
             const Status after = StatusOf(target);
             QCOMPARE(after.exists, targetBefore.exists);
@@ -304,6 +317,8 @@ private Q_SLOTS:
             if (S_ISREG(targetBefore.mode))
                 QCOMPARE(FileBytes(target), kOld);
         }
+        if (hardLink)
+            QCOMPARE(FileBytes(target), kOld);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
         if (kind == "folder")
             QVERIFY(Entries(path).isEmpty());
@@ -344,6 +359,126 @@ private Q_SLOTS:
         if (!outcome.message.isNull())
             QVERIFY2(outcome.message.contains(QStringLiteral("写入失败")), qPrintable(outcome.message));
         QCOMPARE(FileBytes(path), kOld);
+        QCOMPARE(Entries(dir.path()), entries);
+    }
+
+    // An output that is one of the command's inputs under another name (a
+    // hard link) is refused as the input itself is, before anything is
+    // read, sent or written.
+    void sameFileUnderAnotherName_data()
+    {
+        QTest::addColumn<QStringList>("arguments");  // "IN.zlt", "IN.csv", "OUT" and "LINK" stand for the files
+        QTest::addColumn<QString>("linked");         // the file LINK is another name of
+        QTest::addColumn<QString>("reason");
+        const QString output = QStringLiteral("输出文件也是此命令的输入文件");
+        const QString trace = QStringLiteral("跟踪文件也是此命令的另一个文件");
+        QTest::newRow("import-csv -o: the base") << QStringList{"import-csv", "IN.csv", "--base", "IN.zlt", "-o", "LINK"}
+                                                 << "IN.zlt" << output;
+        QTest::newRow("import-csv -o: the table") << QStringList{"import-csv", "IN.csv", "--base", "IN.zlt", "-o", "LINK"}
+                                                  << "IN.csv" << output;
+        QTest::newRow("read --image: -o") << QStringList{"read", "--port", "COM1", "-o", "OUT", "--image", "LINK"} << "OUT"
+                                          << QStringLiteral("内存映像和配置文件是同一个文件");
+        QTest::newRow("verify --trace: the file") << QStringList{"verify", "--port", "COM1", "--trace", "LINK", "IN.zlt"}
+                                                  << "IN.zlt" << trace;
+        QTest::newRow("write --trace: the file") << QStringList{"write", "--port", "COM1", "--trace", "LINK", "IN.zlt"}
+                                                 << "IN.zlt" << trace;
+        QTest::newRow("read --trace: -o") << QStringList{"read", "--port", "COM1", "-o", "OUT", "--trace", "LINK"} << "OUT"
+                                          << trace;
+    }
+    void sameFileUnderAnotherName()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, linked);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const auto file = [&](const QString &name) { return dir.filePath(name); };
+        QVERIFY(WriteFileBytes(file("IN.zlt"), FileBytes(kFleet)));
+        NoLines none;
+        QCOMPARE(RunProgram({"export-csv", kFleet, "-o", file("IN.csv")}, none).Code(), 0);
+        QVERIFY(WriteFileBytes(file("OUT"), kOld));
+        const QByteArray before = FileBytes(file(linked));
+        QCOMPARE(::link(QFile::encodeName(file(linked)).constData(), QFile::encodeName(file("LINK")).constData()), 0);
+        for (QString &argument : arguments)
+            if (QStringList{"IN.zlt", "IN.csv", "OUT", "LINK"}.contains(argument))
+                argument = file(argument);
+
+        SilentLines lines;
+        const CliRun run = RunProgram(arguments, lines);
+        QCOMPARE(run.Code(), 2);
+        QCOMPARE(lines.made.load(), 0);
+        QVERIFY2(run.err.join('\n').contains(reason), qPrintable(run.err.join('\n')));
+        QCOMPARE(FileBytes(file(linked)), before);
+        QCOMPARE(FileBytes(file("LINK")), before);
+    }
+
+    // In a folder that a group may write to, a writer run by one member
+    // never replaces another user's file that it could not write in place
+    // (the reason says 没有权限), and leaves nothing beside it; its own file
+    // there it replaces. The administrator keeps its rights. Run as the
+    // unprivileged user nobody, which needs root to become.
+    void anotherUsersFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");  // "OUT" stands for the file, "IN.csv" for a table
+        QTest::addColumn<QString>("runner");         // "nobody" or "root"
+        QTest::addColumn<QString>("owner");          // of the file at OUT
+        QTest::addColumn<bool>("replaced");
+        const QStringList report{"report", kFleet, "-o", "OUT"};
+        QTest::newRow("report -o") << report << "nobody" << "root" << false;
+        QTest::newRow("export-csv -o") << QStringList{"export-csv", kFleet, "-o", "OUT"} << "nobody" << "root" << false;
+        QTest::newRow("import-csv -o") << QStringList{"import-csv", "IN.csv", "--base", kFleet, "-o", "OUT"} << "nobody"
+                                       << "root" << false;
+        QTest::newRow("verify --trace") << QStringList{"verify", "--port", "COM1", "--trace", "OUT", kFleet} << "nobody"
+                                        << "root" << false;
+        QTest::newRow("report -o: the user's own file") << report << "nobody" << "nobody" << true;
+        QTest::newRow("report -o: the administrator") << report << "root" << "nobody" << true;
+    }
+    void anotherUsersFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, runner);
+        QFETCH(QString, owner);
+        QFETCH(bool, replaced);
+        if (::geteuid() != 0)
+            QSKIP("acting as another user needs root (CI runs as root)");
+        const uid_t nobody = 65534;
+        QTemporaryDir dir;
+        const auto native = [&](const QString &name) { return QFile::encodeName(dir.filePath(name)); };
+        // The folder: root's, writable by the group nobody is in.
+        QCOMPARE(::chown(QFile::encodeName(dir.path()).constData(), 0, nobody), 0);
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0770), 0);
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QVERIFY(WriteFileBytes(out, kOld));
+        QCOMPARE(::chmod(native("out").constData(), 0644), 0);
+        if (owner == "nobody")
+            QCOMPARE(::chown(native("out").constData(), nobody, nobody), 0);
+        NoLines none;
+        QCOMPARE(RunProgram({"export-csv", kFleet, "-o", dir.filePath("in.csv")}, none).Code(), 0);
+        QCOMPARE(::chmod(native("in.csv").constData(), 0644), 0);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("config")));
+        QCOMPARE(::chown(native("config").constData(), nobody, nobody), 0);
+        for (QString &argument : arguments)
+            argument = argument == "OUT" ? out : argument == "IN.csv" ? dir.filePath("in.csv") : argument;
+        const QStringList entries = Entries(dir.path());
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        environment.insert("QX914B_COM1", dir.filePath("no-radio"));
+        program.setProcessEnvironment(environment);
+        if (runner == "nobody")
+            program.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", QX_CLI} + arguments);
+        else
+            program.start(QX_CLI, arguments);
+        QVERIFY(program.waitForFinished(120000));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        if (replaced) {
+            QCOMPARE(program.exitCode(), 0);
+            QVERIFY(FileBytes(out) != kOld);
+        } else {
+            QCOMPARE(program.exitCode(), 3);
+            QVERIFY2(err.contains(QStringLiteral("没有权限")), qPrintable(err));
+            QCOMPARE(FileBytes(out), kOld);
+        }
         QCOMPARE(Entries(dir.path()), entries);
     }
 

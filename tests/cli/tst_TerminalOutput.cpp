@@ -120,6 +120,64 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("out.zlt"))));
     }
 
+    // A line feed or carriage return in an echoed value or path is shown as
+    // \n or \r: nothing a file, an option or a path holds starts a line of
+    // its own, so no line can pass for the program's own ("qx914b-cli:
+    // 写频完成，读回核对无误").
+    void noLineIsForged_data()
+    {
+        QTest::addColumn<QByteArray>("file");  // written as the command's input
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("shown");
+        const QByteArray forged = "qx914b-cli: 写频完成，读回核对无误";
+        const auto import = Command([](const QString &f) {
+            return QStringList{"import-csv", f + "/in", "--base", kFleet, "-o", f + "/out.zlt"};
+        });
+        QTest::newRow("a list's tone mode: LF")
+            << QByteArray("Location,Frequency,Tone\r\n1,401.5,\"Cross\n" + forged + "\"\r\n") << import << 0
+            << "\"Cross\\n" + QString::fromUtf8(forged).left(12);
+        QTest::newRow("a list's tone mode: CR") << QByteArray("Location,Frequency,Tone\r\n1,401.5,\"Cross\r" + forged + "\"\r\n")
+                                                << import << 0 << "\"Cross\\r" + QString::fromUtf8(forged).left(12);
+        QTest::newRow("a table's cell: LF") << TableWithCell("\"4\n" + QString::fromUtf8(forged) + "\"") << import << 3
+                                            << "\"4\\nqx914b-cli";
+        QTest::newRow("a table's cell: CR LF") << TableWithCell("\"4\r\n" + QString::fromUtf8(forged) + "\"") << import << 3
+                                               << "\"4\\r\\nqx914b-cli";
+        QTest::newRow("--encoding") << QByteArray() << Command([](const QString &f) {
+            return QStringList{"export-csv", kFleet, "-o", f + "/out.csv", "--encoding", "utf-8\nqx914b-cli: 写频完成，读回核对无误"};
+        }) << 2 << "utf-8\\nqx914b-cli";
+        QTest::newRow("a path") << QByteArray() << Command([](const QString &f) {
+            return QStringList{"show", f + "/missing\nqx914b-cli: 写频完成，读回核对无误.zlt"};
+        }) << 3 << "missing\\nqx914b-cli";
+        QTest::newRow("an output path") << QByteArray() << Command([](const QString &f) {
+            return QStringList{"report", kFleet, "-o", f + "/none/x\rqx914b-cli: 写频完成，读回核对无误.pdf"};
+        }) << 3 << "x\\rqx914b-cli";
+    }
+    void noLineIsForged()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(Command, command);
+        QFETCH(int, code);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        QVERIFY(WriteFileBytes(folder.filePath(QStringLiteral("in")), file));
+
+        QProcess program;
+        program.start(QStringLiteral(QX_CLI), command(folder.path()));
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), code);
+        const QByteArray out = program.readAllStandardOutput();
+        const QByteArray err = program.readAllStandardError();
+        QVERIFY2(QString::fromUtf8(out + err).contains(shown), (out + err).constData());
+        QVERIFY(!out.contains('\r') && !err.contains('\r'));
+        // Every diagnostic is one line of the program's own, and no line of
+        // either stream is the forged one.
+        for (const QByteArray &line : err.split('\n'))
+            QVERIFY2(line.isEmpty() || line.startsWith("qx914b-cli: "), line.constData());
+        for (const QByteArray &line : (out + err).split('\n'))
+            QVERIFY2(!line.startsWith("qx914b-cli: 写频完成"), line.constData());
+    }
+
     // JSON with the same values, in JSON's own escapes, and nothing raw.
     void jsonStaysJson_data()
     {

@@ -5,6 +5,7 @@
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/TerminalText.h"
 #include "config/ConfigurationSession.h"
 #include "cli/ValueChecks.h"
 #include "files/ConfigurationFindings.h"
@@ -63,7 +64,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         summary += CheckText::tr("；其中 %1 处对讲机不能照原样保存，write 会拒绝此文件").arg(notHeld);
     if (notAllowed > 0)
         summary += CheckText::tr("；%1 处不在允许清单内，write --allow 会拒绝此文件").arg(notAllowed);
-    context.console.Out(QStringLiteral("%1: %2").arg(path, summary));
+    context.console.Out(QStringLiteral("%1: %2").arg(TerminalLine(path), summary));
     return findings == 0 ? ExitStatus::Done : ExitStatus::Differences;
 }
 

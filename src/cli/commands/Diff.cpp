@@ -23,7 +23,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         return Report(context, *failure);
     const QList<Difference> differences = ConfigurationDifferences(first.Configuration(), second.Configuration());
     for (const Difference &difference : differences)
-        context.console.Out(EchoedDifferenceLine(difference, paths.at(0), paths.at(1)));
+        context.console.Out(EchoedDifferenceLine(difference, TerminalLine(paths.at(0)), TerminalLine(paths.at(1))));
     return differences.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
 }
 

@@ -1,0 +1,10 @@
+#include "base/FileSizeSignal.h"
+
+#include <csignal>
+
+void IgnoreFileSizeSignal()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}

@@ -285,7 +285,7 @@ private Q_SLOTS:
         InLanguage language(Language::English);
         RadioEmulator::Options silent;
         silent.fault = RadioEmulator::Fault::Silent;
-        EmulatedWindow<> bench(silent);
+        EmulatedWindow<> bench(silent, /*askBeforeDiscard*/ true);  // the question is a user's choice
         bench.form.Load();
         act(bench);
         QVERIFY(!bench.dialogs.shown.isEmpty());

@@ -178,26 +178,6 @@ QList<Finding> ConfigurationFindings(const RadioConfiguration &config)
     return findings;
 }
 
-std::optional<QString> ToneCorrection(const QString &tone)
-{
-    const QString text = tone.trimmed();
-    if (!IsPlainNumber(text))
-        return std::nullopt;
-    const double hertz = LeadingNumber(text);
-    if (hertz < 67.0)
-        return Text::tr("低于 67.0 Hz");
-    if (hertz > 250.3)
-        return Text::tr("高于 250.3 Hz");
-    if (!SameTone(EditorStoredTone(text), text))
-        return Text::tr("小数超过一位");
-    return std::nullopt;
-}
-
-QString DcsNotInToneList()
-{
-    return Text::tr("\"%1\" 不是亚音列表中的 DCS 码");
-}
-
 QString FindingLine(const Finding &finding)
 {
     // A setting's value as the window shows it ("Level 5" in English).

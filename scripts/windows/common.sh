@@ -1,7 +1,7 @@
 # Shared by the Windows scripts: where the cross-built Qt lives and where its
 # sources come from. Sourced, not run.
 QX914B_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-export QX914B_QT_MINGW="${QX914B_QT_MINGW:-$HOME/.cache/qx914b/qt-6.4.2-mingw}"
+export QX914B_QT_MINGW="${QX914B_QT_MINGW:-${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}/.cache/qx914b/qt-6.4.2-mingw}"
 QX914B_QT_SOURCES="${QX914B_QT_SOURCES:-$QX914B_ROOT/../shared/third-party}"
 QX914B_TOOLCHAIN="$QX914B_ROOT/scripts/windows/mingw-toolchain.cmake"
 # The cache is complete once qtserialport, the last part built, is installed.

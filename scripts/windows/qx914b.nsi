@@ -1,6 +1,8 @@
 ; The Windows installer of the QX-914B programming software. package.sh lays
 ; out the programs' folder in STAGE and passes VERSION, STAGE and OUTFILE.
-Unicode true
+; A 64-bit installer for the 64-bit programs: it also runs where only 64-bit
+; programs run (a 64-bit Wine without its 32-bit half).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 

@@ -29,14 +29,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=""
-for n in $(seq 131 170); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY="$display"
+qx914b_start_xvfb 131
+pids+=("$QX914B_XVFB_PID")
 
 rm -rf "$WINEPREFIX"
 qx914b_wine_prefix

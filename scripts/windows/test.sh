@@ -46,14 +46,8 @@ cleanup() {
 trap cleanup EXIT
 
 # One virtual X server for Wine and for the window.
-display=""
-for n in $(seq 91 130); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY="$display"
+qx914b_start_xvfb 91
+pids+=("$QX914B_XVFB_PID")
 
 qx914b_wine_prefix
 passed=0

@@ -33,3 +33,16 @@ qx914b_wine_prefix() {
     "$QX914B_WINESERVER" -w
   fi
 }
+
+# Starts a virtual X server on the first free display from $1 on, exports
+# DISPLAY, and leaves its process id in QX914B_XVFB_PID for the caller to end.
+qx914b_start_xvfb() {
+  local n display=""
+  for n in $(seq "$1" $(($1 + 40))); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+  done
+  Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+  QX914B_XVFB_PID=$!
+  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+  export DISPLAY="$display"
+}

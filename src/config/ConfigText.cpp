@@ -194,3 +194,11 @@ bool SameTone(const QString &a, const QString &b)
     }
     return first == second;
 }
+
+QString WithoutFill(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}

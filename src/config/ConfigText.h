@@ -62,6 +62,10 @@ QString FixedFormOrAsStored(const QString &field);
 // (blanks around it aside).
 bool SameFrequency(const QString &a, const QString &b);
 
+// A fixed-width field's text without the blanks that fill it on the right
+// ("401.50000  " gives "401.50000"); blanks in front stay.
+QString WithoutFill(const QString &text);
+
 // Whether two tone texts name the same tone once NormaliseTone has completed
 // them: two plain decimal numbers are the same when their values are equal
 // ("100", "100.0" and "100.00"; "88.5" and "88.50"), "OFF", DCS codes and any

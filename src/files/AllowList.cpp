@@ -93,14 +93,6 @@ QString KindText(AllowEntry::Kind kind)
     return {};
 }
 
-QString WithoutFill(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
 }  // namespace
 
 AllowListParse ParseAllowList(QByteArrayView bytes, const QString &name)

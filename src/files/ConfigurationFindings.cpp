@@ -92,14 +92,6 @@ Judgement ToneJudgement(const QString &field)
     return std::nullopt;
 }
 
-QString WithoutFill(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
 }  // namespace
 
 QList<Finding> ConfigurationFindings(const RadioConfiguration &config)

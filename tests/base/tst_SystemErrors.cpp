@@ -66,7 +66,10 @@ private Q_SLOTS:
     // catch-all with the bare number.
     void commonFaultsHaveTheirOwnReason()
     {
-        const QList<int> errors = {EACCES, ENOENT, ENOTDIR, EISDIR, EROFS, ENOSPC, EDQUOT, EFBIG, EBUSY, ENODEV, ENOTTY, EIO};
+        QList<int> errors = {EACCES, ENOENT, ENOTDIR, EISDIR, EROFS, ENOSPC, EFBIG, EBUSY, ENODEV, ENOTTY, EIO};
+#ifdef EDQUOT
+        errors << EDQUOT;  // disk quotas: Unix only
+#endif
         QSet<QString> reasons;
         for (const int error : errors) {
             const QString reason = SystemErrorText(error);

@@ -4,7 +4,9 @@
 // and the program itself answering --help and --version without a display.
 
 #include "CliTestSupport.h"
+#ifdef Q_OS_UNIX
 #include "PtyRadio.h"
+#endif
 #include "base/SettingsFolder.h"
 #include "base/Version.h"
 #include "cli/Commands.h"
@@ -610,6 +612,9 @@ private Q_SLOTS:
     // not), and the remembered one. Nothing is sent to a port that opens.
     void ports()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("the virtual radio needs a pseudo-terminal");
+#else
         QTemporaryDir folder;
         PtyRadio radio;
         QString error;
@@ -635,6 +640,7 @@ private Q_SLOTS:
         QCOMPARE(cells("COM4"), (QStringList{"COM4", folder.filePath("missing4"), "否", "否"}));
         QCOMPARE(run.out.filter(QStringLiteral("COM3 (%1): 这不是串口").arg(plain)).size(), 1);
         QCOMPARE(radio.BytesReceived(), quint64(0));
+#endif
     }
 
     // What ports says of the remembered port number, in a settings folder

@@ -351,7 +351,7 @@ private Q_SLOTS:
         Outcome outcome;
         {
             const FileSizeLimit full(8);
-            QVERIFY(full.IsSet());
+            QX_NEED_FILE_SIZE_LIMIT(full);
             const HangWatchdog dog(QTest::currentDataTag());
             outcome = writer.write(path);
         }

@@ -95,7 +95,7 @@ private Q_SLOTS:
         CliRun run;
         {
             const FileSizeLimit full(120);
-            QVERIFY(full.IsSet());
+            QX_NEED_FILE_SIZE_LIMIT(full);
             run = RunProgram({"verify", "--port", "COM1", "--trace", trace, kFleet}, lines);
         }
         QCOMPARE(run.Code(), 4);

@@ -13,10 +13,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 const QString kCaption = QStringLiteral("系统信息");
@@ -153,10 +155,15 @@ private Q_SLOTS:
         f.files.SaveAs();
         QVERIFY(f.Messages().isEmpty());
         QCOMPARE(ReadBytes(path), *ConfigurationFileOf(f.Config()).Encode());
+#ifdef Q_OS_UNIX
         QCOMPARE(Mode(path), 0540);  // the file's own rwxrw---- without its write bits
+#endif
         QCOMPARE(Entries(dir.path()), QStringList{"radio 1"});
     }
 
+    // (Unix file modes and the umask: not on Windows, where a file is only
+    // read-only or not.)
+#ifdef Q_OS_UNIX
     // The read-only mark takes away the write bits and nothing else: a user
     // whose umask keeps files private keeps them private.
     void saveClearsOnlyTheWriteBits_data()
@@ -188,6 +195,7 @@ private Q_SLOTS:
         QCOMPARE(ReadBytes(path), *ConfigurationFileOf(f.Config()).Encode());
         QCOMPARE(Mode(path), after);
     }
+#endif
 
     // A save that cannot write warns and leaves whatever was there.
     void saveThatCannotWrite_data()
@@ -231,6 +239,7 @@ private Q_SLOTS:
         QVERIFY(Entries(dir.filePath(QStringLiteral("folder"))).isEmpty());
     }
 
+#ifdef Q_OS_UNIX  // symbolic links and FIFOs
     // Save and Save As onto a symbolic link write the file it leads to, as an
     // editor does: that file is replaced whole (through a new file beside
     // it) and gets the read-only mark, and the link stays a link. A link to
@@ -302,6 +311,7 @@ private Q_SLOTS:
         QCOMPARE(entries(dir.filePath(QStringLiteral("radios"))),
                  kind == QStringLiteral("dangling") ? QStringList() : QStringList{"radio 3.zlt"});
     }
+#endif
 
     // A disk that fills up in the middle of a save: the file saved over
     // keeps its content, nothing is left beside it, and the warning says why.
@@ -314,7 +324,7 @@ private Q_SLOTS:
         f.dialogs.filePaths.push_back(path);
         {
             const FileSizeLimit full(1000);
-            QVERIFY(full.IsSet());
+            QX_NEED_FILE_SIZE_LIMIT(full);
             QVERIFY(!f.files.SaveAs());
         }
         const auto messages = f.Messages();
@@ -445,10 +455,12 @@ private Q_SLOTS:
         QTest::newRow("a line too long") << "file" << WithLines({{40, QByteArray(5000, '1')}});
         QTest::newRow("missing file") << "missing" << QByteArray();
         QTest::newRow("a folder") << "folder" << QByteArray();
+#ifdef Q_OS_UNIX
         // What the dialog may offer that is no file: a read would wait forever.
         QTest::newRow("a FIFO") << "fifo" << QByteArray();
         QTest::newRow("a link to a FIFO") << "link to fifo" << QByteArray();
         QTest::newRow("a terminal") << "terminal" << QByteArray();
+#endif
     }
     void openThatFails()
     {
@@ -460,6 +472,7 @@ private Q_SLOTS:
             WriteBytes(path, bytes);
         else if (kind == QStringLiteral("folder"))
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bad.zlt")));
+#ifdef Q_OS_UNIX
         else if (kind == QStringLiteral("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else if (kind == QStringLiteral("link to fifo")) {
@@ -467,7 +480,9 @@ private Q_SLOTS:
             QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
             QVERIFY(QFile::link(fifo, path));
         }
+#endif
         // A pseudo-terminal that nobody writes to, as the file.
+#ifdef Q_OS_UNIX
         int terminal = -1;
         const auto closeTerminal = qScopeGuard([&] {
             if (terminal >= 0)
@@ -478,6 +493,7 @@ private Q_SLOTS:
             QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
             QVERIFY(QFile::link(QString::fromLocal8Bit(::ptsname(terminal)), path));
         }
+#endif
 
         Files f;
         MakeBusy(f);

@@ -511,11 +511,11 @@ private Q_SLOTS:
         const RadioConfiguration before = read.session.Configuration();
         QByteArray sent;
         int lastRead = -1;
-        read.link.answerLatency = [&](quint8 byte, const QByteArray &) {
-            sent += char(byte);
-            if (byte == 0x08 && sent.size() >= 4 && quint8(sent[sent.size() - 4]) == ProgrammingProtocol::ReadCommand)
+        read.link.answerLatency = [&](quint8 sentByte, const QByteArray &) {
+            sent += char(sentByte);
+            if (sentByte == 0x08 && sent.size() >= 4 && quint8(sent[sent.size() - 4]) == ProgrammingProtocol::ReadCommand)
                 lastRead = (quint8(sent[sent.size() - 3]) << 8) | quint8(sent[sent.size() - 2]);
-            return byte == ProgrammingProtocol::ACK && lastRead == address ? latency : 0;
+            return sentByte == ProgrammingProtocol::ACK && lastRead == address ? latency : 0;
         };
 
         QCOMPARE(read.Read(), Outcome::Completed);

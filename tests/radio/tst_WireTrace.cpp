@@ -78,8 +78,8 @@ private Q_SLOTS:
             Line("1323.000", "send 03", "read 0x03B8"), Line("1323.000", "wait 10", "read 0x03B8"),
             Line("1334.000", "send B8", "read 0x03B8"), Line("1334.000", "wait 10", "read 0x03B8"),
             Line("1345.000", "send 08", "read 0x03B8"), Line("1345.000", "wait 80", "read 0x03B8")};
-        for (const char *byte : {"57", "03", "B8", "08", "01", "02", "03", "04", "05", "06", "07", "08"})
-            expected << Line("1426.000", QByteArray("take ").append(byte).constData(), "read 0x03B8");
+        for (const char *taken : {"57", "03", "B8", "08", "01", "02", "03", "04", "05", "06", "07", "08"})
+            expected << Line("1426.000", QByteArray("take ").append(taken).constData(), "read 0x03B8");
         expected << Line("1426.000", "wait 10", "read 0x03B8") << Line("1437.000", "send 06", "ack 0x03B8")
                  << Line("1437.000", "wait 10", "ack 0x03B8") << Line("1448.000", "take 06", "ack 0x03B8")
                  << Line("1448.000", "wait 10", "ack 0x03B8");

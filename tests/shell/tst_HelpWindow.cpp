@@ -13,7 +13,9 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -35,6 +37,7 @@ void WritePage(const QString &path, const QByteArray &body)
 //   help/pipe.htm        a FIFO (a read from it waits for a writer for ever)
 //   help/pipe.png        a FIFO
 //   help/to-pipe.htm     a symbolic link to pipe.htm
+// (the links and FIFOs only where the system has them: not on Windows)
 struct HelpPages {
     explicit HelpPages(const QString &link)
     {
@@ -42,12 +45,14 @@ struct HelpPages {
         WritePage(root.filePath(QStringLiteral("outside.htm")), "<p>OUTSIDE</p>");
         WritePage(Folder() + QStringLiteral("/inner.htm"), "<p>INNER</p>");
         WritePage(Folder() + QStringLiteral("/sub/page.htm"), "<p>SUB</p>");
+#ifdef Q_OS_UNIX
         QFile::link(root.filePath(QStringLiteral("outside.htm")), Folder() + QStringLiteral("/escape.htm"));
         QFile::link(Folder() + QStringLiteral("/inner.htm"), Folder() + QStringLiteral("/alias.htm"));
         for (const char *fifo : {"/pipe.htm", "/pipe.png"})
             if (::mkfifo(QFile::encodeName(Folder() + QLatin1String(fifo)).constData(), 0600) != 0)
                 qFatal("cannot make a FIFO");
         QFile::link(Folder() + QStringLiteral("/pipe.htm"), Folder() + QStringLiteral("/to-pipe.htm"));
+#endif
         WritePage(Folder() + QStringLiteral("/start.htm"),
                   "<p>START</p><p><a href=\"" + link.toUtf8() + "\">link</a></p><p><img src=\"pipe.png\"></p>"
                   "<p><a name=\"end\">END</a></p>");
@@ -93,11 +98,13 @@ private Q_SLOTS:
         QTest::newRow("far out with ../") << "../../../../../../etc/passwd" << "START" << backspace;
         QTest::newRow("absolute path") << "/etc/passwd" << "START" << backspace;
         QTest::newRow("file address") << "file:///etc/passwd" << "START" << backspace;
+        QTest::newRow("web address") << "http://example.com/index.htm" << "START" << backspace;
+#ifdef Q_OS_UNIX
         QTest::newRow("link in the folder leading out") << "escape.htm" << "START" << backspace;
         QTest::newRow("link in the folder to a page of it") << "alias.htm" << "INNER" << backspace;
         QTest::newRow("FIFO in the folder") << "pipe.htm" << "START" << backspace;
         QTest::newRow("link in the folder to a FIFO of it") << "to-pipe.htm" << "START" << backspace;
-        QTest::newRow("web address") << "http://example.com/index.htm" << "START" << backspace;
+#endif
     }
     void linksStayInsideTheHelpFolder()
     {
@@ -130,6 +137,9 @@ private Q_SLOTS:
     // nothing waits.
     void overviewThatIsAFifo()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("this system has no FIFOs");
+#else
         const HangWatchdog dog("help overview as a FIFO");
         QTemporaryDir root;
         const QString page = root.filePath(QStringLiteral("概述.htm"));
@@ -140,6 +150,7 @@ private Q_SLOTS:
         QVERIFY(dialogs.MessageTexts().first().startsWith(QStringLiteral("找不到帮助文件：")));
         for (const QWidget *widget : QApplication::topLevelWidgets())
             QVERIFY(widget->objectName() != QStringLiteral("HelpWindow"));
+#endif
     }
 };
 

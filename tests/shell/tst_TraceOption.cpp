@@ -18,7 +18,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -56,8 +58,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder") << "missing" << "不存在";
+#ifdef Q_OS_UNIX
         QTest::newRow("FIFO") << "fifo" << "FIFO";
         QTest::newRow("dangling symbolic link") << "link" << "符号链接";
+#endif
     }
     void unwritableTraceEndsTheProgram()
     {
@@ -68,10 +72,12 @@ private Q_SLOTS:
         const QString target = folder.filePath(QStringLiteral("kept.txt"));
         if (kind == QStringLiteral("missing"))
             path = folder.filePath(QStringLiteral("missing/trace.txt"));
+#ifdef Q_OS_UNIX
         else if (kind == QStringLiteral("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else
             QVERIFY(QFile::link(target, path));
+#endif
         QProcess program;
         program.start(Program(), {QStringLiteral("--trace"), path});
         QVERIFY(program.waitForFinished(30000));
@@ -107,7 +113,7 @@ private Q_SLOTS:
 
         {
             const FileSizeLimit full(200);
-            QVERIFY(full.IsSet());
+            QX_NEED_FILE_SIZE_LIMIT(full);
             window.findChild<QAction *>(QStringLiteral("edi1"))->trigger();
         }
         // The read completed: the window holds what the radio holds.

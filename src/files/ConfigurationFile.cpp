@@ -1,7 +1,6 @@
 #include "files/ConfigurationFile.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "base/GbkText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,7 +25,6 @@
 // (an integer for a check box, a band name) is judged only when it is applied.
 
 namespace {
-const char *const kCodec = "GBK";
 
 bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
 
@@ -77,20 +75,17 @@ std::optional<QString> GbkToItem(QByteArrayView bytes)
     // GBK keeps ASCII as single bytes of the same value; most items are ASCII.
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return QString::fromLatin1(bytes);
-    QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
-    if (!decoder.isValid())
+    std::optional<QString> decoded = DecodeGbk(bytes);
+    if (!decoded)
         return std::nullopt;
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
+    QString text = std::move(*decoded);
     if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return IsPrivateUse(c.unicode()) || c == QChar::ReplacementCharacter; }))
         return std::nullopt;
     // A byte sequence that decodes to a character with another code (a
     // duplicate mapping) would be written back differently: refuse it, so
     // that every item is written back byte for byte as it was read.
-    QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
-    const QByteArray back = encoder.encode(text);
-    if (encoder.hasError() || QByteArrayView(back) != bytes)
+    const std::optional<QByteArray> back = EncodeGbk(text);
+    if (!back || QByteArrayView(*back) != bytes)
         return std::nullopt;
     return text;
 }
@@ -99,12 +94,10 @@ std::optional<QByteArray> ItemToGbk(const QString &text)
 {
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
         return text.toLatin1();
-    QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
-    if (!encoder.isValid())
+    const std::optional<QByteArray> encoded = EncodeGbk(text);
+    if (!encoded)
         return std::nullopt;
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return std::nullopt;
+    const QByteArray &bytes = *encoded;
     // Only what reads back as the same text may be written.
     const std::optional<QString> back = GbkToItem(bytes);
     if (!back || *back != text)

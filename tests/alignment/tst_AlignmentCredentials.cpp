@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,7 +36,11 @@ constexpr int FewIterations = AlignmentLogin::MinimumIterations;
 
 QString Program()
 {
+#ifdef Q_OS_WIN
+    return QStringLiteral(QX_BINARY_DIR "/qx914b.exe");
+#else
     return QStringLiteral(QX_BINARY_DIR "/qx914b");
+#endif
 }
 
 QByteArray FileBytes(const QString &path)
@@ -353,7 +358,10 @@ private Q_SLOTS:
         QCOMPARE(console.Run("Dealer\n  sec ret\n"), 0);
         const QString output = QString::fromLocal8Bit(console.process.readAllStandardError());
         QVERIFY2(!output.contains(QStringLiteral("sec ret")), qPrintable(output));
-        QVERIFY(FileBytes(console.LoginFile()).contains("\nIterations=600000\n"));
+        // One line of the settings file, whatever line ends the system uses.
+        QVERIFY(QString::fromLatin1(FileBytes(console.LoginFile()))
+                    .split(QRegularExpression(QStringLiteral("\r?\n")))
+                    .contains(QStringLiteral("Iterations=600000")));
         QVERIFY(AlignmentLoginAccepts(console.LoginFile(), QStringLiteral("Dealer"), QStringLiteral("  sec ret")));
     }
 

@@ -3,6 +3,7 @@
 // round trip onto the same file.
 
 #include "CliTestSupport.h"
+#include "base/GbkText.h"
 #include "cli/ConfigurationFiles.h"
 #include "config/Choices.h"
 #include "config/ConfigText.h"
@@ -57,6 +58,9 @@ QByteArray Encoded(const char *encoding, const QString &text)
     QStringEncoder encoder(encoding);
     return encoder.encode(text);
 }
+
+// A table's text in GBK, as a spreadsheet on a Chinese Windows saves it.
+QByteArray Gbk(const QString &text) { return EncodeGbk(text).value_or(QByteArray()); }
 
 }  // namespace
 
@@ -261,7 +265,7 @@ private Q_SLOTS:
             << Encode([](const QString &text) { return QByteArray("\xFE\xFF") + Encoded("UTF-16BE", text); }) << "";
         // What a spreadsheet on a Chinese Windows saves as CSV: the code
         // page, no mark, the headings as two bytes a character.
-        QTest::newRow("GBK with Chinese headings") << Encode([](const QString &text) { return Encoded("GBK", text); }) << "";
+        QTest::newRow("GBK with Chinese headings") << Encode([](const QString &text) { return Gbk(text); }) << "";
         QTest::newRow("Latin-1, neither UTF-8 nor GBK") << Encode([](const QString &text) {
             QStringList lines = text.split(QStringLiteral("\r\n"));
             lines[0] = QStringLiteral("Canal,Fréquence RX,Fréquence TX,Tonalité RX,Tonalité TX,Occupé,SHIFT,Balayage");
@@ -271,7 +275,7 @@ private Q_SLOTS:
             return QByteArray("\xFF\xFE") + Encoded("UTF-16LE", text).chopped(1);
         }) << neither;
         QTest::newRow("UTF-8's mark before GBK bytes")
-            << Encode([](const QString &text) { return kBom + Encoded("GBK", text); }) << neither;
+            << Encode([](const QString &text) { return kBom + Gbk(text); }) << neither;
     }
     // A table saved in UTF-8, UTF-16 or the Chinese Windows code page gives
     // the same file as the UTF-8 table; bytes that are none of them are
@@ -321,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(RunProgram({"export-csv", Fixture("cli/fleet.zlt"), "-o", gbk, "--encoding", "gbk"}, radios).Code(), 0);
         const QByteArray bytes = FileBytes(gbk);
         QVERIFY(bytes.startsWith("\xD0\xC5\xB5\xC0,"));  // 信道 in GBK
-        QCOMPARE(bytes, Encoded("GBK", QString::fromUtf8(FileBytes(utf8).mid(kBom.size()))));
+        QCOMPARE(bytes, Gbk(QString::fromUtf8(FileBytes(utf8).mid(kBom.size()))));
         QCOMPARE(RunProgram({"import-csv", gbk, "--base", Fixture("cli/fleet.zlt"), "-o", out}, radios).Code(), 0);
         QCOMPARE(FileBytes(out), FileBytes(Fixture("cli/fleet.zlt")));
 

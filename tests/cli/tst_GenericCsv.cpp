@@ -4,6 +4,7 @@
 // through export-csv --format chirp and import-csv.
 
 #include "CliTestSupport.h"
+#include "base/GbkText.h"
 #include "cli/ConfigurationFiles.h"
 #include "config/ConfigText.h"
 #include "config/ConfigurationSession.h"
@@ -454,6 +455,8 @@ private Q_SLOTS:
                 QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
                 return QByteArray(encoder.encode(saved));
             }
+            if (encoding == QStringLiteral("GBK"))
+                return EncodeGbk(saved).value_or(QByteArray());
             QStringEncoder encoder(encoding.toLatin1().constData());
             return QByteArray(encoder.encode(saved));
         };

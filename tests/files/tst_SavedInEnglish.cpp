@@ -4,6 +4,7 @@
 // user picks and what the file holds are the radio's own texts. A file saved
 // in one language opens as the same configuration in the other.
 
+#include "base/GbkText.h"
 #include "base/Language.h"
 #include "shell/widgets/MainWindow.h"
 #include "support/FindWidget.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(english, chinese);
 
         // The edits reached the file, with the radio's Chinese texts.
-        const QString text = QStringDecoder("GBK").decode(chinese);
+        const QString text = DecodeGbk(chinese).value_or(QString());
         for (const char *item : {"\"Narrow\"", "\"7级\"", "\"90秒\"", "\"Monitor momentary\"", "\"时间控制方式\"",
                                  "\"2.0秒\"", "\"Priority\"", "\"20.0秒\"", "\"CH01\"", "\"410.0125 \"", "\"77.0 \"",
                                  "\"D134N\""})
@@ -203,7 +203,7 @@ private Q_SLOTS:
             PickAndSave(Language::English, before, box, keys, dir.filePath(QStringLiteral("english.zlt")));
         UseLanguage(Language::Chinese);
         QCOMPARE(english, chinese);
-        const QString text = QStringDecoder("GBK").decode(english);
+        const QString text = DecodeGbk(english).value_or(QString());
         const QStringList lines = text.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.value(line - 1), QLatin1Char('"') + stored + QLatin1Char('"'));
     }

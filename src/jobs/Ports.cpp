@@ -1,4 +1,4 @@
-#include "cli/Ports.h"
+#include "jobs/Ports.h"
 
 #include "radio/PortSelection.h"
 #include "radio/SerialLink.h"

@@ -152,6 +152,11 @@ PortReport RunJob(const PortTarget &target, const LineMaker &lines, JobObserver 
             report.blocksDone = work.blocksDone;
             report.blocks = work.blocks;
         }
+        // No radio answered: no block was reached.
+        if (report.status == JobStatus::NoRadio) {
+            report.blocksDone = 0;
+            report.blocks = 0;
+        }
         if (report.status == JobStatus::NoRadio || report.status == JobStatus::ConnectionLost) {
             JobObservation seen;
             seen.noHandshake = report.status == JobStatus::NoRadio;

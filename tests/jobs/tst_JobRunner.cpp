@@ -143,9 +143,11 @@ private slots:
                                                    "写频 2/3", "写频 3/3", "finished 3"}));
         QCOMPARE(recorder.threads.size(), 2);
         QVERIFY(!recorder.threads.contains(QThread::currentThread()));
-        // The blocks of the last step are kept for the report.
-        QCOMPARE(reports.at(1).blocksDone, 3);
-        QCOMPARE(reports.at(1).blocks, 3);
+        // The blocks of the last step are kept for the report; a port where
+        // no radio answered reached none.
+        QCOMPARE(reports.at(0).blocksDone, 3);
+        QCOMPARE(reports.at(0).blocks, 3);
+        QCOMPARE(reports.at(1).blocks, 0);
     }
 
     // What the port and the line showed becomes the cause.

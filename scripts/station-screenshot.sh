@@ -34,5 +34,5 @@ for _ in $(seq 1 120); do
 done
 "$radio" --link "$work/ports/ttyUSB2" >/dev/null 2>&1 & pids+=($!)
 sleep 9
-window=$(DISPLAY=$display xdotool search --class qx914b-station | tail -n 1)
+window=$(DISPLAY=$display xdotool search --class qx914b | tail -n 1)
 DISPLAY=$display import -window "$window" "$out"

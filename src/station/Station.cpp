@@ -14,6 +14,8 @@
 #include <QSerialPortInfo>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 struct StationText {
     Q_DECLARE_TR_FUNCTIONS(Station)
@@ -138,7 +140,7 @@ bool Station::LoadFile(const QString &path, QString *reason)
         return false;
     }
     file_ = std::make_unique<SessionSnapshot>(session.Snapshot());
-    filePath_ = path;
+    filePath_ = QFileInfo(path).absoluteFilePath();
     fileSha256_ = FileSha256(path);
     return true;
 }
@@ -247,8 +249,17 @@ void Station::RefreshPorts()
             changed = true;
         }
     }
-    if (changed)
+    if (changed) {
+        // COM1..COM4 first, then the other ports by name.
+        std::stable_sort(tiles_.begin(), tiles_.end(), [](const Tile &a, const Tile &b) {
+            const bool comA = a.target.number > 0;
+            const bool comB = b.target.number > 0;
+            if (comA != comB)
+                return comA;
+            return comA ? a.target.number < b.target.number : a.target.name < b.target.name;
+        });
         emit TilesChanged();
+    }
 }
 
 void Station::SetPresent(int index, bool present)

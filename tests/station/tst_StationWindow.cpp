@@ -112,7 +112,7 @@ private slots:
         // Started by hand on a port where nothing answers: the tile fails
         // and says why, and the journal and today's list have the job.
         auto *start = first->findChild<QPushButton *>(QStringLiteral("TileStart"));
-        QVERIFY(start && start->isEnabled());
+        QVERIFY(start && !start->isHidden() && start->isEnabled());
         QTest::mouseClick(start, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(JournalLines(journal).size() == 1, 20000);
         QTRY_VERIFY(Idle(station));
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(JournalLines(journal).size(), 1);
         auto *second = window.findChild<QWidget *>(QStringLiteral("Tile2"));
         QCOMPARE(Text(second, "TileState"), QStringLiteral("等待对讲机"));
-        QVERIFY(!second->findChild<QPushButton *>(QStringLiteral("TileStart"))->isEnabled());
+        QVERIFY(second->findChild<QPushButton *>(QStringLiteral("TileStart"))->isHidden());
 
         // A port that goes away: its tile goes, unless it shows a result.
         QVERIFY(QFile::remove(ports + QStringLiteral("/a")));

@@ -22,7 +22,7 @@ PortTile::PortTile(QWidget *parent) : QFrame(parent)
 {
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    setMinimumSize(220, 170);
+    setFixedSize(250, 230);
     auto *layout = new QVBoxLayout(this);
     name_ = new QLabel(this);
     name_->setObjectName(QStringLiteral("TileName"));
@@ -41,6 +41,7 @@ PortTile::PortTile(QWidget *parent) : QFrame(parent)
     detail_ = new QLabel(this);
     detail_->setObjectName(QStringLiteral("TileDetail"));
     detail_->setWordWrap(true);
+    detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     start_ = new QPushButton(tr("开始"), this);
     start_->setObjectName(QStringLiteral("TileStart"));
     layout->addWidget(name_);
@@ -81,9 +82,7 @@ void PortTile::Show(const Tile &tile, bool startable, const QString &doneText)
         progress_->setFormat(QStringLiteral("%1 %2/%3").arg(tile.step).arg(tile.done).arg(tile.total));
     }
     QStringList detail;
-    if (tile.state == TileState::Working) {
-        detail << tr("第 %1 块，共 %2 块").arg(tile.done).arg(tile.total);
-    } else if (!tile.result.isEmpty()) {
+    if (tile.state != TileState::Working && !tile.result.isEmpty()) {
         detail << tile.result;
         if (tile.state == TileState::Failed && tile.blocks > 0)
             detail << tr("到达第 %1 块（共 %2 块）").arg(tile.reached).arg(tile.blocks);
@@ -95,5 +94,7 @@ void PortTile::Show(const Tile &tile, bool startable, const QString &doneText)
     if (!tile.hint.isEmpty())
         detail << tile.hint;
     detail_->setText(detail.join(QLatin1Char('\n')));
-    start_->setEnabled(startable && !tile.busy && tile.present);
+    // Only where a person starts the jobs: in automatic mode the radios start them.
+    start_->setVisible(startable);
+    start_->setEnabled(!tile.busy && tile.present);
 }

@@ -23,6 +23,12 @@
 
 namespace {
 constexpr int kTileColumns = 4;
+constexpr int kTileHeight = 230;
+// The journal's columns of the configuration file and its SHA-256.
+constexpr int kFileColumn = 3;
+constexpr int kShaColumn = 4;
+// The result's column in today's list, which leaves out those two.
+constexpr int kResultColumn = 3;
 }  // namespace
 
 StationWindow::StationWindow(Station &station, Dialogs &dialogs, QWidget *parent)
@@ -99,18 +105,27 @@ StationWindow::StationWindow(Station &station, Dialogs &dialogs, QWidget *parent
     today_->setObjectName(QStringLiteral("TodayJobs"));
     today_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     today_->verticalHeader()->hide();
-    const QStringList header = JournalHeader();
+    // The journal's columns but the file and its digest, which the top of
+    // the window shows.
+    QStringList header = JournalHeader();
+    for (int column : {kShaColumn, kFileColumn})
+        header.removeAt(column);
     today_->setColumnCount(int(header.size()));
     today_->setHorizontalHeaderLabels(header);
-    today_->horizontalHeader()->setStretchLastSection(true);
+    today_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    today_->horizontalHeader()->setSectionResizeMode(kResultColumn, QHeaderView::Stretch);
+    today_->setWordWrap(false);
     todayLayout->addWidget(totals_);
     todayLayout->addWidget(today_);
     splitter->addWidget(todayBox);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kTileHeight + 40, 300});
+    // At least one whole row of tiles stays in view.
+    scroll->setMinimumHeight(kTileHeight + 30);
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
-    resize(1000, 720);
+    resize(1100, 760);
 
     connect(fileButton, &QPushButton::clicked, this, &StationWindow::ChooseFile);
     connect(journalButton, &QPushButton::clicked, this, &StationWindow::ChooseJournal);
@@ -130,6 +145,7 @@ StationWindow::StationWindow(Station &station, Dialogs &dialogs, QWidget *parent
     connect(&station_, &Station::TodayChanged, this, &StationWindow::ShowToday);
     connect(&station_, &Station::JournalFailed, this, [this](const QString &reason) {
         notice_->setText(tr("记录文件写不进去: %1").arg(reason));
+        notice_->setVisible(true);
     });
     ShowSettings();
     ShowToday();
@@ -159,6 +175,7 @@ void StationWindow::ShowSettings()
     journalLabel_->setText(station_.JournalPath().isEmpty() ? tr("（不记录）")
                                                             : QFileInfo(station_.JournalPath()).fileName());
     notice_->setText(station_.NotReadyText());
+    notice_->setVisible(!notice_->text().isEmpty());
     ShowFile();
     for (int i = 0; i < tiles_.size(); ++i)
         ShowTile(i);
@@ -232,11 +249,13 @@ void StationWindow::ShowToday()
     today_->setRowCount(int(lines.size()));
     // The newest job first.
     for (int row = 0; row < lines.size(); ++row) {
-        const QStringList &cells = lines.at(lines.size() - 1 - row);
+        QStringList cells = lines.at(lines.size() - 1 - row);
+        for (int column : {kShaColumn, kFileColumn})
+            if (column < cells.size())
+                cells.removeAt(column);
         for (int column = 0; column < today_->columnCount(); ++column)
             today_->setItem(row, column, new QTableWidgetItem(column < cells.size() ? cells.at(column) : QString()));
     }
-    today_->resizeColumnsToContents();
     totals_->setText(tr("今天: 完成 %1 台，失败 %2 台").arg(station_.DoneToday()).arg(station_.FailedToday()));
 }
 

@@ -1602,10 +1602,6 @@
         <translation>Port not there</translation>
     </message>
     <message>
-        <source>第 %1 块，共 %2 块</source>
-        <translation>block %1 of %2</translation>
-    </message>
-    <message>
         <source>到达第 %1 块（共 %2 块）</source>
         <translation>reached block %1 of %2</translation>
     </message>

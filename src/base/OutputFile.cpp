@@ -536,7 +536,7 @@ bool OutputFile::Commit()
         return failed(SystemErrorText(errno));
 #else
     // A journal's line on the disk before the next one is written.
-    if (mode_ == OutputMode::Append)
+    if (mode_ == OutputMode::Append && file_.handle() >= 0)
         FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file_.handle())));
 #endif
     file_.close();

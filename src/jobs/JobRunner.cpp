@@ -146,7 +146,7 @@ PortReport RunJob(const PortTarget &target, const LineMaker &lines, JobObserver 
         // that does not open is still handed to the command, which then
         // reports that no radio answered, as the window does.
         if (!link.Open())
-            work.openTrouble = OpenTrouble(target.device);
+            work.openTrouble = options.openToDiagnose ? OpenTrouble(target.device) : TroubleWithoutOpening(target.device);
         report = job(work);
         if (report.blocks == 0) {
             report.blocksDone = work.blocksDone;

@@ -125,6 +125,10 @@ struct JobOptions {
     // Find out why a job that failed failed (JobCause): it then listens a
     // little longer for a late answer before it closes the port.
     bool explain = false;
+    // Whether a port that does not open may be opened once more to find out
+    // why (OpenTrouble); otherwise the reason is found without opening it
+    // (TroubleWithoutOpening), as a station that keeps looking at ports does.
+    bool openToDiagnose = true;
 };
 
 // One port's job from start to end, in the calling thread; with a wire

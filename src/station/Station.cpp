@@ -325,6 +325,9 @@ void Station::StartRun(int index, Run run, bool manual)
     auto report = std::make_shared<PortReport>();
     JobOptions options;
     options.explain = run == Run::Job;
+    // The ports are looked at every 2 s: one that another program holds is
+    // never opened, not even to find out why it refuses.
+    options.openToDiagnose = false;
     const LineMaker &lines = lines_;
     QThread *thread = QThread::create([=, &lines] { *report = RunJob(target, lines, *observer, job, nullptr, options); });
     threads_ << thread;

@@ -197,9 +197,29 @@ private slots:
         QCOMPARE(report.status, JobStatus::NoRadio);
         QCOMPARE(report.cause, cause);
     }
+
+#ifdef Q_OS_UNIX
+    // A port that refused to open, looked at without opening it again: a
+    // device that is there and may be opened is held by another program.
+    void troubleWithoutOpening_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<PortProblem>("problem");
+        QTest::newRow("nothing there") << "/nonexistent/ttyUSB0" << PortProblem::NoDevice;
+        QTest::newRow("a file") << QCoreApplication::applicationFilePath() << PortProblem::NotSerialPort;
+        QTest::newRow("a device") << "/dev/null" << PortProblem::InUse;
+    }
+    void troubleWithoutOpening()
+    {
+        QFETCH(QString, device);
+        QFETCH(PortProblem, problem);
+        QCOMPARE(TroubleWithoutOpening(device).problem, problem);
+    }
+#endif
 };
 
 Q_DECLARE_METATYPE(LineKind)
+Q_DECLARE_METATYPE(PortProblem)
 Q_DECLARE_METATYPE(JobCause)
 
 QTEST_GUILESS_MAIN(TestJobRunner)

@@ -92,14 +92,15 @@ private:
     QString file_;
     QProcess station_;
 
-    void StartStation()
+    void StartStation(const QStringList &job = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         station_.setProcessEnvironment(environment);
         station_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         station_.start(QStringLiteral(QX_STATION),
-                       {"--auto", "--language", "zh", "--ports-folder", ports_, "--journal", journal_, file_});
+                       QStringList{"--auto", "--ports-folder", ports_, "--journal", journal_} + job
+                           + QStringList{file_});
         QVERIFY(station_.waitForStarted());
     }
 
@@ -111,7 +112,6 @@ private slots:
         QVERIFY(QDir().mkpath(ports_));
         journal_ = dir_.filePath(QStringLiteral("%1.csv").arg(QTest::currentTestFunction()));
         file_ = QStringLiteral(QX_TEST_DATA "/example.zlt");
-        StartStation();
     }
     void cleanup()
     {
@@ -124,6 +124,7 @@ private slots:
     // written again. Every job has its exact line.
     void pluggedOneAfterAnotherThenAtOnce()
     {
+        StartStation();
         const QString sha = FileSha256(file_);
         std::vector<std::unique_ptr<Radio>> radios;
         for (int i = 1; i <= 4; ++i) {
@@ -182,6 +183,7 @@ private slots:
     // write stopped and why.
     void pulledMidWrite()
     {
+        StartStation();
         Radio radio(ports_, dir_.path(), QStringLiteral("r1"), 1);
         QVERIFY(radio.Plugged());
         QVERIFY(WaitFor([&] { return Count(radio.Log(), "write 0100:") > 0; }, kJobMs));
@@ -200,6 +202,31 @@ private slots:
         // The radio took `written` blocks; the last one's answer may not
         // have come back before it went.
         QVERIFY2(reached == written || reached == written - 1, qPrintable(QString::number(written)));
+    }
+
+    // The read job saves each radio into the folder under the port's name
+    // and the time, and the journal names that file and its digest.
+    void readAndSave()
+    {
+        const QString folder = dir_.filePath(QStringLiteral("read"));
+        QVERIFY(QDir().mkpath(folder));
+        StartStation({"--job", "read", "--folder", folder});
+        Radio radio(ports_, dir_.path(), QStringLiteral("r1"), 3);
+        QVERIFY(radio.Plugged());
+        QVERIFY(WaitFor([&] { return JournalLines(journal_).size() >= 1; }, kJobMs));
+        const QStringList saved = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^r1-\\d{8}-\\d{6}\\.zlt$")).match(saved.first()).hasMatch(),
+                 qPrintable(saved.first()));
+        const QString path = QDir(folder).filePath(saved.first());
+        QVERIFY(ReadAll(path).startsWith("\"QX-914B\""));
+        const QString line = JournalLines(journal_).first();
+        QVERIFY2(line.endsWith(QStringLiteral(",r1,读频并保存,%1,%2,完成：读频完成，已保存: %3,74/74,,1")
+                                   .arg(path, FileSha256(path), saved.first())),
+                 qPrintable(line));
+        // Left on its cable, it is not read again.
+        QThread::msleep(2 * 2000 + 1000);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
     }
 };
 

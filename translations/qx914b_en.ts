@@ -1182,6 +1182,116 @@
     </message>
 </context>
 <context>
+    <name>JobOutcome</name>
+    <message>
+        <source>端口上没有对讲机应答</source>
+        <translation>No radio answers on the port</translation>
+    </message>
+    <message>
+        <source>对讲机在中途停止了应答</source>
+        <translation>The radio stopped answering partway</translation>
+    </message>
+    <message>
+        <source>对讲机应答太迟，等待时间已过</source>
+        <translation>The radio answers too late: the wait for it was over</translation>
+    </message>
+    <message>
+        <source>写频线（USB 转串口）已拔出或不在</source>
+        <translation>The cable (USB serial adapter) was pulled out or is not there</translation>
+    </message>
+    <message>
+        <source>端口被其他程序占用</source>
+        <translation>Another program holds the port</translation>
+    </message>
+    <message>
+        <source>端口上的设备应答不对</source>
+        <translation>What answers on the port does not answer as the radio does</translation>
+    </message>
+    <message>
+        <source>系统不让打开端口</source>
+        <translation>The system does not let the program open the port</translation>
+    </message>
+    <message>
+        <source>检查对讲机已开机、写频线两头插好</source>
+        <translation>check that the radio is on and the cable is plugged in at both ends</translation>
+    </message>
+    <message>
+        <source>检查电池和写频线插头，再试一次</source>
+        <translation>check the battery and the cable&apos;s plugs, then try again</translation>
+    </message>
+    <message>
+        <source>换一条写频线或 USB 口，关掉让电脑忙的程序后再试</source>
+        <translation>try another cable or USB socket, close programs that keep the computer busy, then try again</translation>
+    </message>
+    <message>
+        <source>重新插好写频线后再试</source>
+        <translation>plug the cable in again, then try again</translation>
+    </message>
+    <message>
+        <source>关闭占用端口的程序（另一个写频软件或串口终端）后再试</source>
+        <translation>close it (another programming program or a serial terminal), then try again</translation>
+    </message>
+    <message>
+        <source>确认接的是 QX-914B 和它的写频线，再试一次</source>
+        <translation>make sure it is a QX-914B on its own programming cable, then try again</translation>
+    </message>
+    <message>
+        <source>按端口后面说的原因处理，或请管理这台电脑的人帮忙</source>
+        <translation>see the reason after the port&apos;s name, or ask whoever looks after this computer</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>写频并核对</source>
+        <translation>write and verify</translation>
+    </message>
+    <message>
+        <source>核对</source>
+        <translation>verify</translation>
+    </message>
+    <message>
+        <source>读频并保存</source>
+        <translation>read and save</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>任务</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>配置文件</source>
+        <translation>Configuration file</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>到达块</source>
+        <translation>Block reached</translation>
+    </message>
+    <message>
+        <source>核对差异数</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>尝试次数</source>
+        <translation>Tries</translation>
+    </message>
+</context>
+<context>
     <name>Labels</name>
     <message>
         <source>信道</source>
@@ -1467,6 +1577,37 @@
     <message>
         <source>不能覆盖此文件（%1）。</source>
         <translation>The file cannot be overwritten (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>PortTile</name>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>等待对讲机</source>
+        <translation>Waiting for a radio</translation>
+    </message>
+    <message>
+        <source>正在工作</source>
+        <translation>Working</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>端口不在</source>
+        <translation>Port not there</translation>
+    </message>
+    <message>
+        <source>到达第 %1 块（共 %2 块）</source>
+        <translation>reached block %1 of %2</translation>
+    </message>
+    <message>
+        <source>请取下这台对讲机，再接下一台</source>
+        <translation>Take this radio off and plug in the next</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +2010,167 @@
     <message>
         <source>警告：本软件受著作权法保护，未经授权不得复制或分发。</source>
         <translation>Warning: this software is protected by copyright law. Copying or distributing it without permission is forbidden.</translation>
+    </message>
+</context>
+<context>
+    <name>Station</name>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>%1，信道 %2/%3</source>
+        <translation>%1, channels %2/%3</translation>
+    </message>
+    <message>
+        <source>请选择读频保存的文件夹</source>
+        <translation>Choose the folder the read radios are saved in</translation>
+    </message>
+    <message>
+        <source>请选择配置文件</source>
+        <translation>Choose a configuration file</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>StationJobs</name>
+    <message>
+        <source>写频完成，但没有读回: %1</source>
+        <translation>written, but not read back: %1</translation>
+    </message>
+    <message>
+        <source>与文件的配置相同</source>
+        <translation>holds the file&apos;s configuration</translation>
+    </message>
+    <message>
+        <source>写频完成，读回核对无误</source>
+        <translation>written and verified</translation>
+    </message>
+    <message>
+        <source>写频完成，但读回有 %1</source>
+        <translation>written, but reads back with %1</translation>
+    </message>
+    <message>
+        <source>写频完成</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>读频完成，但没有保存: %1</source>
+        <translation>read, but not saved: %1</translation>
+    </message>
+    <message>
+        <source>读频完成，已保存: %1</source>
+        <translation>read and saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StationWindow</name>
+    <message>
+        <source>QX-914B 编程站</source>
+        <translation>QX-914B programming station</translation>
+    </message>
+    <message>
+        <source>配置文件...</source>
+        <translation>Configuration file...</translation>
+    </message>
+    <message>
+        <source>任务:</source>
+        <translation>Job:</translation>
+    </message>
+    <message>
+        <source>保存到...</source>
+        <translation>Save to...</translation>
+    </message>
+    <message>
+        <source>自动：接上对讲机就开始</source>
+        <translation>Automatic: start as soon as a radio is plugged in</translation>
+    </message>
+    <message>
+        <source>全部开始</source>
+        <translation>Start all</translation>
+    </message>
+    <message>
+        <source>记录文件...</source>
+        <translation>Journal...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>记录文件写不进去: %1</source>
+        <translation>The journal cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>写频完成，已核对</source>
+        <translation>Written and verified</translation>
+    </message>
+    <message>
+        <source>核对完成</source>
+        <translation>Verified</translation>
+    </message>
+    <message>
+        <source>读频完成，已保存</source>
+        <translation>Read and saved</translation>
+    </message>
+    <message>
+        <source>（未选择）</source>
+        <translation>(none chosen)</translation>
+    </message>
+    <message>
+        <source>（不记录）</source>
+        <translation>(no journal)</translation>
+    </message>
+    <message>
+        <source>没有配置文件</source>
+        <translation>No configuration file</translation>
+    </message>
+    <message>
+        <source>选择配置文件</source>
+        <translation>Choose a configuration file</translation>
+    </message>
+    <message>
+        <source>对讲机文件(*.zlt)</source>
+        <translation>Radio files (*.zlt)</translation>
+    </message>
+    <message>
+        <source>系统信息</source>
+        <translation>System Information</translation>
+    </message>
+    <message>
+        <source>这个配置文件不能用: %1</source>
+        <translation>This configuration file cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>选择记录文件</source>
+        <translation>Choose the journal</translation>
+    </message>
+    <message>
+        <source>记录文件(*.csv)</source>
+        <translation>Journal (*.csv)</translation>
+    </message>
+    <message>
+        <source>读频保存到</source>
+        <translation>Save the read radios in</translation>
+    </message>
+    <message>
+        <source>今天: 完成 %1 台，失败 %2 台</source>
+        <translation>Today: %1 done, %2 failed</translation>
+    </message>
+    <message>
+        <source>找不到帮助文件：</source>
+        <translation>Help file not found: </translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,9 @@
 #include <cerrno>
 
 #ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+
 #include <filesystem>
 #include <system_error>
 #endif
@@ -240,7 +243,9 @@ int MakeFileBeside(const QString &path, mode_t mode, QString &made)
 int OpenInPlaceAt(const QString &path, OutputMode mode, mode_t createMode, OutputRefusal &refusal)
 {
     int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CREAT;
-    flags |= mode == OutputMode::Update ? O_RDWR : O_WRONLY;
+    flags |= mode == OutputMode::Update || mode == OutputMode::Append ? O_RDWR : O_WRONLY;
+    if (mode == OutputMode::Append)
+        flags |= O_APPEND;
     const int fd = OpenRetrying(NativePath(path), flags, createMode);
     if (fd < 0) {
         refusal = OpenFailure(path, errno);
@@ -343,7 +348,7 @@ std::optional<OutputRefusal> OutputRefusedAt(const QString &path, OutputMode mod
     Found found;
     if (std::optional<OutputRefusal> refused = LookAt(path, links, found))
         return refused;
-    if (mode != OutputMode::Update || !found.exists) {
+    if ((mode != OutputMode::Update && mode != OutputMode::Append) || !found.exists) {
         // A file will be made in the folder: make one there and take it away again.
         if (std::optional<OutputRefusal> refused = LookAtFolder(path))
             return refused;
@@ -486,7 +491,9 @@ bool OutputFile::OpenInPlace()
     const int fd = OpenInPlaceAt(target_, mode_, permissions_ ? ModeOf(*permissions_) : 0666, refused);
     if (fd < 0)
         return Refuse(refused);
-    const QIODevice::OpenMode openMode = mode_ == OutputMode::Update ? QIODevice::ReadWrite : QIODevice::WriteOnly;
+    QIODevice::OpenMode openMode = mode_ == OutputMode::Update ? QIODevice::ReadWrite : QIODevice::WriteOnly;
+    if (mode_ == OutputMode::Append)
+        openMode = QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
     if (!file_.open(fd, openMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return Refuse(RefusalFor(OutputProblem::CannotOpen, target_, FileFailureText(file_, 0)));
@@ -496,6 +503,8 @@ bool OutputFile::OpenInPlace()
     QIODevice::OpenMode openMode = mode_ == OutputMode::Update ? QIODevice::ReadWrite : QIODevice::WriteOnly;
     if (mode_ == OutputMode::Fresh)
         openMode |= QIODevice::Truncate;
+    if (mode_ == OutputMode::Append)
+        openMode = QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
     if (!file_.open(openMode))
         return Refuse(RefusalFor(OutputProblem::CannotOpen, target_, FileFailureText(file_, 0)));
 #endif
@@ -522,8 +531,13 @@ bool OutputFile::Commit()
 #ifndef Q_OS_WIN
     // On the disk before it takes the old file's place, so that a crash
     // leaves the old file or the new one, never an empty one.
-    if (mode_ == OutputMode::Replace && ::fsync(file_.handle()) != 0 && errno != EINVAL && errno != EROFS)
+    if ((mode_ == OutputMode::Replace || mode_ == OutputMode::Append) && ::fsync(file_.handle()) != 0
+        && errno != EINVAL && errno != EROFS)
         return failed(SystemErrorText(errno));
+#else
+    // A journal's line on the disk before the next one is written.
+    if (mode_ == OutputMode::Append && file_.handle() >= 0)
+        FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file_.handle())));
 #endif
     file_.close();
     if (mode_ != OutputMode::Replace)

@@ -20,6 +20,10 @@ enum class OutputMode {
     // Read and written in place; the bytes not written keep what they hold
     // (the port setting file).
     Update,
+    // Kept as it is, every write going to its end in one system write of
+    // its own, and on the disk at Commit (a journal of lines): a crash loses
+    // at most the line being written, never one before it. Read at will.
+    Append,
 };
 
 // What a symbolic link as the last part of the output's path means.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/ExitStatus.h"
-#include "cli/Ports.h"
+#include "jobs/Ports.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

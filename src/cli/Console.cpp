@@ -1,6 +1,6 @@
 #include "cli/Console.h"
 
-#include "cli/TerminalText.h"
+#include "jobs/TerminalText.h"
 
 #ifdef Q_OS_WIN
 #include <io.h>

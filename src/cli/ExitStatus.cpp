@@ -14,6 +14,18 @@ ExitStatus ExitStatusOf(RadioCommandOutcome outcome)
     return ExitStatus::ConnectionLost;
 }
 
+ExitStatus ExitStatusOf(JobStatus status)
+{
+    switch (status) {
+    case JobStatus::Done: return ExitStatus::Done;
+    case JobStatus::Differences: return ExitStatus::Differences;
+    case JobStatus::FileProblem: return ExitStatus::FileProblem;
+    case JobStatus::NoRadio: return ExitStatus::NoRadio;
+    case JobStatus::ConnectionLost: return ExitStatus::ConnectionLost;
+    }
+    return ExitStatus::ConnectionLost;
+}
+
 ExitStatus Worst(ExitStatus a, ExitStatus b)
 {
     return static_cast<ExitStatus>(std::max(ExitCode(a), ExitCode(b)));

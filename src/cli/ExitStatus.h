@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jobs/JobRunner.h"
 #include "radio/RadioCommand.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ enum class ExitStatus : int {
 
 // The one place where results become exit statuses.
 ExitStatus ExitStatusOf(RadioCommandOutcome outcome);
+ExitStatus ExitStatusOf(JobStatus status);
 
 // The worse of two statuses: with several radios the program ends with the
 // worst of theirs. A higher number is worse.

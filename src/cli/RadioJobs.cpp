@@ -4,29 +4,16 @@
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
-#include "cli/TerminalText.h"
-#include "config/ConfigurationSession.h"
-#include "config/Differences.h"
-#include "files/ConfigurationFindings.h"
-#include "radio/Clock.h"
-#include "radio/MemoryImage.h"
-#include "radio/PortSelection.h"
-#include "radio/ProgrammingProtocol.h"
-#include "radio/RadioDifferences.h"
-#include "radio/RadioLink.h"
-#include "radio/ReadCommand.h"
-#include "radio/SerialLink.h"
-#include "radio/WriteCommand.h"
+#include "jobs/TerminalText.h"
+#include "jobs/Outcome.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -35,178 +22,74 @@ struct JobText {
     Q_DECLARE_TR_FUNCTIONS(RadioJobs)
 };
 
-class Pinned : public RadioLink {
-public:
-    explicit Pinned(std::unique_ptr<RadioLink> line) : line_(std::move(line)) {}
-
-    bool SetPortNumber(qint16) override { return false; }
-    qint16 PortNumber() const override { return line_->PortNumber(); }
-    bool Open() override { return line_->Open(); }
-    void Close() override { line_->Close(); }
-    bool IsOpen() const override { return line_->IsOpen(); }
-    bool Send(quint8 byte) override { return line_->Send(byte); }
-    QByteArray TakeReceived() override { return line_->TakeReceived(); }
-    void DiscardReceived() override { line_->DiscardReceived(); }
-    std::optional<qint64> LastArrivalNs() const override { return line_->LastArrivalNs(); }
-    void MarkStep(const WireStep &step) override { line_->MarkStep(step); }
-
-private:
-    std::unique_ptr<RadioLink> line_;
-};
-
-// One port's job from start to end, in the calling thread; with a wire
-// trace, the line and the clock are seen through it.
-PortReport RunJob(const PortTarget &target, const LineMaker &lines, Console &console, const RadioJob &job,
-                  WireTrace *trace)
-{
-    const std::unique_ptr<RadioLink> serial = lines.Make(target);
-    SystemClock systemClock;
-    std::optional<TracedLine> traced;
-    if (trace)
-        traced.emplace(*trace, *serial, systemClock);
-    RadioLink &link = traced ? traced->Link() : *serial;
-    Clock &clock = traced ? traced->Timing() : systemClock;
-    ProgrammingProtocol protocol(link, clock);
-    PortSelection ports(link);
-    ConsoleDialogs dialogs(console, target.name);
-    RadioWork work{target, console, link, clock, protocol, ports, dialogs, {}};
-    // Opened first, as the window opens its port when it loads; a port that
-    // does not open is still handed to the command, which then reports that
-    // no radio answered, as the window does.
-    if (!link.Open())
-        work.openTrouble = OpenTrouble(target.device);
-    PortReport report = job(work);
-    link.Close();
-    if (trace)
-        trace->Stop();
-    return report;
-}
-
 }  // namespace
 
-std::unique_ptr<RadioLink> PinnedLine(std::unique_ptr<RadioLink> line)
+std::unique_ptr<Dialogs> ConsoleObserver::DialogsFor(const PortTarget &target)
 {
-    return std::make_unique<Pinned>(std::move(line));
+    return std::make_unique<ConsoleDialogs>(console_, target.name);
 }
 
-std::unique_ptr<RadioLink> SerialLineMaker::Make(const PortTarget &target) const
+void ConsoleObserver::Progress(const PortTarget &target, const QString &what, int done, int total)
 {
-    auto serial = std::make_unique<SerialLink>();
-    if (target.number > 0)
-        serial->SetPortNumber(qint16(target.number));
-    serial->SetDevice(target.device);
-    return PinnedLine(std::move(serial));
+    console_.Progress(target.name, QStringLiteral("%1 %2 %3/%4").arg(target.name, what).arg(done).arg(total));
 }
 
-RadioCommandParts RadioWork::Parts(ConfigurationSession &session) const
+void ConsoleObserver::Note(const PortTarget &, const QString &line)
 {
-    return {session, protocol, link, clock, ports, dialogs};
+    console_.Err(line);
 }
 
-BlockObserver RadioWork::Progress(const QString &what, int blocks) const
+void ConsoleObserver::Retrying(const PortTarget &target, int attempt, int tries)
 {
-    Console *out = &console;
-    const QString name = target.name;
-    return [out, name, what, blocks, done = 0](quint16, const MemoryBlock &) mutable {
-        out->Progress(name, QStringLiteral("%1 %2 %3/%4").arg(name, what).arg(++done).arg(blocks));
-    };
+    console_.Err(JobText::tr("%1: 再试一次（第 %2 次，共 %3 次）").arg(target.name).arg(attempt).arg(tries));
 }
 
 QList<PortReport> RunOnPorts(const QList<PortTarget> &targets, const LineMaker &lines, Console &console,
-                             const RadioJob &job, const WireTraces &traces)
+                             const RadioJob &job, const WireTraces &traces, const JobOptions &options)
 {
-    // Each thread fills its own element; none is added or removed meanwhile.
-    std::vector<PortReport> reports(size_t(targets.size()));
-    std::vector<std::unique_ptr<QThread>> threads;
-    for (qsizetype i = 0; i < targets.size(); ++i) {
-        PortReport &report = reports[size_t(i)];
-        const PortTarget &target = targets.at(i);
-        WireTrace *trace = traces.empty() ? nullptr : traces[size_t(i)].get();
-        threads.emplace_back(QThread::create([&, trace] { report = RunJob(target, lines, console, job, trace); }));
-        threads.back()->start();
-    }
-    for (const auto &thread : threads)
-        thread->wait();
+    ConsoleObserver observer(console);
+    const QList<PortReport> reports = RunOnPorts(targets, lines, observer, job, traces, options);
     console.EndProgress();
     // A trace that could not be written is said at the end; the radios'
     // own results stand as they are.
     for (const auto &trace : traces)
         if (trace->Failed())
             console.Err(TraceFailedText(trace->Path()));
-    return QList<PortReport>(reports.begin(), reports.end());
+    return reports;
 }
 
-PortReport ReportOf(const RadioWork &work, RadioCommandOutcome outcome)
-{
-    PortReport report{ExitStatusOf(outcome), {}, OutcomeMessage(outcome)};
-    if (outcome == RadioCommandOutcome::NoRadio && work.openTrouble.problem != PortProblem::None)
-        report.summary += QStringLiteral(" (%1)").arg(PortTroubleText(work.openTrouble));
-    return report;
-}
-
-ExitStatus Summarise(const QList<PortTarget> &targets, const QList<PortReport> &reports, Console &console)
+ExitStatus Summarise(const QList<PortTarget> &targets, const QList<PortReport> &reports, Console &console, bool explain)
 {
     ExitStatus worst = ExitStatus::Done;
     const bool several = targets.size() > 1;
     for (qsizetype i = 0; i < targets.size(); ++i) {
         for (const QString &line : reports.at(i).results)
             console.Out(several ? TerminalLine(targets.at(i).name) + QLatin1Char(' ') + line : line);
-        worst = Worst(worst, reports.at(i).status);
+        worst = Worst(worst, ExitStatusOf(reports.at(i).status));
     }
     for (qsizetype i = 0; i < targets.size(); ++i)
         console.Out(TerminalLine(targets.at(i).Label()) + QStringLiteral(": ") + reports.at(i).summary);
+    if (explain)
+        for (qsizetype i = 0; i < targets.size(); ++i)
+            if (reports.at(i).cause != JobCause::None)
+                console.Err(targets.at(i).name + QStringLiteral(": ") + CauseLine(reports.at(i).cause));
     return worst;
 }
 
-RadioCommandOutcome ReadRadio(RadioWork &work, ConfigurationSession &session, BlocksRead &blocks)
+QCommandLineOption ExplainOption()
 {
-    ReadCommand read(work.Parts(session));
-    BlockObserver progress = work.Progress(QCoreApplication::translate("RadioJobs", "读频"), ReadCommand::kBlockCount);
-    read.ObserveBlocks([&](quint16 address, const MemoryBlock &data) {
-        blocks[address] = data;
-        progress(address, data);
-    });
-    return read.Run();
+    return QCommandLineOption(QStringLiteral("explain"),
+                              QStringLiteral("For each radio that fails, say on standard error what the program saw "
+                                             "(no radio on the port, the radio stopped answering, it answers too late, "
+                                             "the adapter was removed, another program holds the port) and what to "
+                                             "do, in one line. A failed radio is listened to for 0.6 s longer."));
 }
 
-RadioCommandOutcome CompareRadio(RadioWork &work, const RadioConfiguration &file, QStringList &differences)
+JobOptions JobOptionsOf(const QCommandLineParser &parser)
 {
-    ConfigurationSession session(work.dialogs);
-    BlocksRead blocks;
-    const RadioCommandOutcome read = ReadRadio(work, session, blocks);
-    if (read != RadioCommandOutcome::Completed)
-        return read;
-    // A file value that the radio cannot hold differs for that reason, and
-    // the line says so in check's words.
-    const QList<Finding> findings = ConfigurationFindings(file);
-    for (const FieldDifference &difference : RadioFieldDifferences(file, blocks)) {
-        QString line = EchoedDifferenceLine(difference.difference, JobText::tr("文件"), JobText::tr("对讲机"));
-        for (const Finding &finding : findings)
-            if (finding.kind == Finding::Kind::NotHeld && finding.field == difference.field)
-                line += JobText::tr("（对讲机不能照原样保存文件的值: %1）").arg(finding.reason);
-        differences << line;
-    }
-    return read;
-}
-
-RadioCommandOutcome WriteRadio(RadioWork &work, ConfigurationSession &session, WriteCommand::Reach *reach)
-{
-    WriteCommand write(work.Parts(session));
-    write.ObserveBlocks(work.Progress(QCoreApplication::translate("RadioJobs", "写频"), int(WrittenAddresses().size())));
-    const RadioCommandOutcome outcome = write.Run();
-    if (reach)
-        *reach = write.Reached();
-    return outcome;
-}
-
-PortReport WriteReportOf(const RadioWork &work, RadioCommandOutcome outcome, const WriteCommand::Reach &reach)
-{
-    PortReport report = ReportOf(work, outcome);
-    if (reach.Partial(outcome))
-        report.summary += JobText::tr("，停在第 %1 块（共 %2 块）：对讲机现在只有部分新配置，请再写一次")
-                              .arg(reach.StoppedAt())
-                              .arg(reach.blocks);
-    return report;
+    JobOptions options;
+    options.explain = parser.isSet(QStringLiteral("explain"));
+    return options;
 }
 
 QCommandLineOption RetriesOption()
@@ -227,30 +110,6 @@ std::optional<Failure> RetriesOf(const QCommandLineParser &parser, int &retries)
         return Failure{ExitStatus::Usage,
                        JobText::tr("--retries 要 0 到 %1 之间的整数").arg(kMostRetries)};
     return std::nullopt;
-}
-
-RadioJob WithRetries(int retries, RadioJob job)
-{
-    if (retries <= 0)
-        return job;
-    return [retries, job = std::move(job)](RadioWork &work) {
-        const int tries = retries + 1;
-        PortReport report;
-        for (int attempt = 1; attempt <= tries; ++attempt) {
-            if (attempt > 1)
-                work.console.Err(JobText::tr("%1: 再试一次（第 %2 次，共 %3 次）")
-                                     .arg(work.target.name)
-                                     .arg(attempt)
-                                     .arg(tries));
-            report = job(work);
-            const bool again = report.status == ExitStatus::NoRadio || report.status == ExitStatus::ConnectionLost;
-            if (!again || attempt == tries) {
-                report.summary += JobText::tr("（第 %1 次，共 %2 次）").arg(attempt).arg(tries);
-                break;
-            }
-        }
-        return report;
-    };
 }
 
 QStringList TracePaths(const QString &path, const QList<PortTarget> &targets)

@@ -1,7 +1,7 @@
 #include "cli/ValueChecks.h"
 
 #include "cli/ConfigurationFiles.h"
-#include "cli/TerminalText.h"
+#include "jobs/TerminalText.h"
 
 
 QCommandLineOption AllowOption()

@@ -111,16 +111,18 @@ private Q_SLOTS:
         QStringList programs = {QStringLiteral("qx914b"), QStringLiteral("qx914b-virtual-radio")};
         if (QX_HAS_CLI)
             programs << QStringLiteral("qx914b-cli");
+        programs << QStringLiteral("qx914b-station");
         for (const QString &program : programs) {
             QTest::newRow(qPrintable(program)) << "bin/" + program << true;
             QTest::newRow(qPrintable(program + " manual")) << "share/man/man1/" + program + ".1.gz" << false;
         }
-        for (const char *page : {"概述.htm", "文件.htm", "信道编辑.htm", "读频写频.htm", "调试.htm", "通讯端口.htm"}) {
+        for (const char *page : {"概述.htm", "文件.htm", "信道编辑.htm", "读频写频.htm", "调试.htm", "通讯端口.htm", "编程站.htm"}) {
             QTest::newRow(page) << QStringLiteral("share/qx914b/help/") + QString::fromUtf8(page) << false;
             QTest::newRow(qPrintable(QStringLiteral("en/") + QString::fromUtf8(page)))
                 << QStringLiteral("share/qx914b/help/en/") + QString::fromUtf8(page) << false;
         }
         QTest::newRow("menu entry") << "share/applications/qx914b.desktop" << false;
+        QTest::newRow("station's menu entry") << "share/applications/qx914b-station.desktop" << false;
         QTest::newRow("file type") << "share/mime/packages/qx914b.xml" << false;
         QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/qx914b.svg" << false;
         QTest::newRow("scalable file icon")
@@ -143,7 +145,8 @@ private Q_SLOTS:
     void nothingOutsideTheLayout()
     {
         const QRegularExpression allowed(QStringLiteral(
-            "^(bin/qx914b(-virtual-radio|-cli)?|share/qx914b/help/(en/)?[^/]+\\.htm|share/applications/qx914b\\.desktop"
+            "^(bin/qx914b(-virtual-radio|-cli|-station)?|share/qx914b/help/(en/)?[^/]+\\.htm"
+            "|share/applications/qx914b(-station)?\\.desktop"
             "|share/icons/hicolor/(scalable/(apps/qx914b|mimetypes/application-x-qx914b-configuration)\\.svg"
             "|(?<size>\\d+)x\\k<size>/(apps/qx914b|mimetypes/application-x-qx914b-configuration)\\.png)"
             "|share/mime/packages/qx914b\\.xml"
@@ -314,6 +317,7 @@ private Q_SLOTS:
             {"qx914b", {user, {"dialout", "QX914B_COM1", "AlignmentLogin.ini", "qx914b dealer.zlt"}}},
             {"qx914b-virtual-radio", {common, {"QX914B_COM1=/tmp/qx914b-radio"}}},
             {"qx914b-cli", {user + QStringList{"COMMANDS"}, {"dialout", "QX914B_COM1", "Zelto.dat", "XDG_CONFIG_HOME"}}},
+            {"qx914b-station", {user, {"dialout", "QX914B_COM1", "qx914b-station --auto --journal"}}},
         };
         const QStringList pages = QDir(prefix_.filePath(QStringLiteral("share/man/man1"))).entryList(QDir::Files);
         QCOMPARE(pages.size(), QDir(prefix_.filePath(QStringLiteral("bin"))).entryList(QDir::Files).size());

@@ -104,7 +104,7 @@ private Q_SLOTS:
             << "Description" << "^programming software for the QX-914B handheld radio\\n .*two-way radio";
         // The long text names every program the package installs, and the
         // window's languages.
-        for (const char *program : {"qx914b", "qx914b-cli", "qx914b-virtual-radio"})
+        for (const char *program : {"qx914b", "qx914b-cli", "qx914b-station", "qx914b-virtual-radio"})
             QTest::addRow("Description names %s", program)
                 << "Description" << QStringLiteral("(^|[^-\\w])%1([^-\\w]|$)").arg(QLatin1String(program));
         QTest::newRow("Description: the window's languages") << "Description" << "Chinese.*English";

@@ -5,7 +5,7 @@
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
-#include "cli/TerminalText.h"
+#include "jobs/TerminalText.h"
 #include "config/ConfigurationSession.h"
 #include "cli/ValueChecks.h"
 #include "files/ConfigurationFindings.h"

@@ -5,7 +5,7 @@
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/FileConversion.h"
-#include "cli/TerminalText.h"
+#include "jobs/TerminalText.h"
 #include "files/ChannelCsv.h"
 #include "files/GenericCsv.h"
 

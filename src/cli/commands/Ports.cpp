@@ -3,7 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Console.h"
-#include "cli/Ports.h"
+#include "jobs/Ports.h"
 #include "cli/TextTable.h"
 #include "radio/PortSelection.h"
 

@@ -55,17 +55,17 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         if (outcome != RadioCommandOutcome::Completed)
             return ReportOf(work, outcome);
         if (std::optional<Failure> failure = SaveConfiguration(session, output)) {
-            work.console.Err(failure->message);
-            return PortReport{failure->status, {}, ReadText::tr("读频完成，但没有保存")};
+            work.observer.Note(work.target, failure->message);
+            return PortReport{JobStatus::FileProblem, {}, ReadText::tr("读频完成，但没有保存")};
         }
         if (!image.isEmpty())
             if (std::optional<Failure> failure = WriteWholeFile(image, MemoryImageOf(blocks))) {
-                work.console.Err(failure->message);
-                return PortReport{failure->status, {}, ReadText::tr("读频完成，已保存，内存映像没有写入: %1").arg(output)};
+                work.observer.Note(work.target, failure->message);
+                return PortReport{JobStatus::FileProblem, {}, ReadText::tr("读频完成，已保存，内存映像没有写入: %1").arg(output)};
             }
-        return PortReport{ExitStatus::Done, {}, ReadText::tr("读频完成，已保存: %1").arg(output)};
-    }), traces);
-    return Summarise(targets, reports, context.console);
+        return PortReport{JobStatus::Done, {}, ReadText::tr("读频完成，已保存: %1").arg(output)};
+    }), traces, JobOptionsOf(parser));
+    return Summarise(targets, reports, context.console, parser.isSet(QStringLiteral("explain")));
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition ReadDefinition()
 {
     return {QStringLiteral("read"),
-            QStringLiteral("read [--port PORT] -o FILE.zlt [--image FILE.bin] [--retries N] [--trace FILE]"),
+            QStringLiteral("read [--port PORT] -o FILE.zlt [--image FILE.bin] [--retries N] [--explain] [--trace FILE]"),
             QStringLiteral("Read a radio and save its configuration as the window's read and Save do."),
             QStringLiteral("Reads the radio's whole configuration with the window's read (the same exchange, the "
                            "same waits, the same all-or-nothing rule) and saves it to FILE.zlt as the window's Save "
@@ -84,7 +84,7 @@ CommandDefinition ReadDefinition()
                            "answer or the connection is lost, nothing is saved.\n\n"
                            "On a terminal the progress shows on standard error (\"COM1 读频 37/74\"); the last line, "
                            "on standard output, tells what became of the port."),
-            {PortOption(false), kOutput, kImage, RetriesOption(), TraceOption()},
+            {PortOption(false), kOutput, kImage, RetriesOption(), ExplainOption(), TraceOption()},
             {},
             {},
             &Run};

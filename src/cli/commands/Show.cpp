@@ -4,7 +4,7 @@
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
-#include "cli/TerminalText.h"
+#include "jobs/TerminalText.h"
 #include "cli/TextTable.h"
 #include "config/Choices.h"
 #include "config/ConfigText.h"

@@ -42,12 +42,12 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         const RadioCommandOutcome read = CompareRadio(work, file, report.results);
         if (read != RadioCommandOutcome::Completed)
             return ReportOf(work, read);
-        report.status = report.results.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
+        report.status = report.results.isEmpty() ? JobStatus::Done : JobStatus::Differences;
         report.summary = report.results.isEmpty() ? VerifyText::tr("与文件的配置相同")
                                                   : DifferenceCount(report.results.size());
         return report;
-    }), traces);
-    return Summarise(targets, reports, context.console);
+    }), traces, JobOptionsOf(parser));
+    return Summarise(targets, reports, context.console, parser.isSet(QStringLiteral("explain")));
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition VerifyDefinition()
 {
     return {QStringLiteral("verify"),
-            QStringLiteral("verify [--port PORT]... [--retries N] [--trace FILE] FILE.zlt"),
+            QStringLiteral("verify [--port PORT]... [--retries N] [--explain] [--trace FILE] FILE.zlt"),
             QStringLiteral("Read radios and list every field that differs from a configuration file."),
             QStringLiteral("Loads FILE.zlt as the window's Open does, reads each radio with the window's read and "
                            "compares what the radio holds with what the file says: the channels, the bandwidth, the "
@@ -66,7 +66,7 @@ CommandDefinition VerifyDefinition()
                            "Chinese \"CH03 接收亚音: 文件 88.5, 对讲机 100.0\"; CH17..CH32 are the test channels; with "
                            "several ports the port's name comes first). Nothing is written to the radios. Exit status "
                            "1 when any field differs."),
-            {PortOption(true), RetriesOption(), TraceOption()},
+            {PortOption(true), RetriesOption(), ExplainOption(), TraceOption()},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file the radios should hold.")}},
             {QStringLiteral("port")},
             &Run};

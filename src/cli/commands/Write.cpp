@@ -107,7 +107,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         if (written != RadioCommandOutcome::Completed)
             return WriteReportOf(work, written, reach);
         if (!verify)
-            return PortReport{ExitStatus::Done, {}, WriteText::tr("写频完成")};
+            return PortReport{JobStatus::Done, {}, WriteText::tr("写频完成")};
 
         PortReport report;
         const RadioCommandOutcome read = CompareRadio(work, file.configuration, report.results);
@@ -116,13 +116,13 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
             report.summary = WriteText::tr("写频完成，但没有读回: %1").arg(report.summary);
             return report;
         }
-        report.status = report.results.isEmpty() ? ExitStatus::Done : ExitStatus::Differences;
+        report.status = report.results.isEmpty() ? JobStatus::Done : JobStatus::Differences;
         report.summary = report.results.isEmpty()
                              ? WriteText::tr("写频完成，读回核对无误")
                              : WriteText::tr("写频完成，但读回有 %1").arg(DifferenceCount(report.results.size()));
         return report;
-    }), traces);
-    return Summarise(targets, reports, context.console);
+    }), traces, JobOptionsOf(parser));
+    return Summarise(targets, reports, context.console, parser.isSet(QStringLiteral("explain")));
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
 CommandDefinition WriteDefinition()
 {
     return {QStringLiteral("write"),
-            QStringLiteral("write [--port PORT]... [--verify] [--force] [--strict] [--allow FILE] [--retries N] [--trace FILE] FILE.zlt"),
+            QStringLiteral("write [--port PORT]... [--verify] [--force] [--strict] [--allow FILE] [--retries N] [--explain] [--trace FILE] FILE.zlt"),
             QStringLiteral("Write a configuration file to one radio, or to several at once."),
             QStringLiteral("Loads FILE.zlt as the window's Open does (all or nothing, the same rules in the same "
                            "order), makes the write's checks of the scan settings (\"扫描信道设置错误 !\" refuses the "
@@ -150,7 +150,7 @@ CommandDefinition WriteDefinition()
                            "\"Connection error, please try again! — stopped at block 20 of 73: the radio now holds part "
                            "of the new configuration; write it again\". With --verify each radio is read back after its write and "
                            "every field that differs from the file is listed (exit status 1)."),
-            {PortOption(true), kVerify, kForce, kStrict, AllowOption(), RetriesOption(), TraceOption()},
+            {PortOption(true), kVerify, kForce, kStrict, AllowOption(), RetriesOption(), ExplainOption(), TraceOption()},
             {{QStringLiteral("FILE.zlt"), QStringLiteral("The configuration file to write.")}},
             {QStringLiteral("port")},
             &Run};

@@ -1,4 +1,4 @@
-#include "cli/TerminalText.h"
+#include "jobs/TerminalText.h"
 
 #include "config/Differences.h"
 

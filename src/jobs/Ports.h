@@ -41,3 +41,10 @@ bool SameDevice(const PortTarget &a, const PortTarget &b);
 // holds it, it is no serial port, or the system refuses it for another
 // reason. None when it opens. Nothing waits on a FIFO or on a line.
 PortTrouble OpenTrouble(const QString &device);
+
+// Why a device that refused to open did so, found out without opening it
+// again: nothing is there, the user may not open it, or (it is there and
+// may be opened) another program holds it. For a station that looks at
+// ports again and again, where even a short open of a port another program
+// works on could disturb its lines.
+PortTrouble TroubleWithoutOpening(const QString &device);

@@ -1,9 +1,10 @@
-#include "cli/Ports.h"
+#include "jobs/Ports.h"
 
 #include "radio/PortSelection.h"
 #include "radio/SerialLink.h"
 
 #include <QFileInfo>
+#include <QSerialPortInfo>
 #include <QRegularExpression>
 
 #include <cerrno>
@@ -128,4 +129,27 @@ PortTrouble OpenTrouble(const QString &device)
     case QSerialPort::OpenError: return Trouble(PortProblem::InUse);
     default: return Trouble(PortProblem::Unknown);
     }
+}
+
+PortTrouble TroubleWithoutOpening(const QString &device)
+{
+#ifndef Q_OS_WIN
+    const QByteArray name = QFile::encodeName(device);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Trouble(PortProblem::NoDevice) : Trouble(PortProblem::System, errno);
+    if (!S_ISCHR(status.st_mode))
+        return Trouble(PortProblem::NotSerialPort);
+    if (::access(name.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
+        const QString group = QFileInfo(device).group();
+        return PortTrouble{PortProblem::PermissionDenied, group == QLatin1String("root") ? QString() : group, 0};
+    }
+    return Trouble(PortProblem::InUse);
+#else
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &port : ports)
+        if (port.portName().compare(device, Qt::CaseInsensitive) == 0)
+            return Trouble(PortProblem::InUse);
+    return Trouble(PortProblem::NoDevice);
+#endif
 }

@@ -1,0 +1,131 @@
+// qx914b-station: the programming station. One tile per serial port; each
+// radio plugged in is written and verified (or verified, or read), and every
+// job goes into a journal.
+
+#include "base/FileSizeSignal.h"
+#include "base/Language.h"
+#include "base/NativePath.h"
+#include "base/ProgramSettings.h"
+#include "base/Version.h"
+#include "shell/widgets/QtDialogs.h"
+#include "station/Station.h"
+#include "station/widgets/StationWindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+void Describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral("QX-914B programming station: many cables at once, each radio "
+                                                    "written and verified as it is plugged in, and a journal line "
+                                                    "per radio."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({QStringLiteral("job"),
+                      QStringLiteral("What to do to each radio: write-verify (write the file, read it back and "
+                                     "compare), verify (compare only) or read (save each radio into --folder). "
+                                     "Default write-verify."),
+                      QStringLiteral("write-verify|verify|read"), QStringLiteral("write-verify")});
+    parser.addOption({QStringLiteral("auto"),
+                      QStringLiteral("Automatic mode: start the job on a port as soon as a radio answers there, "
+                                     "then wait until that radio goes away before the next.")});
+    parser.addOption({QStringLiteral("journal"),
+                      QStringLiteral("Append one CSV line per job to this file (UTF-8 with a byte-order mark)."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("folder"), QStringLiteral("Where the read job saves each radio."),
+                      QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("ports-folder"),
+                      QStringLiteral("Use only the entries of this folder as ports (links to serial devices, such "
+                                     "as virtual radios' links), followed as they come and go; for benches and "
+                                     "tests."),
+                      QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("language"),
+                      QStringLiteral("Show the station in English (en) or Chinese (zh), and keep the choice for "
+                                     "later runs of both windows. Without it the language kept last, Chinese at "
+                                     "first."),
+                      QStringLiteral("en|zh")});
+    parser.addPositionalArgument(QStringLiteral("FILE.zlt"),
+                                 QStringLiteral("The configuration file to write or compare."),
+                                 QStringLiteral("[FILE.zlt]"));
+}
+
+int Usage(const QString &message)
+{
+    std::fprintf(stderr, "qx914b-station: %s\nTry 'qx914b-station --help'.\n", qPrintable(message));
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    IgnoreFileSizeSignal();
+    // --help and --version answer on the console, also where no display is.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-v"
+            || argument == "--version") {
+            QCoreApplication console(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("qx914b-station"));
+            QCoreApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
+            QCommandLineParser parser;
+            Describe(parser);
+            parser.process(console);  // prints and ends the program
+        }
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qx914b"));
+    QApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
+    QCommandLineParser parser;
+    Describe(parser);
+    parser.process(ProgramArguments(argc, argv));
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Usage(QStringLiteral("one configuration file at a time ('%1' is one too many)").arg(files.at(1)));
+    const std::optional<StationJob> job = StationJobFromName(parser.value(QStringLiteral("job")));
+    if (!job)
+        return Usage(QStringLiteral("unknown job \"%1\" (write-verify, verify or read)").arg(parser.value(QStringLiteral("job"))));
+
+    Language language = StoredLanguage();
+    if (parser.isSet(QStringLiteral("language"))) {
+        const std::optional<Language> chosen = LanguageFromCode(parser.value(QStringLiteral("language")));
+        if (!chosen)
+            return Usage(QStringLiteral("unknown language \"%1\" (en or zh)").arg(parser.value(QStringLiteral("language"))));
+        language = *chosen;
+        QString error;
+        if (!StoreLanguage(language, ProgramSettingsFilePath(), &error))
+            std::fprintf(stderr, "qx914b-station: the language is not kept for later runs: %s\n", qPrintable(error));
+    }
+    if (!UseLanguage(language))
+        std::fprintf(stderr, "qx914b-station: the texts of language \"%s\" are missing\n",
+                     qPrintable(LanguageCode(language)));
+    UseQtTexts(language);
+
+    SerialLineMaker lines;
+    Station station(lines);
+    station.SetJob(*job);
+    station.SetFolder(parser.value(QStringLiteral("folder")));
+    station.SetPortsFolder(parser.value(QStringLiteral("ports-folder")));
+    station.SetJournal(parser.value(QStringLiteral("journal")));
+    station.SetAutomatic(parser.isSet(QStringLiteral("auto")));
+
+    QtDialogs dialogs;
+    StationWindow window(station, dialogs);
+    dialogs.SetParent(&window);
+    if (!files.isEmpty()) {
+        QString reason;
+        if (!station.LoadFile(files.first(), &reason))
+            std::fprintf(stderr, "qx914b-station: %s: %s\n", qPrintable(files.first()), qPrintable(reason));
+    }
+    window.ShowSettings();
+    window.show();
+    station.Begin();
+    return QApplication::exec();
+}

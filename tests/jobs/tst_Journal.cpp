@@ -1,0 +1,153 @@
+// The journal: the exact bytes of its lines, the byte-order mark and header
+// only in a new file, a last line without its end mended before the next, and
+// files that are no journal refused.
+
+#include "jobs/Journal.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+const QByteArray kHeader("时间,端口,任务,配置文件,SHA-256,结果,到达块,核对差异数,尝试次数\r\n");
+
+JournalEntry Entry(const QString &port, const QString &result, int reached, std::optional<int> differences, int tries)
+{
+    JournalEntry entry;
+    entry.time = QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7));
+    entry.port = port;
+    entry.job = StationJob::WriteVerify;
+    entry.file = QStringLiteral("/shop/fleet.zlt");
+    entry.sha256 = QStringLiteral("ab12");
+    entry.result = result;
+    entry.blocksDone = reached;
+    entry.blocks = 73;
+    entry.differences = differences;
+    entry.tries = tries;
+    return entry;
+}
+
+QByteArray Read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(JournalEntry)
+
+class TestJournal : public QObject {
+    Q_OBJECT
+private slots:
+    // One line per entry, cells quoted only where a comma, a quote or a line
+    // end needs it.
+    void lines_data()
+    {
+        QTest::addColumn<JournalEntry>("entry");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("done") << Entry("ttyUSB0", "完成：写频完成，读回核对无误", 73, 0, 1)
+                              << QByteArray("2026-12-14 09:05:07,ttyUSB0,写频并核对,/shop/fleet.zlt,ab12,"
+                                            "完成：写频完成，读回核对无误,73/73,0,1\r\n");
+        QTest::newRow("comma in the result")
+            << Entry("COM2", "失败：连接错误,请重试!", 20, std::nullopt, 3)
+            << QByteArray("2026-12-14 09:05:07,COM2,写频并核对,/shop/fleet.zlt,ab12,\"失败：连接错误,请重试!\",20/73,,3\r\n");
+        QTest::newRow("quote and line end in a port's name")
+            << Entry("a\"b\nc", "完成", 73, 2, 1)
+            << QByteArray("2026-12-14 09:05:07,\"a\"\"b\nc\",写频并核对,/shop/fleet.zlt,ab12,完成,73/73,2,1\r\n");
+    }
+    void lines()
+    {
+        QFETCH(JournalEntry, entry);
+        QFETCH(QByteArray, line);
+        QCOMPARE(CsvLine(JournalCells(entry)), line);
+        // Read back, the cells are the entry's.
+        QString text = QString::fromUtf8(line);
+        text.chop(2);
+        QCOMPARE(CsvCells(text), JournalCells(entry));
+    }
+
+    // The mark and the header come once, with the first line of a new file;
+    // a file whose last line has no end gets one before the next line.
+    void appends_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("added");
+        const QByteArray line = CsvLine(JournalCells(Entry("COM1", "完成", 73, 0, 1)));
+        QTest::newRow("new file") << QByteArray() << kBom + kHeader + line;
+        QTest::newRow("ends with its line end") << QByteArray(kBom + kHeader) << line;
+        QTest::newRow("last line cut short") << QByteArray(kBom + kHeader + "2026-12-14 09:0") << "\r\n" + line;
+        QTest::newRow("Unix line end") << QByteArray("x\n") << line;
+    }
+    void appends()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, added);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.csv"));
+        if (!before.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        QString reason;
+        QVERIFY2(Journal(path).Append(Entry("COM1", "完成", 73, 0, 1), &reason), qPrintable(reason));
+        QCOMPARE(Read(path), before + added);
+    }
+
+    // Two appends: one mark, one header, the earlier line untouched; today's
+    // lines come back without the header and other days.
+    void twoAppends()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.csv"));
+        const Journal journal(path);
+        JournalEntry yesterday = Entry("COM1", "完成", 73, 0, 1);
+        yesterday.time = yesterday.time.addDays(-1);
+        QVERIFY(journal.Append(yesterday));
+        QVERIFY(journal.Append(Entry("COM2", "失败：连接错误,请重试!", 20, std::nullopt, 2)));
+        const QByteArray bytes = Read(path);
+        QCOMPARE(bytes, kBom + kHeader + CsvLine(JournalCells(yesterday))
+                            + CsvLine(JournalCells(Entry("COM2", "失败：连接错误,请重试!", 20, std::nullopt, 2))));
+        const QList<QStringList> today = journal.LinesOf(QDate(2026, 12, 14));
+        QCOMPARE(today.size(), 1);
+        QCOMPARE(today.first().at(1), QStringLiteral("COM2"));
+        QCOMPARE(today.first().at(5), QStringLiteral("失败：连接错误,请重试!"));
+    }
+
+    // What is no journal is refused with the reason, and left as it is.
+    void refused()
+    {
+        QTemporaryDir dir;
+        QString reason;
+        QVERIFY(!Journal(dir.path()).Append(Entry("COM1", "完成", 73, 0, 1), &reason));
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(!Journal(dir.filePath(QStringLiteral("missing/journal.csv"))).Append(Entry("COM1", "完成", 73, 0, 1)));
+#ifdef Q_OS_UNIX
+        const QString fifo = dir.filePath(QStringLiteral("fifo.csv"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(!Journal(fifo).Append(Entry("COM1", "完成", 73, 0, 1)));
+#endif
+    }
+
+    void sha256()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("abc.zlt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("abc");
+        file.close();
+        QCOMPARE(FileSha256(path), QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+        QCOMPARE(FileSha256(dir.filePath(QStringLiteral("none"))), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournal)
+#include "tst_Journal.moc"

@@ -1,0 +1,177 @@
+// The programming station's window on ports that are plain files in a
+// folder, with lines to radios that never answer: the file and its summary,
+// one tile per port as the ports come and go, a manual start that fails and
+// says why in the tile, the journal and today's list, and automatic mode
+// that records nothing while no radio answers.
+
+#include "base/Language.h"
+#include "radio/RadioLink.h"
+#include "station/Station.h"
+#include "station/widgets/StationWindow.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Every port opens; nothing ever answers.
+class SilentLines : public LineMaker {
+public:
+    std::unique_ptr<RadioLink> Make(const PortTarget &) const override { return std::make_unique<Silent>(); }
+
+private:
+    class Silent : public RadioLink {
+    public:
+        bool SetPortNumber(qint16) override { return false; }
+        qint16 PortNumber() const override { return 1; }
+        bool Open() override { return open_ = true; }
+        void Close() override { open_ = false; }
+        bool IsOpen() const override { return open_; }
+        bool Send(quint8) override { return open_; }
+        QByteArray TakeReceived() override { return {}; }
+
+    private:
+        bool open_ = false;
+    };
+};
+
+QStringList JournalLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    return lines;
+}
+
+void Touch(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+QString Text(QWidget *parent, const char *name)
+{
+    auto *label = parent->findChild<QLabel *>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
+}
+
+bool Idle(const Station &station)
+{
+    for (const Tile &tile : station.Tiles())
+        if (tile.busy)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class TestStationWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseLanguage(Language::Chinese); }
+
+    void manualStartAndPorts()
+    {
+        QTemporaryDir dir;
+        const QString ports = dir.filePath(QStringLiteral("ports"));
+        QVERIFY(QDir().mkpath(ports));
+        Touch(ports + QStringLiteral("/a"));
+        Touch(ports + QStringLiteral("/b"));
+        const QString journal = dir.filePath(QStringLiteral("radios.csv"));
+        const QString file = QStringLiteral(QX_TEST_DATA "/example.zlt");
+
+        SilentLines lines;
+        Station station(lines);
+        station.SetPortsFolder(ports);
+        station.SetJournal(journal);
+        QVERIFY(station.LoadFile(file));
+        ScriptedDialogs dialogs;
+        StationWindow window(station, dialogs);
+        window.ShowSettings();
+        window.show();
+        station.Begin();
+
+        QCOMPARE(window.windowTitle(), QStringLiteral("QX-914B 编程站"));
+        QCOMPARE(Text(&window, "FileLabel"), QStringLiteral("example.zlt    ") + station.FileSummary());
+        QVERIFY(station.FileSummary().contains(QStringLiteral("，信道 ")));
+        QCOMPARE(station.Tiles().size(), 2);
+        auto *first = window.findChild<QWidget *>(QStringLiteral("Tile1"));
+        QVERIFY(first);
+        QCOMPARE(Text(first, "TileName"), QStringLiteral("a"));
+        QCOMPARE(Text(first, "TileState"), QStringLiteral("等待对讲机"));
+
+        // Started by hand on a port where nothing answers: the tile fails
+        // and says why, and the journal and today's list have the job.
+        auto *start = first->findChild<QPushButton *>(QStringLiteral("TileStart"));
+        QVERIFY(start && !start->isHidden() && start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(JournalLines(journal).size() == 1, 20000);
+        QTRY_VERIFY(Idle(station));
+        first = window.findChild<QWidget *>(QStringLiteral("Tile1"));
+        QCOMPARE(Text(first, "TileState"), QStringLiteral("失败"));
+        QCOMPARE(Text(first, "TileDetail"),
+                 QStringLiteral("未连接对讲机!\n端口上没有对讲机应答：检查对讲机已开机、写频线两头插好"));
+        const QString line = JournalLines(journal).first();
+        QVERIFY2(line.endsWith(QStringLiteral(",a,写频并核对,%1,%2,失败：未连接对讲机!（端口上没有对讲机应答）,,,1")
+                                   .arg(file, FileSha256(file))),
+                 qPrintable(line));
+        QCOMPARE(Text(&window, "Totals"), QStringLiteral("今天: 完成 0 台，失败 1 台"));
+        QCOMPARE(window.findChild<QTableWidget *>(QStringLiteral("TodayJobs"))->rowCount(), 1);
+
+        // Automatic mode: no Start buttons; ports where nothing answers are
+        // tried and nothing is recorded.
+        window.findChild<QCheckBox *>(QStringLiteral("Automatic"))->click();
+        QVERIFY(station.Automatic());
+        QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("StartAll"))->isEnabled());
+        QTRY_VERIFY(Idle(station));
+        station.Poll();
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(station), 20000);
+        QCOMPARE(JournalLines(journal).size(), 1);
+        auto *second = window.findChild<QWidget *>(QStringLiteral("Tile2"));
+        QCOMPARE(Text(second, "TileState"), QStringLiteral("等待对讲机"));
+        QVERIFY(second->findChild<QPushButton *>(QStringLiteral("TileStart"))->isHidden());
+
+        // A port that goes away: its tile goes, unless it shows a result.
+        QVERIFY(QFile::remove(ports + QStringLiteral("/a")));
+        QVERIFY(QFile::remove(ports + QStringLiteral("/b")));
+        QTRY_VERIFY(Idle(station));
+        station.RefreshPorts();
+        QCOMPARE(station.Tiles().size(), 1);
+        QCOMPARE(Text(window.findChild<QWidget *>(QStringLiteral("Tile1")), "TileState"), QStringLiteral("端口不在"));
+    }
+
+    // A read needs a folder, a write a file: until then nothing starts.
+    void notReady_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("write and verify") << "write-verify" << "请选择配置文件";
+        QTest::newRow("verify") << "verify" << "请选择配置文件";
+        QTest::newRow("read") << "read" << "请选择读频保存的文件夹";
+    }
+    void notReady()
+    {
+        QFETCH(QString, job);
+        QFETCH(QString, notice);
+        SilentLines lines;
+        Station station(lines);
+        station.SetJob(*StationJobFromName(job));
+        ScriptedDialogs dialogs;
+        StationWindow window(station, dialogs);
+        window.ShowSettings();
+        QVERIFY(!station.Ready());
+        QCOMPARE(Text(&window, "Notice"), notice);
+    }
+};
+
+QTEST_MAIN(TestStationWindow)
+#include "tst_StationWindow.moc"

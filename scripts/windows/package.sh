@@ -38,7 +38,7 @@ copy_imports() {
   done
 }
 
-cp "$build/qx914b.exe" "$build/qx914b-cli.exe" "$stage/"
+cp "$build/qx914b.exe" "$build/qx914b-station.exe" "$build/qx914b-cli.exe" "$stage/"
 cp "$QX914B_QT_MINGW/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
 cp "$QX914B_QT_MINGW/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles/"
 for program in "$stage"/*.exe "$stage"/plugins/*/*.dll; do

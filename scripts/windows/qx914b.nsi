@@ -43,9 +43,10 @@ Section "Install"
   File /r "${STAGE}\*.*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
-  ; The Start menu: the program and its uninstaller.
+  ; The Start menu: the program, the programming station and the uninstaller.
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\qx914b.exe" "" "$INSTDIR\qx914b.exe" 0
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}\${PRODUCT} Programming Station.lnk" "$INSTDIR\qx914b-station.exe" "" "$INSTDIR\qx914b.exe" 0
   CreateShortcut "$SMPROGRAMS\${PRODUCT}\Uninstall ${PRODUCT}.lnk" "$INSTDIR\uninstall.exe"
 
   ; .zlt files open in the program, with the configuration file's icon.
@@ -78,6 +79,7 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
+  Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT} Programming Station.lnk"
   Delete "$SMPROGRAMS\${PRODUCT}\Uninstall ${PRODUCT}.lnk"
   RMDir "$SMPROGRAMS\${PRODUCT}"
   ReadRegStr $0 HKLM "Software\Classes\.zlt" ""

@@ -98,6 +98,9 @@ private Q_SLOTS:
     // entry the program no longer shows.
     void everySourceTextIsInTheFile()
     {
+#ifdef Q_OS_WIN
+        QSKIP("lupdate is a program of the Linux build machine; the Linux build runs this check");
+#endif
         QTemporaryDir dir;
         const QString scanned = dir.filePath(QStringLiteral("scanned.ts"));
         QProcess lupdate;

@@ -48,7 +48,11 @@ Printed Run(const QStringList &arguments)
     QProcess program;
     program.start(QStringLiteral(QX_CLI), arguments);
     program.waitForFinished(60000);
-    return {program.exitCode(), program.readAllStandardOutput() + program.readAllStandardError()};
+    QByteArray bytes = program.readAllStandardOutput() + program.readAllStandardError();
+#ifdef Q_OS_WIN
+    bytes.replace("\r\n", "\n");  // a Windows program's text lines end in CR LF
+#endif
+    return {program.exitCode(), bytes};
 }
 
 // The first character in the text that a terminal would obey, if any.

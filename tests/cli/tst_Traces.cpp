@@ -41,6 +41,7 @@ private Q_SLOTS:
         QTest::newRow("one port: the file itself") << "/t/trace.txt" << QStringList{"COM1"} << QStringList{"/t/trace.txt"};
         QTest::newRow("COM ports") << "/t/trace.txt" << QStringList{"COM1", "COM2"}
                                    << QStringList{"/t/trace-COM1.txt", "/t/trace-COM2.txt"};
+#ifdef Q_OS_UNIX  // ports named by a device path: Windows names its ports COMn
         QTest::newRow("devices by their names") << "/t/trace.txt" << QStringList{"/dev/ttyUSB5", "/dev/ttyACM0"}
                                                 << QStringList{"/t/trace-ttyUSB5.txt", "/t/trace-ttyACM0.txt"};
         QTest::newRow("same name in two folders, and a name like a position")
@@ -55,6 +56,7 @@ private Q_SLOTS:
                                                  << QStringList{"/t/trace-1.txt", "/t/trace-1-2.txt", "/t/trace-3.txt"};
         QTest::newRow("COM port and a device of that name") << "/t/trace.txt" << QStringList{"COM1", "/dev/COM1"}
                                                             << QStringList{"/t/trace-COM1.txt", "/t/trace-COM1-2.txt"};
+#endif
     }
     // The files given out: one per port, all different, beside the path.
     void onePortOneFile()

@@ -121,6 +121,10 @@ PortReport ThreeBlocksThenHandshake(RadioWork &work)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(LineKind)
+Q_DECLARE_METATYPE(PortProblem)
+Q_DECLARE_METATYPE(JobCause)
+
 class TestJobRunner : public QObject {
     Q_OBJECT
 private slots:
@@ -217,10 +221,6 @@ private slots:
     }
 #endif
 };
-
-Q_DECLARE_METATYPE(LineKind)
-Q_DECLARE_METATYPE(PortProblem)
-Q_DECLARE_METATYPE(JobCause)
 
 QTEST_GUILESS_MAIN(TestJobRunner)
 #include "tst_JobRunner.moc"

@@ -75,8 +75,8 @@ stop_radio() {  # stop_radio NAME: it saves its memory as it ends
   kill "${!pid_var}"
   wait "${!pid_var}" 2>/dev/null || true
 }
-# Wine opens COM5 as the Linux device its link in dosdevices names.
-map_com5() { ln -sfn "$(readlink -f "$work/$1")" "$WINEPREFIX/dosdevices/com5"; }
+# Wine opens COM5 as the Linux device that the prefix's COM5 link names.
+map_com5() { ln -sfn "$(readlink -f "$work/$1")" "$QX914B_COM5_LINK"; }
 win_cli() { "$QX914B_WINE" "$build/qx914b-cli.exe" "$@"; }
 # The bytes each side sent, in order, whatever pieces they arrived in.
 wire_bytes() { grep -E "^[0-9-]+ [0-9:.]+  $2 " "$1" | sed -E "s/^.*  $2 //" | tr -s ' \n' '\n\n' | grep -v '^$'; }

@@ -26,11 +26,31 @@ qx914b_mingw_runtime() {
 export WINEPATH="$(qx914b_windows_path "$QX914B_QT_MINGW/bin");$(qx914b_windows_path /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(qx914b_windows_path /usr/x86_64-w64-mingw32/lib)"
 export QT_PLUGIN_PATH="$(qx914b_windows_path "$QX914B_QT_MINGW/plugins")"
 
+# The prefix, made once. Wine gives the first free COM numbers to the build
+# machine's own serial devices (/dev/ttyS0.., on a virtual machine its
+# console), where a program would wait on a port that is no radio's: COM1 to
+# COM4 are hidden, as on a PC without serial ports, those devices are moved
+# out of the way to COM21 and up, and COM5 is the link $QX914B_COM5_LINK,
+# which test.sh points at a virtual radio's pseudo-terminal.
+QX914B_COM5_LINK="$WINEPREFIX/com5-device"
 qx914b_wine_prefix() {
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  if [ ! -f "$WINEPREFIX/.qx914b-ports-hidden" ]; then
     mkdir -p "$WINEPREFIX"
     "$QX914B_WINE" wineboot --init >/dev/null 2>&1 || true
+    local n device
+    for n in 1 2 3 4 5; do
+      if [ "$n" -le 4 ]; then device=""; else device="$QX914B_COM5_LINK"; fi
+      "$QX914B_WINE" reg add 'HKLM\Software\Wine\Ports' /v "COM$n" /t REG_SZ /d "$device" /f >/dev/null 2>&1
+      rm -f "$WINEPREFIX/dosdevices/com$n"
+    done
+    n=21
+    for device in /dev/ttyS*; do
+      [ -e "$device" ] || continue
+      "$QX914B_WINE" reg add 'HKLM\Software\Wine\Ports' /v "COM$n" /t REG_SZ /d "$device" /f >/dev/null 2>&1
+      n=$((n + 1))
+    done
     "$QX914B_WINESERVER" -w
+    touch "$WINEPREFIX/.qx914b-ports-hidden"
   fi
 }
 

@@ -2,6 +2,7 @@
 // files, and the console command that sets it.
 
 #include "alignment/AlignmentCredentials.h"
+#include "support/SettingsHome.h"
 #include "alignment/AlignmentLoginTool.h"
 #include "support/HangWatchdog.h"
 
@@ -61,7 +62,7 @@ struct Console {
     Console()
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+        environment.insert(QString::fromLatin1(kSettingsHome), folder.path());
         process.setProcessEnvironment(environment);
         process.setProgram(Program());
         process.setArguments({QStringLiteral("--set-alignment-login")});

@@ -3,6 +3,7 @@
 // a virtual clock and scripted message boxes.
 
 #include "RadioEmulator.h"
+#include "support/SettingsHome.h"
 #include "alignment/widgets/AlignmentWindow.h"
 #include "alignment/widgets/LoginWindow.h"
 #include "base/Twips.h"
@@ -200,7 +201,7 @@ private Q_SLOTS:
     {
         // The built-in login: no setting file of a run before.
         QVERIFY(settings_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
+        qputenv(kSettingsHome, QFile::encodeName(settings_.path()));
     }
 
     // The login window as it opens: its controls, the prefilled user name,

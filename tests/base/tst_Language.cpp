@@ -2,6 +2,7 @@
 // writes, and that nothing but a regular file is read.
 
 #include "base/Language.h"
+#include "support/SettingsHome.h"
 #include "base/SettingsFolder.h"
 
 #include <QDir>
@@ -194,8 +195,8 @@ private Q_SLOTS:
         QFETCH(int, mask);
         QFETCH(int, before);
         QTemporaryDir dir;
-        const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+        const QByteArray previous = qgetenv(kSettingsHome);
+        qputenv(kSettingsHome, QFile::encodeName(dir.path()));
         const QString folder = dir.filePath(QStringLiteral("qx914b"));
         if (before >= 0) {
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("qx914b")));
@@ -204,7 +205,7 @@ private Q_SLOTS:
         const mode_t old = ::umask(mode_t(mask));
         const QString made = SettingsFolder();
         ::umask(old);
-        qputenv("XDG_CONFIG_HOME", previous);
+        qputenv(kSettingsHome, previous);
         QCOMPARE(made, folder);
         struct stat status {};
         QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);

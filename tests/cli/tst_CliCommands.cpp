@@ -4,6 +4,7 @@
 // and the program itself answering --help and --version without a display.
 
 #include "CliTestSupport.h"
+#include "support/SettingsHome.h"
 #ifdef Q_OS_UNIX
 #include "PtyRadio.h"
 #endif
@@ -559,7 +560,8 @@ private Q_SLOTS:
 
         const CliRun run = RunProgram(arguments(f), lines);
         QCOMPARE(run.Code(), code);
-        QVERIFY2(run.err.join('\n').contains(message), qPrintable(run.err.join('\n')));
+        // Paths in messages are shown as the system writes them.
+        QVERIFY2(run.err.join('\n').contains(QDir::toNativeSeparators(message)), qPrintable(run.err.join('\n')));
         QVERIFY(run.out.isEmpty());
         QCOMPARE(QDir(f).entryList(QDir::Files), before);
         QCOMPARE(FileBytes(f + "/readonly.zlt"), QByteArray("kept"));
@@ -664,14 +666,14 @@ private Q_SLOTS:
         QFETCH(QString, used);
         QTemporaryDir folder;
         const QString config = folder.filePath(QStringLiteral("cfg%2-%1"));
-        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        const QByteArray before = qgetenv(kSettingsHome);
+        qputenv(kSettingsHome, QFile::encodeName(config));
         const QString zelto = SettingsFilePath("Zelto.dat");
         if (!stored.isNull())
             QVERIFY(WriteFileBytes(zelto, stored));
         NoLines lines;
         const CliRun run = RunProgram({"ports"}, lines);
-        qputenv("XDG_CONFIG_HOME", before);
+        qputenv(kSettingsHome, before);
         QCOMPARE(run.Code(), 0);
         QCOMPARE(QFileInfo::exists(zelto), !stored.isNull());
         const QStringList notes = run.out.filter(QStringLiteral("使用 COM1"));

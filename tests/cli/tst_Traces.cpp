@@ -3,6 +3,7 @@
 // the end is said after the command without changing its result.
 
 #include "CliTestSupport.h"
+#include "support/SettingsHome.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(settings_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
+        qputenv(kSettingsHome, QFile::encodeName(settings_.path()));
     }
 
     void onePortOneFile_data()

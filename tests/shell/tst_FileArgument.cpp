@@ -3,6 +3,7 @@
 // the same message as the Open dialog; a second file is refused before any
 // window.
 #include "shell/widgets/MainWindow.h"
+#include "support/SettingsHome.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -98,7 +99,7 @@ private Q_SLOTS:
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        environment.insert(QString::fromLatin1(kSettingsHome), config.path());
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(QX_BINARY_DIR "/qx914b"), arguments);
         QVERIFY(program.waitForFinished(30000));

@@ -1,4 +1,5 @@
 #include "RadioEmulator.h"
+#include "support/SettingsHome.h"
 #include "base/SettingsFolder.h"
 #include "shell/widgets/MainWindow.h"
 #include "support/ScriptedDialogs.h"
@@ -66,7 +67,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(settings_.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
+        qputenv(kSettingsHome, QFile::encodeName(settings_.path()));
     }
     void init() { QFile::remove(PortFile()); }
 

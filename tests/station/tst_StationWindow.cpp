@@ -81,6 +81,9 @@ private slots:
 
     void manualStartAndPorts()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a folder of links to pseudo-terminals stands for the ports only on Unix");
+#endif
         QTemporaryDir dir;
         const QString ports = dir.filePath(QStringLiteral("ports"));
         QVERIFY(QDir().mkpath(ports));

@@ -68,7 +68,7 @@ for _ in $(seq 90); do
   sleep 0.5
   if xdotool search --name "^${main_title}\$" >/dev/null 2>&1; then sleep 2; break; fi
 done
-check "the window opens through the association" xdotool search --name "^${main_title}\$"
+check "the window opens through the association" bash -c "xdotool search --name '^${main_title}\$' >/dev/null"
 import -window root "$build/qx914b-installed-wine.png" 2>/dev/null || true
 check "the program it started got the file" bash -c "ps -eo args | grep -F 'qx914b.exe' | grep -q 'radio.zlt'"
 settings="$drive_c/users/$(id -un)/AppData/Roaming/qx914b"

@@ -119,7 +119,7 @@ for _ in $(seq 90); do
   sleep 0.5
   if xdotool search --name "^${main_title}\$" >/dev/null 2>&1; then sleep 2; break; fi
 done
-check "the main window shows under Wine with its caption" xdotool search --name "^${main_title}\$"
+check "the main window shows under Wine with its caption" bash -c "xdotool search --name '^${main_title}\$' >/dev/null"
 import -window root "$shot" 2>/dev/null || true
 kill "$window" 2>/dev/null || true
 check "a screenshot of the window under Wine ($shot)" test -s "$shot"

@@ -17,11 +17,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QThread>
 
 #ifdef Q_OS_WIN
-#include <QSerialPortInfo>
 #endif
 
 #include <optional>
@@ -52,21 +50,6 @@ public:
 private:
     std::unique_ptr<RadioLink> line_;
 };
-
-// Whether the port's device is still there: a USB adapter that was pulled
-// takes its device with it.
-bool DeviceThere(const PortTarget &target)
-{
-#ifdef Q_OS_WIN
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &port : ports)
-        if (port.portName().compare(target.device, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-#else
-    return QFileInfo::exists(target.device);
-#endif
-}
 
 // Listens on the line for a while after a failed take: bytes that come in
 // now are an answer that came too late. Nothing is sent.

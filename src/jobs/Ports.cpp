@@ -153,3 +153,16 @@ PortTrouble TroubleWithoutOpening(const QString &device)
     return Trouble(PortProblem::NoDevice);
 #endif
 }
+
+bool DeviceThere(const PortTarget &target)
+{
+#ifdef Q_OS_WIN
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &port : ports)
+        if (port.portName().compare(target.device, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+#else
+    return QFileInfo::exists(target.device);
+#endif
+}

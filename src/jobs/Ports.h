@@ -48,3 +48,8 @@ PortTrouble OpenTrouble(const QString &device);
 // ports again and again, where even a short open of a port another program
 // works on could disturb its lines.
 PortTrouble TroubleWithoutOpening(const QString &device);
+
+// Whether the port's device is there now: a USB adapter that was pulled
+// takes its device with it (on Windows, its COM port leaves the system's
+// list).
+bool DeviceThere(const PortTarget &target);

@@ -53,18 +53,6 @@ private:
     std::function<void(QString, int, int)> progress_;
 };
 
-bool DeviceThere(const PortTarget &target)
-{
-#ifdef Q_OS_WIN
-    for (const QSerialPortInfo &port : QSerialPortInfo::availablePorts())
-        if (port.portName().compare(target.device, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-#else
-    return QFileInfo::exists(target.device);
-#endif
-}
-
 // The ports there are now: the folder's entries, or COM1..COM4 and every
 // serial port the system lists (one that is a COM port's device shows as
 // that COM port).

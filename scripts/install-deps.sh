@@ -33,7 +33,7 @@ test=(
 # run the tests and the installer, NSIS to make the installer, and the host's
 # Qt tools of the same version for the cross build of Qt and of the programs.
 windows=(
-  g++-mingw-w64-x86-64-posix wine64 nsis
+  g++-mingw-w64-x86-64-posix wine64 nsis patch
   xvfb xdotool imagemagick
 )
 

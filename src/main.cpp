@@ -1,5 +1,6 @@
 #include "alignment/AlignmentCredentials.h"
 #include "alignment/AlignmentLoginTool.h"
+#include "base/ConsoleText.h"
 #include "base/FileSizeSignal.h"
 #include "base/Language.h"
 #include "base/NativePath.h"
@@ -29,11 +30,10 @@ namespace {
 // line is refused with the usage, before any window is shown.
 int RefuseSecondFile(const QStringList &files)
 {
-    std::fprintf(stderr,
-                 "qx914b: one configuration file at a time ('%s' is one too many)\n"
-                 "Usage: qx914b [options] [FILE.zlt]\n"
-                 "Try 'qx914b --help'.\n",
-                 qPrintable(files.at(1)));
+    WriteConsoleText(stderr, QStringLiteral("qx914b: one configuration file at a time ('%1' is one too many)\n"
+                                            "Usage: qx914b [options] [FILE.zlt]\n"
+                                            "Try 'qx914b --help'.\n")
+                                 .arg(files.at(1)));
     return 2;
 }
 
@@ -101,10 +101,10 @@ int main(int argc, char *argv[])
         if (argument == "--help-folder") {
             QCoreApplication console(argc, argv);
             const QString folder = HelpFolder();
-            std::printf("%s\n", qPrintable(QDir::toNativeSeparators(folder)));
+            WriteConsoleText(stdout, QDir::toNativeSeparators(folder) + QLatin1Char('\n'));
             const bool found = QFileInfo::exists(folder + QLatin1Char('/') + HelpOverviewTopic());
             if (!found)
-                std::fprintf(stderr, "qx914b: no help pages in %s\n", qPrintable(QDir::toNativeSeparators(folder)));
+                WriteConsoleText(stderr, QStringLiteral("qx914b: no help pages in %1\n").arg(QDir::toNativeSeparators(folder)));
             return found ? 0 : 1;
         }
     }
@@ -141,16 +141,16 @@ int main(int argc, char *argv[])
         const QString code = parser.value(QStringLiteral("language"));
         const std::optional<Language> chosen = LanguageFromCode(code);
         if (!chosen) {
-            std::fprintf(stderr, "qx914b: unknown language \"%s\" (en or zh)\n", qPrintable(code));
+            WriteConsoleText(stderr, QStringLiteral("qx914b: unknown language \"%1\" (en or zh)\n").arg(code));
             return 1;
         }
         language = *chosen;
         QString error;
         if (!StoreLanguage(language, ProgramSettingsFilePath(), &error))
-            std::fprintf(stderr, "qx914b: the language is not kept for later runs: %s\n", qPrintable(error));
+            WriteConsoleText(stderr, QStringLiteral("qx914b: the language is not kept for later runs: %1\n").arg(error));
     }
     if (!UseLanguage(language))
-        std::fprintf(stderr, "qx914b: the texts of language \"%s\" are missing\n", qPrintable(LanguageCode(language)));
+        WriteConsoleText(stderr, QStringLiteral("qx914b: the texts of language \"%1\" are missing\n").arg(LanguageCode(language)));
     UseQtTexts(language);
 
     // Only a regular file, a new one or a link to a regular file (written
@@ -162,8 +162,8 @@ int main(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("trace"))) {
         QString error;
         if (!trace.Start(parser.value(QStringLiteral("trace")), &error)) {
-            std::fprintf(stderr, "qx914b: cannot write the trace %s: %s\n",
-                         qPrintable(parser.value(QStringLiteral("trace"))), qPrintable(error));
+            WriteConsoleText(stderr, QStringLiteral("qx914b: cannot write the trace %1: %2\n")
+                                         .arg(parser.value(QStringLiteral("trace")), error));
             return 2;
         }
         options.trace = &trace;

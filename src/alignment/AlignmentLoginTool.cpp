@@ -1,6 +1,7 @@
 #include "alignment/AlignmentLoginTool.h"
 
 #include "alignment/AlignmentCredentials.h"
+#include "base/ConsoleText.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -217,21 +218,19 @@ LineRead ReadLine(std::FILE *in, QString *text)
 
 // A line typed while the echo is off; the prompt shows only once the echo is
 // off, so nothing typed after it can appear on the screen.
-LineRead ReadSecret(std::FILE *in, std::FILE *out, const char *prompt, Secret *secret)
+LineRead ReadSecret(std::FILE *in, std::FILE *out, const QString &prompt, Secret *secret)
 {
-    std::fputs(prompt, out);
-    std::fflush(out);
+    WriteConsoleText(out, prompt);
     QString text;
     const LineRead result = ReadLine(in, &text);
     secret->Set(std::move(text));
-    std::fputs("\n", out);  // the Enter the terminal did not echo
-    std::fflush(out);
+    WriteConsoleText(out, QStringLiteral("\n"));  // the Enter the terminal did not echo
     return result;
 }
 
 int Fail(std::FILE *out, const QString &message)
 {
-    std::fprintf(out, "qx914b: %s\n", qPrintable(message));
+    WriteConsoleText(out, QStringLiteral("qx914b: %1\n").arg(message));
     return 1;
 }
 
@@ -274,8 +273,7 @@ int SetAlignmentLoginFromConsole(const QString &path, std::FILE *in, std::FILE *
     const bool terminal = IsTerminal(in);
 
     if (terminal) {
-        std::fputs(qPrintable(ToolText::tr("Alignment login user name [%1]: ").arg(currentUser)), out);
-        std::fflush(out);
+        WriteConsoleText(out, ToolText::tr("Alignment login user name [%1]: ").arg(currentUser));
     }
     QString userName;
     const LineRead nameRead = ReadLine(in, &userName);
@@ -288,10 +286,10 @@ int SetAlignmentLoginFromConsole(const QString &path, std::FILE *in, std::FILE *
     Secret repeated;
     if (terminal) {
         const EchoOff quiet(in);  // for both lines, so nothing typed ahead is echoed
-        const LineRead first = ReadSecret(in, out, qPrintable(ToolText::tr("New password: ")), &password);
+        const LineRead first = ReadSecret(in, out, ToolText::tr("New password: "), &password);
         if (first != LineRead::Taken)
             return Fail(out, LineProblem(first, ToolText::tr("password")));
-        const LineRead second = ReadSecret(in, out, qPrintable(ToolText::tr("Repeat the new password: ")), &repeated);
+        const LineRead second = ReadSecret(in, out, ToolText::tr("Repeat the new password: "), &repeated);
         if (second != LineRead::Taken)
             return Fail(out, LineProblem(second, ToolText::tr("repeated password")));
         if (password.Text() != repeated.Text())
@@ -309,6 +307,6 @@ int SetAlignmentLoginFromConsole(const QString &path, std::FILE *in, std::FILE *
     QString error;
     if (!WriteAlignmentLogin(path, AlignmentLogin::Make(userName, password.Text(), iterations), &error))
         return Fail(out, error);
-    std::fputs(qPrintable(ToolText::tr("Alignment login for user \"%1\" saved to %2\n").arg(userName, path)), out);
+    WriteConsoleText(out, ToolText::tr("Alignment login for user \"%1\" saved to %2\n").arg(userName, path));
     return 0;
 }

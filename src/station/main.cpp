@@ -2,6 +2,7 @@
 // radio plugged in is written and verified (or verified, or read), and every
 // job goes into a journal.
 
+#include "base/ConsoleText.h"
 #include "base/FileSizeSignal.h"
 #include "base/Language.h"
 #include "base/NativePath.h"
@@ -57,7 +58,7 @@ void Describe(QCommandLineParser &parser)
 
 int Usage(const QString &message)
 {
-    std::fprintf(stderr, "qx914b-station: %s\nTry 'qx914b-station --help'.\n", qPrintable(message));
+    WriteConsoleText(stderr, QStringLiteral("qx914b-station: %1\nTry 'qx914b-station --help'.\n").arg(message));
     return 2;
 }
 
@@ -101,11 +102,11 @@ int main(int argc, char *argv[])
         language = *chosen;
         QString error;
         if (!StoreLanguage(language, ProgramSettingsFilePath(), &error))
-            std::fprintf(stderr, "qx914b-station: the language is not kept for later runs: %s\n", qPrintable(error));
+            WriteConsoleText(stderr, QStringLiteral("qx914b-station: the language is not kept for later runs: %1\n").arg(error));
     }
     if (!UseLanguage(language))
-        std::fprintf(stderr, "qx914b-station: the texts of language \"%s\" are missing\n",
-                     qPrintable(LanguageCode(language)));
+        WriteConsoleText(stderr, QStringLiteral("qx914b-station: the texts of language \"%1\" are missing\n")
+                                     .arg(LanguageCode(language)));
     UseQtTexts(language);
 
     SerialLineMaker lines;
@@ -122,7 +123,7 @@ int main(int argc, char *argv[])
     if (!files.isEmpty()) {
         QString reason;
         if (!station.LoadFile(files.first(), &reason))
-            std::fprintf(stderr, "qx914b-station: %s: %s\n", qPrintable(files.first()), qPrintable(reason));
+            WriteConsoleText(stderr, QStringLiteral("qx914b-station: %1: %2\n").arg(files.first(), reason));
     }
     window.ShowSettings();
     window.show();

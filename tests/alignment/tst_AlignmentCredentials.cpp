@@ -357,7 +357,7 @@ private Q_SLOTS:
     {
         Console console;
         QCOMPARE(console.Run("Dealer\n  sec ret\n"), 0);
-        const QString output = QString::fromLocal8Bit(console.process.readAllStandardError());
+        const QString output = QString::fromUtf8(console.process.readAllStandardError());
         QVERIFY2(!output.contains(QStringLiteral("sec ret")), qPrintable(output));
         // One line of the settings file, whatever line ends the system uses.
         QVERIFY(QString::fromLatin1(FileBytes(console.LoginFile()))

@@ -115,6 +115,16 @@ inline CliRun RunProgram(const QStringList &arguments, const LineMaker &lines)
     return run;
 }
 
+// What a program printed, with its line ends as on Linux: a Windows
+// program's text lines end in CR LF when they go to a pipe.
+inline QByteArray WithLinuxLineEnds(QByteArray bytes)
+{
+#ifdef Q_OS_WIN
+    bytes.replace("\r\n", "\n");
+#endif
+    return bytes;
+}
+
 inline QByteArray FileBytes(const QString &path)
 {
     QFile file(path);

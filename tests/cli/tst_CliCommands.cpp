@@ -4,6 +4,7 @@
 // and the program itself answering --help and --version without a display.
 
 #include "CliTestSupport.h"
+#include "support/PdfText.h"
 #include "support/SettingsHome.h"
 #ifdef Q_OS_UNIX
 #include "PtyRadio.h"
@@ -585,7 +586,7 @@ private Q_SLOTS:
         QTest::newRow("missing output") << QStringList{"read", "--port", "COM1"} << "read: 缺少 -o FILE.zlt";
         QTest::newRow("one radio for read") << QStringList{"read", "--port", "COM1", "--port", "COM2", "-o", out}
                                             << "read: --port 只能给出一次";
-        QTest::newRow("no such port") << QStringList{"write", "--port", "COM5", kFleet} << "'COM5' 不是端口";
+        QTest::newRow("no such port") << QStringList{"write", "--port", "COM0", kFleet} << "'COM0' 不是端口";
         QTest::newRow("retries not a number") << QStringList{"verify", "--retries", "two", kFleet}
                                               << "--retries 要 0 到 100 之间的整数";
         QTest::newRow("a port twice") << QStringList{"write", "--port", "COM2", "--port", "com2", kFleet}
@@ -677,7 +678,7 @@ private Q_SLOTS:
         QCOMPARE(run.Code(), 0);
         QCOMPARE(QFileInfo::exists(zelto), !stored.isNull());
         const QStringList notes = run.out.filter(QStringLiteral("使用 COM1"));
-        QCOMPARE(notes, said.isNull() ? QStringList() : QStringList{QString(said).replace("%P", zelto)});
+        QCOMPARE(notes, said.isNull() ? QStringList() : QStringList{QString(said).replace("%P", QDir::toNativeSeparators(zelto))});
         // The row of the port used has a fifth cell, the mark.
         QStringList marked;
         for (const QString &row : Matching(run.out, "^COM[1-4] "))
@@ -727,8 +728,8 @@ private Q_SLOTS:
             process.setProcessEnvironment(environment);
             process.start(QStringLiteral(QX_CLI), arguments);
             process.waitForFinished(60000);
-            return std::make_tuple(process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                                   QString::fromUtf8(process.readAllStandardError()));
+            return std::make_tuple(process.exitCode(), QString::fromUtf8(WithLinuxLineEnds(process.readAllStandardOutput())),
+                                   QString::fromUtf8(WithLinuxLineEnds(process.readAllStandardError())));
         };
         const auto [helpCode, help, helpErr] = run({"--help"});
         QCOMPARE(helpCode, 0);
@@ -760,8 +761,9 @@ private Q_SLOTS:
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(FileBytes(pdf).startsWith("%PDF"));
+        QX_NEED_PDF_TEXT();
         QProcess text;
-        text.start("pdftotext", {"-layout", pdf, "-"});
+        text.start(PdfTextTool(), {"-layout", pdf, "-"});
         QVERIFY(text.waitForFinished(30000));
         const QString page = QString::fromUtf8(text.readAllStandardOutput());
         for (const char *expected : {"机型选择：", "频段：400-420MHz", "扫描方式 ：时间控制方式", "优先扫描信道：CH03",

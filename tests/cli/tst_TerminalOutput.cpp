@@ -48,11 +48,7 @@ Printed Run(const QStringList &arguments)
     QProcess program;
     program.start(QStringLiteral(QX_CLI), arguments);
     program.waitForFinished(60000);
-    QByteArray bytes = program.readAllStandardOutput() + program.readAllStandardError();
-#ifdef Q_OS_WIN
-    bytes.replace("\r\n", "\n");  // a Windows program's text lines end in CR LF
-#endif
-    return {program.exitCode(), bytes};
+    return {program.exitCode(), WithLinuxLineEnds(program.readAllStandardOutput() + program.readAllStandardError())};
 }
 
 // The first character in the text that a terminal would obey, if any.
@@ -172,8 +168,8 @@ private Q_SLOTS:
         program.start(QStringLiteral(QX_CLI), command(folder.path()));
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitCode(), code);
-        const QByteArray out = program.readAllStandardOutput();
-        const QByteArray err = program.readAllStandardError();
+        const QByteArray out = WithLinuxLineEnds(program.readAllStandardOutput());
+        const QByteArray err = WithLinuxLineEnds(program.readAllStandardError());
         QVERIFY2(QString::fromUtf8(out + err).contains(shown), (out + err).constData());
         QVERIFY(!out.contains('\r') && !err.contains('\r'));
         // Every diagnostic is one line of the program's own, and no line of

@@ -77,11 +77,20 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString trace = folder.filePath(QStringLiteral("trace.txt"));
         SilentLines lines;
+#ifdef Q_OS_WIN
+        // Ports are COM names there, never two alike.
+        const CliRun run = RunProgram({"verify", "--port", "COM2", "--port", "COM7", "--port", "COM12", "--trace", trace, kFleet},
+                                      lines);
+        const QStringList expected{"trace-COM12.txt", "trace-COM2.txt", "trace-COM7.txt"};
+#else
+        // Two devices of one name in different folders: the second gets a number.
         const CliRun run = RunProgram({"verify", "--port", "/a/2", "--port", "/b/x", "--port", "/c/x", "--trace", trace, kFleet},
                                       lines);
+        const QStringList expected{"trace-2.txt", "trace-x-2.txt", "trace-x.txt"};
+#endif
         QCOMPARE(run.Code(), 4);
         const QStringList files = QDir(folder.path()).entryList(QDir::Files);
-        QCOMPARE(files, (QStringList{"trace-2.txt", "trace-x-2.txt", "trace-x.txt"}));
+        QCOMPARE(files, expected);
         const QByteArray one = FileBytes(folder.filePath(files.at(0)));
         QVERIFY(one.contains("send 02"));
         for (const QString &file : files)

@@ -190,6 +190,9 @@ private slots:
     }
     void causesWithDevice()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a device is there on Windows when the system lists its COM port, and no COM port is sure to be there");
+#endif
         QFETCH(LineKind, kind);
         QFETCH(JobCause, cause);
         FakeLines lines;

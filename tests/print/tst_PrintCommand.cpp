@@ -2,6 +2,7 @@
 #include "print/ReportLayout.h"
 #include "print/paint/ReportPainter.h"
 #include "shell/widgets/MainWindow.h"
+#include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ struct PdfPage {
 PdfPage ReadPdf(const QString &pdf)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.start(PdfTextTool(), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         qFatal("pdftotext failed: %s", process.readAllStandardError().constData());
 
@@ -178,6 +179,7 @@ private Q_SLOTS:
         QCOMPARE(window.Session().Configuration(), before);
         QVERIFY(dialogs.MessageTexts().isEmpty());
 
+        QX_NEED_PDF_TEXT();
         const PdfPage pdf = ReadPdf(kKeptReport);
         for (const char *heading : {"机型选择：", "功能设置：", "扫描设置：", "参与扫描的信道：", "信道参数："})
             QVERIFY2(pdf.Texts().contains(QString::fromUtf8(heading)), heading);
@@ -225,6 +227,7 @@ private Q_SLOTS:
                 printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
         }));
 
+        QX_NEED_PDF_TEXT();
         const PdfPage plain = ReadPdf(dir.filePath("plain.pdf"));
         const PdfPage chosen = ReadPdf(dir.filePath("chosen.pdf"));
         QVERIFY(!plain.words.isEmpty());
@@ -252,6 +255,7 @@ private Q_SLOTS:
         }
         QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 30, 20, 30),
                          QPageLayout::Point);
+        QX_NEED_PDF_TEXT();
         CheckPlaces(ReadPdf(path), page, session.Configuration());
     }
 

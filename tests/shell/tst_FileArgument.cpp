@@ -104,7 +104,7 @@ private Q_SLOTS:
         program.start(QStringLiteral(QX_BINARY_DIR "/qx914b"), arguments);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        const QString error = QString::fromUtf8(program.readAllStandardError());
         QVERIFY2(program.exitCode() == 2, qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("'b.zlt' is one too many")), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("Usage: qx914b [options] [FILE.zlt]")), qPrintable(error));

@@ -134,7 +134,13 @@ private Q_SLOTS:
         });
         QVERIFY(!chosen);
         QVERIFY(subfolder && file);
-        QCOMPARE(subfolder->type, folderType);
+#ifdef Q_OS_WIN
+        // Windows names a folder's type itself in English ("File folder").
+        if (language == Language::English)
+            QVERIFY2(subfolder->type.contains(folderType, Qt::CaseInsensitive), qPrintable(subfolder->type));
+        else
+#endif
+            QCOMPARE(subfolder->type, folderType);
         const QString modified = dates.toString(Folder::kModified, QLocale::ShortFormat);
         QCOMPARE(file->modified, modified);
         if (language == Language::Chinese)  // no month name among Chinese texts

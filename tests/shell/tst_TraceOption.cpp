@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 2);
-        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        const QString error = QString::fromUtf8(program.readAllStandardError());
         QVERIFY2(error.contains(QStringLiteral("cannot write the trace ") + path), qPrintable(error));
         QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY(!QFileInfo::exists(target));

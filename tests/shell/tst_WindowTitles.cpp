@@ -173,9 +173,14 @@ private Q_SLOTS:
             row("save", file(QString::fromUtf8(t.save), true), t.save);
             row("save as", file(QString::fromUtf8(t.saveAs), true), t.saveAs);
         }
-        // Qt names the print dialog itself, in the window's language.
+#ifndef Q_OS_WIN
+        // Qt names the print dialog itself, in the window's language. On
+        // Windows the print dialog is the system's own, named by Windows.
         QTest::newRow("Chinese, print") << Language::Chinese << print << QStringLiteral("打印");
         QTest::newRow("English, print") << Language::English << print << QStringLiteral("Print");
+#else
+        Q_UNUSED(print);
+#endif
     }
     void dialogs()
     {

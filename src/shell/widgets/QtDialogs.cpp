@@ -50,6 +50,13 @@ private:
 std::optional<QString> ChooseFile(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, request.title, request.lastPath, FilterOf(request));
+#ifdef Q_OS_WIN
+    // Qt's own dialog, as on Linux, not the one of Windows: that one speaks
+    // the language of Windows rather than the window's, and its Save adds
+    // the filter's extension to a name typed without one.
+    // Set first: the dates below go only into Qt's own dialog.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
     dialog.setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) {
         dialog.setFileMode(QFileDialog::ExistingFile);

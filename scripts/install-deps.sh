@@ -34,7 +34,7 @@ test=(
 # Qt tools of the same version for the cross build of Qt and of the programs.
 windows=(
   g++-mingw-w64-x86-64-posix wine64 nsis patch
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick poppler-utils
 )
 
 case "${1:-}" in

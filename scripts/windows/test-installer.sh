@@ -60,6 +60,12 @@ echo "== the installed programs"
 check "qx914b-cli runs from its folder alone" \
   bash -c "'$QX914B_WINE' '$installed/qx914b-cli.exe' --version | grep -q '$version'"
 cp "$QX914B_ROOT/tests/data/example.zlt" "$work/radio.zlt"
+# A report printed by the installed command line, read back with the build
+# machine's pdftotext: the fonts it needs are found where it is installed.
+"$QX914B_WINE" "$installed/qx914b-cli.exe" report "$(qx914b_windows_path "$work/radio.zlt")" \
+  -o "$(qx914b_windows_path "$work/radio.pdf")" >/dev/null 2>&1 || true
+check "the installed qx914b-cli prints a report with its Chinese texts" \
+  bash -c "pdftotext '$work/radio.pdf' - 2>/dev/null | grep -q '机型选择'"
 # What Explorer does on a double-click: the association's command.
 "$QX914B_WINE" start /unix "$work/radio.zlt" >/dev/null 2>&1 &
 pids+=($!)

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Tests the Windows programs on this machine under Wine (after build.sh):
-#  1. every unit test of build-windows/ under wine64, on Qt's offscreen
-#     platform;
+#  1. every unit test of build-windows/ under wine64 (on Qt's Windows
+#     platform: Wine does not hand QT_QPA_PLATFORM on to Windows programs);
 #  2. a read and a write through COM5, which Wine maps to the pseudo-terminal
 #     of a Linux virtual radio: the read's file must be byte for byte the Linux
 #     program's read of the same radio, and the write must put the same bytes
 #     on the wire and leave the same memory in the radio;
-#  3. the window under Wine on a virtual X server: a screenshot in
+#  3. a report printed by the Windows command line, with the Linux report's
+#     words;
+#  4. the window under Wine on a virtual X server: a screenshot in
 #     build-windows/qx914b-wine.png to look at.
 # The Linux programs used for the comparison come from $QX914B_LINUX_BUILD
 # (default: build-test when ./test.sh has built it, else build-linux-tools).
@@ -106,7 +108,17 @@ check "write through COM5 receives the same answers" \
 check "write through COM5 leaves the same memory in the radio" cmp "$work/linux-write.img" "$work/win-write.img"
 check "the written radio holds something" test -s "$work/win-write.img"
 
-# 3. The window under Wine, on the Windows platform plugin.
+# 3. A report printed by the Windows program: the same words as the Linux
+# program's report of the same file, read back with pdftotext (the fonts
+# differ, so only the words are compared, ligatures undone).
+say "== a report printed under Wine"
+report_words() { pdftotext "$1" - | sed 's/\xef\xac\x80/ff/g' | tr -s ' \n' '\n\n' | grep -v '^$' | sort; }
+"$linux_cli" report "$example" -o "$work/linux.pdf" >/dev/null 2>&1
+win_cli report "$(qx914b_windows_path "$example")" -o "$(qx914b_windows_path "$work/win.pdf")" >/dev/null 2>&1 || true
+check "a report printed under Wine holds the Linux report's words" \
+  cmp <(report_words "$work/linux.pdf") <(report_words "$work/win.pdf")
+
+# 4. The window under Wine, on the Windows platform plugin.
 say "== the window under Wine"
 shot="$build/qx914b-wine.png"
 rm -f "$shot"

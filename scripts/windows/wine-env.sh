@@ -52,6 +52,20 @@ qx914b_wine_prefix() {
     "$QX914B_WINESERVER" -w
     touch "$WINEPREFIX/.qx914b-ports-hidden"
   fi
+  # Wine's own Tahoma, the font behind Windows' dialog font "MS Shell Dlg",
+  # is not among the fonts Qt is offered here, so Qt fell back to the first
+  # family it had (a mathematical font), in which no text field showed its
+  # text. The build machine's Chinese font stands in for it, as a Chinese
+  # Windows' own dialog font would.
+  if [ ! -f "$WINEPREFIX/.qx914b-dialog-font" ]; then
+    local name
+    for name in "MS Shell Dlg" "MS Shell Dlg 2"; do
+      "$QX914B_WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+        /v "$name" /t REG_SZ /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
+    done
+    "$QX914B_WINESERVER" -w
+    touch "$WINEPREFIX/.qx914b-dialog-font"
+  fi
 }
 
 # Starts a virtual X server on the first free display from $1 on, exports

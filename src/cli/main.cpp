@@ -38,17 +38,22 @@ int main(int argc, char *argv[])
     // A file size limit fails a write instead of ending a radio exchange.
     IgnoreFileSizeSignal();
     qtHandler = qInstallMessageHandler(QtMessages);
-    // The report is painted with fonts, which need QtGui's application; it
-    // runs on the offscreen platform, so no display is needed. Everything
-    // else, help and version included, runs without QtGui at all.
+    // The report is painted with fonts, which need QtGui's application; on
+    // Linux it runs on the offscreen platform, so no display is needed. On
+    // Windows the system's own platform paints without showing anything,
+    // and the offscreen one would find no fonts there (it looks beside Qt,
+    // not in the system's font folder) and print every letter as a box.
+    // Everything else, help and version included, runs without QtGui at all.
     bool paints = argc > 1 && std::strcmp(argv[1], "report") == 0;
     for (int i = 2; i < argc; ++i)
         if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0)
             paints = false;
     std::unique_ptr<QCoreApplication> app;
     if (paints) {
+#ifndef Q_OS_WIN
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

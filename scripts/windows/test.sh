@@ -61,19 +61,31 @@ check() {  # check NAME COMMAND...: one line per check, the run goes on
 
 # 1. The unit tests, each program under wine64 (CMake's emulator).
 say "== unit tests under Wine"
-check "unit tests under Wine" ctest --test-dir "$build" --output-on-failure -j2 --timeout 300
+# A test that hangs under Wine is run once more (this Wine has now and then
+# left one test program of a run hanging, a different one each time); the
+# results of every test that failed are shown from the file it wrote.
+unit_tests() {
+  if ctest --test-dir "$build" --output-on-failure -j2 --repeat after-timeout:2; then return 0; fi
+  local failed_test
+  while IFS=: read -r _ failed_test; do
+    say "-- $failed_test:"
+    tail -n 30 "$build/tests/$failed_test.txt" 2>/dev/null || say "(no results written)"
+  done < "$build/Testing/Temporary/LastTestsFailed.log"
+  return 1
+}
+check "unit tests under Wine" unit_tests
 
 # 2. A read and a write through COM5.
 start_radio() {  # start_radio NAME: a factory-fresh radio on $work/NAME
   "$radio_program" --link "$work/$1" --save "$work/$1.img" --log "$work/$1.log" >/dev/null 2>&1 &
   pids+=($!)
-  eval "pid_$1=$!"
+  eval "pid_${1//-/_}=$!"
   for _ in $(seq 100); do [ -e "$work/$1" ] && return 0; sleep 0.05; done
   echo "test.sh: the virtual radio $1 did not start" >&2
   return 1
 }
 stop_radio() {  # stop_radio NAME: it saves its memory as it ends
-  local pid_var="pid_$1"
+  local pid_var="pid_${1//-/_}"
   kill "${!pid_var}"
   wait "${!pid_var}" 2>/dev/null || true
 }

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Tests the Windows programs on this machine under Wine (after build.sh):
-#  1. every unit test of build-windows/ under wine64 (on Qt's Windows
-#     platform: Wine does not hand QT_QPA_PLATFORM on to Windows programs);
-#  2. a read and a write through COM5, which Wine maps to the pseudo-terminal
+#  1. a read and a write through COM5, which Wine maps to the pseudo-terminal
 #     of a Linux virtual radio: the read's file must be byte for byte the Linux
 #     program's read of the same radio, and the write must put the same bytes
 #     on the wire and leave the same memory in the radio;
-#  3. a report printed by the Windows command line, with the Linux report's
+#  2. a report printed by the Windows command line, with the Linux report's
 #     words;
+#  3. every unit test of build-windows/ under wine64 (on Qt's Windows
+#     platform: Wine does not hand QT_QPA_PLATFORM on to Windows programs);
 #  4. the window under Wine on a virtual X server: a screenshot in
 #     build-windows/qx914b-wine.png to look at.
 # The Linux programs used for the comparison come from $QX914B_LINUX_BUILD
@@ -52,6 +52,9 @@ qx914b_start_xvfb 91
 pids+=("$QX914B_XVFB_PID")
 
 qx914b_wine_prefix
+# One Wine session for the whole run: the server stays up between programs,
+# so Wine's services start once, for the first program, which runs alone.
+"$QX914B_WINESERVER" -p
 passed=0
 failed=0
 say() { printf '%s\n' "$*"; }
@@ -59,23 +62,7 @@ check() {  # check NAME COMMAND...: one line per check, the run goes on
   if "${@:2}"; then say "PASS $1"; passed=$((passed + 1)); else say "FAIL $1"; failed=$((failed + 1)); fi
 }
 
-# 1. The unit tests, each program under wine64 (CMake's emulator).
-say "== unit tests under Wine"
-# A test that hangs under Wine is run once more (this Wine has now and then
-# left one test program of a run hanging, a different one each time); the
-# results of every test that failed are shown from the file it wrote.
-unit_tests() {
-  if ctest --test-dir "$build" --output-on-failure -j2 --repeat after-timeout:2; then return 0; fi
-  local failed_test
-  while IFS=: read -r _ failed_test; do
-    say "-- $failed_test:"
-    tail -n 30 "$build/tests/$failed_test.txt" 2>/dev/null || say "(no results written)"
-  done < "$build/Testing/Temporary/LastTestsFailed.log"
-  return 1
-}
-check "unit tests under Wine" unit_tests
-
-# 2. A read and a write through COM5.
+# 1. A read and a write through COM5.
 start_radio() {  # start_radio NAME: a factory-fresh radio on $work/NAME
   "$radio_program" --link "$work/$1" --save "$work/$1.img" --log "$work/$1.log" >/dev/null 2>&1 &
   pids+=($!)
@@ -120,7 +107,7 @@ check "write through COM5 receives the same answers" \
 check "write through COM5 leaves the same memory in the radio" cmp "$work/linux-write.img" "$work/win-write.img"
 check "the written radio holds something" test -s "$work/win-write.img"
 
-# 3. A report printed by the Windows program: the same words as the Linux
+# 2. A report printed by the Windows program: the same words as the Linux
 # program's report of the same file, read back with pdftotext (the fonts
 # differ, so only the words are compared, ligatures undone).
 say "== a report printed under Wine"
@@ -129,6 +116,24 @@ report_words() { pdftotext "$1" - | sed 's/\xef\xac\x80/ff/g' | tr -s ' \n' '\n\
 win_cli report "$(qx914b_windows_path "$example")" -o "$(qx914b_windows_path "$work/win.pdf")" >/dev/null 2>&1 || true
 check "a report printed under Wine holds the Linux report's words" \
   cmp <(report_words "$work/linux.pdf") <(report_words "$work/win.pdf")
+
+# 3. The unit tests, each program under wine64 (CMake's emulator), after the
+# single programs above have brought Wine's own services up.
+say "== unit tests under Wine"
+# Now and then a test program has hung under Wine, each time one of the
+# first started in a run, while Wine's services were still starting; should
+# one hang all the same, it is run once more. The results of every test that
+# failed are shown from the file it wrote.
+unit_tests() {
+  if ctest --test-dir "$build" --output-on-failure -j2 --repeat after-timeout:2; then return 0; fi
+  local failed_test
+  while IFS=: read -r _ failed_test; do
+    say "-- $failed_test:"
+    tail -n 30 "$build/tests/$failed_test.txt" 2>/dev/null || say "(no results written)"
+  done < "$build/Testing/Temporary/LastTestsFailed.log"
+  return 1
+}
+check "unit tests under Wine" unit_tests
 
 # 4. The window under Wine, on the Windows platform plugin.
 say "== the window under Wine"

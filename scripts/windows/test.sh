@@ -54,6 +54,12 @@ pids+=("$QX914B_XVFB_PID")
 qx914b_wine_prefix
 # One Wine session for the whole run: the server stays up between programs,
 # so Wine's services start once, for the first program, which runs alone.
+# A persistent server does not start while another serves the prefix (it
+# exits quietly with status 2), and making the prefix leaves one up for a few
+# seconds: Wine programs left from an earlier run are ended, and that server
+# is waited out first.
+"$QX914B_WINESERVER" -k 2>/dev/null || true
+"$QX914B_WINESERVER" -w
 "$QX914B_WINESERVER" -p
 passed=0
 failed=0

@@ -4,11 +4,10 @@
 #   $QX914B_QT_MINGW (default ~/.cache/qx914b/qt-6.4.2-mingw).
 # Does nothing when that cache is complete. The source archives are taken from
 # $QX914B_QT_SOURCES (default ../shared/third-party beside the checkout).
-# qtbase takes hours on two cores (about 2 h 40 min on this project's
-# build machine, which shared its cores with other builds): run it in the
-# background. qtserialport, with the project's patches
-# (scripts/windows/patches/), takes about a minute and is built again alone
-# whenever those patches change.
+# qtbase takes about 45 minutes on two free cores (2 h 40 min when they were
+# shared with other builds): run it in the background. qtserialport, with the
+# project's patches (scripts/windows/patches/), takes about a minute and is
+# built again alone whenever those patches change.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 

@@ -69,12 +69,8 @@ check "the installed qx914b-cli prints a report with its Chinese texts" \
 # What Explorer does on a double-click: the association's command.
 "$QX914B_WINE" start /unix "$work/radio.zlt" >/dev/null 2>&1 &
 pids+=($!)
-main_title="Zelto对讲机编程"
-for _ in $(seq 90); do
-  sleep 0.5
-  if xdotool search --name "^${main_title}\$" >/dev/null 2>&1; then sleep 2; break; fi
-done
-check "the window opens through the association" bash -c "xdotool search --name '^${main_title}\$' >/dev/null"
+qx914b_wait_for_main_window || true
+check "the window opens through the association" qx914b_main_window_up
 import -window root "$build/qx914b-installed-wine.png" 2>/dev/null || true
 check "the program it started got the file" bash -c "ps -eo args | grep -F 'qx914b.exe' | grep -q 'radio.zlt'"
 settings="$drive_c/users/$(id -un)/AppData/Roaming/qx914b"

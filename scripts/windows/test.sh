@@ -148,13 +148,8 @@ rm -f "$shot"
 QT_QPA_PLATFORM=windows "$QX914B_WINE" "$build/qx914b.exe" "$(qx914b_windows_path "$example")" >/dev/null 2>&1 &
 window=$!
 pids+=($window)
-# The splash stays 3 seconds; the main window opens the file after it.
-main_title="Zelto对讲机编程"
-for _ in $(seq 90); do
-  sleep 0.5
-  if xdotool search --name "^${main_title}\$" >/dev/null 2>&1; then sleep 2; break; fi
-done
-check "the main window shows under Wine with its caption" bash -c "xdotool search --name '^${main_title}\$' >/dev/null"
+qx914b_wait_for_main_window || true
+check "the main window shows under Wine with its caption, the splash gone" qx914b_main_window_up
 import -window root "$shot" 2>/dev/null || true
 kill "$window" 2>/dev/null || true
 check "a screenshot of the window under Wine ($shot)" test -s "$shot"

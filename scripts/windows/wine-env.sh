@@ -80,3 +80,22 @@ qx914b_start_xvfb() {
   for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
   export DISPLAY="$display"
 }
+
+# Waits (up to a minute) until the program's main window is on the screen and
+# its splash has gone, as a user would see it; fails when that does not come.
+# Under Wine the splash closes a second or two after the main window shows,
+# and the file named at start opens just after the splash has gone.
+QX914B_MAIN_TITLE="Zelto对讲机编程"
+QX914B_SPLASH_TITLE="QX914B编程软件"
+qx914b_window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+qx914b_main_window_up() {
+  qx914b_window_shown "$QX914B_MAIN_TITLE" && ! qx914b_window_shown "$QX914B_SPLASH_TITLE"
+}
+qx914b_wait_for_main_window() {
+  local _
+  for _ in $(seq 120); do
+    if qx914b_main_window_up; then sleep 1; return 0; fi
+    sleep 0.5
+  done
+  return 1
+}

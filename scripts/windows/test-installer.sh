@@ -69,8 +69,7 @@ check "the installed qx914b-cli prints a report with its Chinese texts" \
 # What Explorer does on a double-click: the association's command.
 "$QX914B_WINE" start /unix "$work/radio.zlt" >/dev/null 2>&1 &
 pids+=($!)
-qx914b_wait_for_main_window || true
-check "the window opens through the association" qx914b_main_window_up
+check "the window opens through the association" qx914b_wait_for_main_window
 import -window root "$build/qx914b-installed-wine.png" 2>/dev/null || true
 check "the program it started got the file" bash -c "ps -eo args | grep -F 'qx914b.exe' | grep -q 'radio.zlt'"
 settings="$drive_c/users/$(id -un)/AppData/Roaming/qx914b"

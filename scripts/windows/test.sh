@@ -148,8 +148,7 @@ rm -f "$shot"
 QT_QPA_PLATFORM=windows "$QX914B_WINE" "$build/qx914b.exe" "$(qx914b_windows_path "$example")" >/dev/null 2>&1 &
 window=$!
 pids+=($window)
-qx914b_wait_for_main_window || true
-check "the main window shows under Wine with its caption, the splash gone" qx914b_main_window_up
+check "the main window shows under Wine with its caption, the splash gone" qx914b_wait_for_main_window
 import -window root "$shot" 2>/dev/null || true
 kill "$window" 2>/dev/null || true
 check "a screenshot of the window under Wine ($shot)" test -s "$shot"

@@ -88,13 +88,13 @@ qx914b_start_xvfb() {
 QX914B_MAIN_TITLE="Zelto对讲机编程"
 QX914B_SPLASH_TITLE="QX914B编程软件"
 qx914b_window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-qx914b_main_window_up() {
-  qx914b_window_shown "$QX914B_MAIN_TITLE" && ! qx914b_window_shown "$QX914B_SPLASH_TITLE"
-}
 qx914b_wait_for_main_window() {
   local _
   for _ in $(seq 120); do
-    if qx914b_main_window_up; then sleep 1; return 0; fi
+    if qx914b_window_shown "$QX914B_MAIN_TITLE" && ! qx914b_window_shown "$QX914B_SPLASH_TITLE"; then
+      sleep 1
+      return 0
+    fi
     sleep 0.5
   done
   return 1

@@ -13,6 +13,11 @@ enum class MessageIcon { None, Warning };
 // 取消 (stay with the configuration as it is).
 enum class SaveAnswer { Save, DontSave, Cancel };
 
+// The answers to the question asked before a window closes while radios are
+// being worked on: wait for them to finish, stop them at their next block,
+// or stay open.
+enum class BusyAnswer { Wait, Stop, Cancel };
+
 // What a file dialog shows: its title, the one filter entry and the path
 // chosen last (the dialog opens there).
 struct FileDialogRequest {
@@ -40,6 +45,15 @@ public:
         Q_UNUSED(caption);
         Q_UNUSED(text);
         return SaveAnswer::Cancel;
+    }
+    // A modal question with a warning icon and the buttons 等待完成, 停止 and
+    // 取消; Esc and closing the box answer 取消. Dialogs that have nobody to
+    // ask answer 取消.
+    virtual BusyAnswer AskWhileBusy(const QString &caption, const QString &text)
+    {
+        Q_UNUSED(caption);
+        Q_UNUSED(text);
+        return BusyAnswer::Cancel;
     }
     // The chosen path, or nullopt when the user cancels.
     virtual std::optional<QString> OpenFileName(const FileDialogRequest &request) = 0;

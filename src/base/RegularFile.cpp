@@ -1,11 +1,15 @@
 #include "base/RegularFile.h"
 
 #include "base/NativePath.h"
+#include "base/SystemErrors.h"
+
+#include <QCoreApplication>
 
 #include <QFileInfo>
 
-#ifndef Q_OS_WIN
 #include <cerrno>
+
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,4 +81,30 @@ bool OpenRegularFile(QFile &file, SymbolicLinks links)
     }
     return true;
 #endif
+}
+
+namespace {
+// The same words as the command line's other file messages.
+struct ReadText {
+    Q_DECLARE_TR_FUNCTIONS(ConfigurationFiles)
+};
+}  // namespace
+
+std::optional<QString> ReadWholeRegularFile(const QString &path, qint64 limit, QByteArray &bytes)
+{
+    bytes.clear();
+    if (!PathTaken(path))
+        return SystemErrorText(ENOENT);
+    // Checked on the opened file: nothing swapped in meanwhile makes the read wait.
+    QFile file(path);
+    if (!OpenRegularFile(file))
+        return ReadText::tr("不是可读的普通文件");
+    errno = 0;
+    bytes = file.read(limit + 1);
+    const int error = errno;
+    if (file.error() != QFileDevice::NoError)
+        return ReadText::tr("不能读取，%1").arg(FileFailureText(file, error));
+    if (bytes.size() > limit)
+        return ReadText::tr("文件超过 %1 字节").arg(limit);
+    return std::nullopt;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFile>
+#include <QString>
+
+#include <optional>
 
 // Whether a symbolic link at the path is followed or refused.
 enum class SymbolicLinks { Follow, Refuse };
@@ -19,3 +22,10 @@ bool PathTaken(const QString &path);
 
 // Whether `path` is a symbolic link (dangling or not).
 bool IsSymbolicLink(const QString &path);
+
+// Reads the whole of the regular file at `path`, at most `limit` bytes, as
+// OpenRegularFile opens it: nothing (and `bytes` filled) when it is read;
+// otherwise why not, in the program's words: nothing there, not a readable
+// regular file, a failed read with the system's reason, or more than `limit`
+// bytes. Never waits on a FIFO and never reads more than `limit` + 1 bytes.
+std::optional<QString> ReadWholeRegularFile(const QString &path, qint64 limit, QByteArray &bytes);

@@ -132,19 +132,7 @@ std::optional<Failure> WriteWholeFile(const QString &path, const QByteArray &byt
 
 std::optional<Failure> ReadWholeFile(const QString &path, qint64 limit, QByteArray &bytes)
 {
-    if (!PathTaken(path))
-        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(path, SystemErrorText(ENOENT))};
-    // Checked on the opened file: nothing swapped in meanwhile makes the read wait.
-    QFile file(path);
-    if (!OpenRegularFile(file))
-        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(path, FileText::tr("不是可读的普通文件"))};
-    errno = 0;
-    bytes = file.read(limit + 1);
-    const int error = errno;
-    if (file.error() != QFileDevice::NoError)
-        return Failure{ExitStatus::FileProblem,
-                       QStringLiteral("%1: %2").arg(path, FileText::tr("不能读取，%1").arg(FileFailureText(file, error)))};
-    if (bytes.size() > limit)
-        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(path, FileText::tr("文件超过 %1 字节").arg(limit))};
+    if (const std::optional<QString> reason = ReadWholeRegularFile(path, limit, bytes))
+        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(path, *reason)};
     return std::nullopt;
 }

@@ -10,6 +10,7 @@ ExitStatus ExitStatusOf(RadioCommandOutcome outcome)
     case RadioCommandOutcome::ScanSettingsRejected: return ExitStatus::FileProblem;
     case RadioCommandOutcome::NoRadio: return ExitStatus::NoRadio;
     case RadioCommandOutcome::ConnectionLost: return ExitStatus::ConnectionLost;
+    case RadioCommandOutcome::Stopped: return ExitStatus::Stopped;
     }
     return ExitStatus::ConnectionLost;
 }
@@ -22,6 +23,7 @@ ExitStatus ExitStatusOf(JobStatus status)
     case JobStatus::FileProblem: return ExitStatus::FileProblem;
     case JobStatus::NoRadio: return ExitStatus::NoRadio;
     case JobStatus::ConnectionLost: return ExitStatus::ConnectionLost;
+    case JobStatus::Stopped: return ExitStatus::Stopped;
     }
     return ExitStatus::ConnectionLost;
 }
@@ -51,5 +53,8 @@ QString ExitStatusHelp()
         "     (write, import-csv; nothing was sent or written)\n"
         "  4  no radio answered the handshake (未连接对讲机!)\n"
         "  5  the connection was lost during the exchange (连接错误,请重试!)\n"
+        "  6  stopped by a signal (SIGINT, SIGTERM or SIGHUP; Ctrl+C) between two blocks;\n"
+        "     each radio's line says where it stopped (a second signal ends the program\n"
+        "     at once)\n"
         "  With several ports the status is the worst of them (the highest number).\n");
 }

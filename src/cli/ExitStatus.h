@@ -15,6 +15,7 @@ enum class ExitStatus : int {
     FileProblem = 3,     // a file could not be read or written, or its configuration cannot be sent as written
     NoRadio = 4,         // no radio answered the handshake ("未连接对讲机!")
     ConnectionLost = 5,  // the radio stopped answering during the exchange ("连接错误,请重试!")
+    Stopped = 6,         // a signal (SIGINT, SIGTERM, SIGHUP) stopped the exchanges between two blocks
 };
 
 // The one place where results become exit statuses.

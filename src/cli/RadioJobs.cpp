@@ -1,6 +1,7 @@
 #include "cli/RadioJobs.h"
 
 #include "base/OutputFile.h"
+#include "base/StopSignals.h"
 #include "cli/ConfigurationFiles.h"
 #include "cli/Console.h"
 #include "cli/ConsoleDialogs.h"
@@ -48,7 +49,13 @@ QList<PortReport> RunOnPorts(const QList<PortTarget> &targets, const LineMaker &
                              const RadioJob &job, const WireTraces &traces, const JobOptions &options)
 {
     ConsoleObserver observer(console);
-    const QList<PortReport> reports = RunOnPorts(targets, lines, observer, job, traces, options);
+    // While the radios are programmed, Ctrl+C or a SIGTERM stops each
+    // exchange at its next block, and every radio's line still says where it
+    // stopped; outside the exchanges the signals end the program as usual.
+    const StopOnSignals catching;
+    JobOptions stoppable = options;
+    stoppable.stop = &StopOnSignals::Requested();
+    const QList<PortReport> reports = RunOnPorts(targets, lines, observer, job, traces, stoppable);
     console.EndProgress();
     // A trace that could not be written is said at the end; the radios'
     // own results stand as they are.

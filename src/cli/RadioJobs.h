@@ -35,7 +35,9 @@ private:
 
 // Runs the job on every port at once (the runner's RunOnPorts) and shows it
 // on the console; at the end the progress lines are cleared and a trace that
-// could not be written is said.
+// could not be written is said. Meanwhile SIGINT, SIGTERM and SIGHUP stop
+// every exchange at its next block (JobStatus::Stopped); a second one ends
+// the program at once.
 QList<PortReport> RunOnPorts(const QList<PortTarget> &targets, const LineMaker &lines, Console &console,
                              const RadioJob &job, const WireTraces &traces = {}, const JobOptions &options = {});
 

@@ -31,32 +31,9 @@ std::optional<Failure> AllowListOf(const QCommandLineParser &parser, std::option
     if (!parser.isSet(QStringLiteral("allow")))
         return std::nullopt;
     const QString path = parser.value(QStringLiteral("allow"));
-    QByteArray bytes;
-    if (std::optional<Failure> failure = ReadWholeFile(path, kMaxAllowListBytes, bytes))
-        return failure;
-    AllowListParse parsed = ParseAllowList(bytes, path);
-    if (!parsed.list)
-        return Failure{ExitStatus::FileProblem,
-                       QStringLiteral("%1: %2").arg(path, AllowListFaultText(parsed.fault, EchoedValue))};
-    list = std::move(parsed.list);
+    QString reason;
+    list = LoadAllowList(path, reason, EchoedValue);
+    if (!list)
+        return Failure{ExitStatus::FileProblem, QStringLiteral("%1: %2").arg(path, reason)};
     return std::nullopt;
-}
-
-QList<Finding> JudgedValues(const RadioConfiguration &config, const std::optional<AllowList> &allowed)
-{
-    QList<Finding> findings = ConfigurationFindings(config);
-    if (allowed)
-        findings << AllowListFindings(config, *allowed);
-    return findings;
-}
-
-bool WriteRefuses(const Finding &finding, bool strict, bool force)
-{
-    switch (finding.kind) {
-    case Finding::Kind::NotHeld: return !force || strict;
-    case Finding::Kind::NotAllowed: return true;
-    case Finding::Kind::NeverStored:
-    case Finding::Kind::Note: return strict;
-    }
-    return true;
 }

@@ -3,6 +3,7 @@
 #include "cli/ExitStatus.h"
 #include "files/AllowList.h"
 #include "files/ConfigurationFindings.h"
+#include "files/WriteJudgement.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -24,12 +25,3 @@ QString AllowListHelp();
 // option is not given. A file that cannot be read or is no allow list is a
 // failure (exit status 3) with the file and the line at fault.
 std::optional<Failure> AllowListOf(const QCommandLineParser &parser, std::optional<AllowList> &list);
-
-// Every finding of a configuration in the window's order, then the values
-// the allow list does not allow.
-QList<Finding> JudgedValues(const RadioConfiguration &config, const std::optional<AllowList> &allowed);
-
-// Whether a write refuses a configuration with this finding before any port
-// is opened: a value the radio cannot hold (unless forced), a value outside
-// the shop's allow list, and with --strict every finding, notes included.
-bool WriteRefuses(const Finding &finding, bool strict, bool force);

@@ -1,5 +1,6 @@
 #include "files/AllowList.h"
 
+#include "base/RegularFile.h"
 #include "config/Choices.h"
 #include "config/ConfigText.h"
 #include "config/Labels.h"
@@ -148,6 +149,22 @@ AllowListParse ParseAllowList(QByteArrayView bytes, const QString &name)
     return {std::move(list), {}};
 }
 
+std::optional<AllowList> LoadAllowList(const QString &path, QString &reason,
+                                       const std::function<QString(const QString &)> &shown)
+{
+    QByteArray bytes;
+    if (const std::optional<QString> unread = ReadWholeRegularFile(path, kMaxAllowListBytes, bytes)) {
+        reason = *unread;
+        return std::nullopt;
+    }
+    AllowListParse parsed = ParseAllowList(bytes, path);
+    if (!parsed.list) {
+        reason = AllowListFaultText(parsed.fault, shown);
+        return std::nullopt;
+    }
+    return std::move(parsed.list);
+}
+
 QString AllowListFaultText(const AllowListFault &fault, const std::function<QString(const QString &)> &shown)
 {
     const QString reason = !fault.echoed ? fault.reason : fault.reason.arg(shown ? shown(*fault.echoed) : *fault.echoed);
@@ -158,8 +175,19 @@ QString AllowListFaultText(const AllowListFault &fault, const std::function<QStr
 
 QList<Finding> AllowListFindings(const RadioConfiguration &config, const AllowList &list)
 {
+    // Every value is judged as the radio will get it: what the write's bytes
+    // decode to, where that is not the text the file holds.
+    const QList<std::pair<ConfigField, QString>> held = HeldOtherwise(config);
+    const auto sent = [&](const ConfigField &field) -> std::optional<QString> {
+        for (const auto &[where, value] : held)
+            if (where == field)
+                return value;
+        return std::nullopt;
+    };
     QList<Finding> findings;
-    const auto judge = [&](const ConfigField &field, AllowEntry::Kind kind, const QString &value) {
+    const auto judge = [&](const ConfigField &field, AllowEntry::Kind kind, const QString &text) {
+        const std::optional<QString> instead = sent(field);
+        const QString value = instead.value_or(text);
         QList<int> lines;
         for (const AllowEntry &entry : list.entries) {
             if (entry.kind != kind)
@@ -177,22 +205,26 @@ QList<Finding> AllowListFindings(const RadioConfiguration &config, const AllowLi
         QString where = named.join(QStringLiteral(", "));
         if (lines.size() > kLinesNamed)
             where = AllowText::tr("%1 等 %2 行").arg(where).arg(lines.size());
-        findings.append({field, WithoutFill(value),
-                         AllowText::tr("不在 %1 允许的%2内（第 %3 行）").arg(list.name, KindText(kind), where),
-                         Finding::Kind::NotAllowed});
+        QString reason = AllowText::tr("不在 %1 允许的%2内（第 %3 行）").arg(list.name, KindText(kind), where);
+        if (instead)
+            reason = AllowText::tr("对讲机收到的是 %1，%2").arg(instead->isEmpty() ? AllowText::tr("(空白)") : *instead, reason);
+        findings.append({field, WithoutFill(text), reason, Finding::Kind::NotAllowed});
     };
+    const auto valueOf = [&](const ConfigField &field, const QString &text) { return sent(field).value_or(text); };
     for (int channel = 1; channel <= ChannelTable::kCount; ++channel) {
         const ChannelRecord &record = config.Channels()[channel];
         if (record.IsEmpty())
             continue;
         judge(ConfigField::Column(channel, ChannelColumn::RxFrequency), AllowEntry::Kind::Receive, record.RxFrequency());
-        const bool transmits = LeadingNumber(record.TxFrequency()) != 0.0;
+        const ConfigField txField = ConfigField::Column(channel, ChannelColumn::TxFrequency);
+        const bool transmits = LeadingNumber(valueOf(txField, record.TxFrequency())) != 0.0;
         if (transmits)
-            judge(ConfigField::Column(channel, ChannelColumn::TxFrequency), AllowEntry::Kind::Transmit, record.TxFrequency());
+            judge(txField, AllowEntry::Kind::Transmit, record.TxFrequency());
         const auto tone = [&](int column, const QString &text) {
-            const QString trimmed = text.trimmed();
-            if (!trimmed.isEmpty() && trimmed != QStringLiteral("OFF"))
-                judge(ConfigField::Column(channel, column), AllowEntry::Kind::Tone, text);
+            const ConfigField field = ConfigField::Column(channel, column);
+            const QString value = valueOf(field, text).trimmed();
+            if (!value.isEmpty() && value != QStringLiteral("OFF"))
+                judge(field, AllowEntry::Kind::Tone, text);
         };
         tone(ChannelColumn::RxTone, record.RxTone());
         if (transmits)

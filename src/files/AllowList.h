@@ -62,6 +62,13 @@ struct AllowListParse {
 // CTCSS value nor a DCS code are faults at their line.
 AllowListParse ParseAllowList(QByteArrayView bytes, const QString &name);
 
+// The allow list in the file at `path` (a regular file, read whole within
+// kMaxAllowListBytes), named by its path in the findings. Nothing, with why
+// in `reason` (the line at fault first, the echoed text through `shown`
+// when given), when the file cannot be read or is no allow list.
+std::optional<AllowList> LoadAllowList(const QString &path, QString &reason,
+                                       const std::function<QString(const QString &)> &shown = {});
+
 // "第 3 行: ..." for a fault, the echoed text through `shown` when given.
 QString AllowListFaultText(const AllowListFault &fault, const std::function<QString(const QString &)> &shown = {});
 

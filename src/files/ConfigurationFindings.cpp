@@ -94,13 +94,17 @@ Judgement ToneJudgement(const QString &field)
 
 }  // namespace
 
+QList<std::pair<ConfigField, QString>> HeldOtherwise(const RadioConfiguration &config)
+{
+    QList<std::pair<ConfigField, QString>> held;
+    for (const FieldDifference &difference : RadioFieldDifferences(config, WrittenBlocks(config)))
+        held.append({difference.field, difference.difference.second});
+    return held;
+}
+
 QList<Finding> ConfigurationFindings(const RadioConfiguration &config)
 {
-    // What the radio would hold where it is not what the configuration says:
-    // a write's blocks, decoded as a read decodes them.
-    std::vector<std::pair<ConfigField, QString>> notHeld;
-    for (const FieldDifference &difference : RadioFieldDifferences(config, WrittenBlocks(config)))
-        notHeld.emplace_back(difference.field, difference.difference.second);
+    const QList<std::pair<ConfigField, QString>> notHeld = HeldOtherwise(config);
     const auto heldInstead = [&](const ConfigField &field) -> std::optional<QString> {
         for (const auto &[where, radio] : notHeld)
             if (where == field)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class RadioConfiguration;
 
@@ -46,6 +47,13 @@ struct Finding {
 // would hold instead ("对讲机会保存为 \"OFF\""). The configuration is
 // taken as Open leaves it.
 QList<Finding> ConfigurationFindings(const RadioConfiguration &config);
+
+// The fields whose value the radio would hold otherwise than the
+// configuration says, each with what it would hold, as the window shows it
+// (blank for none): a write's blocks decoded as a read decodes them. A
+// transmit frequency written "0401.2500" goes out as 40.025 MHz and is
+// listed as "040.02500".
+QList<std::pair<ConfigField, QString>> HeldOtherwise(const RadioConfiguration &config);
 
 // Why the channel editor's OK stores a CTCSS value otherwise, in the words
 // check and the change lines share ("低于 67.0 Hz"); nothing for a value OK

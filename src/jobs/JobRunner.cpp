@@ -93,6 +93,7 @@ JobStatus JobStatusOf(RadioCommandOutcome outcome)
     case RadioCommandOutcome::ScanSettingsRejected: return JobStatus::FileProblem;
     case RadioCommandOutcome::NoRadio: return JobStatus::NoRadio;
     case RadioCommandOutcome::ConnectionLost: return JobStatus::ConnectionLost;
+    case RadioCommandOutcome::Stopped: return JobStatus::Stopped;
     }
     return JobStatus::ConnectionLost;
 }
@@ -109,27 +110,22 @@ BlockObserver RadioWork::Progress(const QString &what, int total)
     return [this, what, total](quint16, const MemoryBlock &) { observer.Progress(target, what, ++blocksDone, total); };
 }
 
-PortReport RunJob(const PortTarget &target, const LineMaker &lines, JobObserver &observer, const RadioJob &job,
-                  WireTrace *trace, const JobOptions &options)
+PortReport RunJobOnLine(const PortTarget &target, RadioLink &serial, const PortTrouble &openTrouble,
+                        JobObserver &observer, const RadioJob &job, WireTrace *trace, const JobOptions &options)
 {
     PortReport report;
     {
-        const std::unique_ptr<RadioLink> serial = lines.Make(target);
         SystemClock systemClock;
         std::optional<TracedLine> traced;
         if (trace)
-            traced.emplace(*trace, *serial, systemClock);
-        RadioLink &link = traced ? traced->Link() : *serial;
+            traced.emplace(*trace, serial, systemClock);
+        RadioLink &link = traced ? traced->Link() : serial;
         Clock &clock = traced ? traced->Timing() : systemClock;
         ProgrammingProtocol protocol(link, clock);
+        protocol.StopWhen(options.stop);
         PortSelection ports(link);
         const std::unique_ptr<Dialogs> dialogs = observer.DialogsFor(target);
-        RadioWork work{target, observer, link, clock, protocol, ports, *dialogs, {}};
-        // Opened first, as the window opens its port when it loads; a port
-        // that does not open is still handed to the command, which then
-        // reports that no radio answered, as the window does.
-        if (!link.Open())
-            work.openTrouble = options.openToDiagnose ? OpenTrouble(target.device) : TroubleWithoutOpening(target.device);
+        RadioWork work{target, observer, link, clock, protocol, ports, *dialogs, openTrouble};
         report = job(work);
         if (report.blocks == 0) {
             report.blocksDone = work.blocksDone;
@@ -148,16 +144,30 @@ PortReport RunJob(const PortTarget &target, const LineMaker &lines, JobObserver 
             seen.answerRejected = !protocol.ReplyBuffer().isEmpty() && !protocol.AnswerAccepted();
             // Listened for on the line itself, past any trace: the exchange
             // is over and nothing is sent.
-            if (options.explain && seen.openTrouble.problem == PortProblem::None && serial->IsOpen())
-                seen.lateBytes = LateBytes(*serial);
-            seen.deviceGone = seen.openTrouble.problem == PortProblem::None && (!serial->IsOpen() || !DeviceThere(target));
+            if (options.explain && seen.openTrouble.problem == PortProblem::None && serial.IsOpen())
+                seen.lateBytes = LateBytes(serial);
+            seen.deviceGone = seen.openTrouble.problem == PortProblem::None && (!serial.IsOpen() || !DeviceThere(target));
             report.cause = ClassifyFailure(seen);
         }
-        link.Close();
         if (trace)
             trace->Stop();
     }
     observer.Finished(target, report);
+    return report;
+}
+
+PortReport RunJob(const PortTarget &target, const LineMaker &lines, JobObserver &observer, const RadioJob &job,
+                  WireTrace *trace, const JobOptions &options)
+{
+    const std::unique_ptr<RadioLink> serial = lines.Make(target);
+    // Opened first, as the window opens its port when it loads; a port that
+    // does not open is still handed to the command, which then reports that
+    // no radio answered, as the window does.
+    PortTrouble trouble;
+    if (!serial->Open())
+        trouble = options.openToDiagnose ? OpenTrouble(target.device) : TroubleWithoutOpening(target.device);
+    const PortReport report = RunJobOnLine(target, *serial, trouble, observer, job, trace, options);
+    serial->Close();
     return report;
 }
 
@@ -253,7 +263,9 @@ RadioJob WithRetries(int retries, RadioJob job)
                 work.observer.Retrying(work.target, attempt, tries);
             report = job(work);
             report.tries = attempt;
-            const bool again = report.status == JobStatus::NoRadio || report.status == JobStatus::ConnectionLost;
+            // A stopped exchange is not tried again.
+            const bool again = !work.protocol.Stopped()
+                               && (report.status == JobStatus::NoRadio || report.status == JobStatus::ConnectionLost);
             if (!again || attempt == tries) {
                 report.summary += JobText::tr("（第 %1 次，共 %2 次）").arg(attempt).arg(tries);
                 break;

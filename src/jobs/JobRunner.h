@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -59,6 +60,7 @@ enum class JobStatus {
     FileProblem,     // a file could not be written, or the configuration cannot be sent
     NoRadio,         // no radio answered the handshake ("未连接对讲机!")
     ConnectionLost,  // the radio stopped answering during the exchange ("连接错误,请重试!")
+    Stopped,         // stopped on request between two blocks (a signal, the station closing): "已停止"
 };
 
 JobStatus JobStatusOf(RadioCommandOutcome outcome);
@@ -129,6 +131,10 @@ struct JobOptions {
     // why (OpenTrouble); otherwise the reason is found without opening it
     // (TroubleWithoutOpening), as a station that keeps looking at ports does.
     bool openToDiagnose = true;
+    // Set from any thread to stop every exchange at its next block (or
+    // before its handshake); the jobs then end as Stopped, saying how far
+    // they got. Nothing: never stopped.
+    const std::atomic<bool> *stop = nullptr;
 };
 
 // One port's job from start to end, in the calling thread; with a wire
@@ -136,6 +142,14 @@ struct JobOptions {
 // when it ends.
 PortReport RunJob(const PortTarget &target, const LineMaker &lines, JobObserver &observer, const RadioJob &job,
                   WireTrace *trace = nullptr, const JobOptions &options = {});
+
+// The same on a line made and opened by the caller, which keeps it: the
+// line is neither opened nor closed here (a station holds its ports for as
+// long as it uses them). `openTrouble` says why the line did not open, when
+// it did not.
+PortReport RunJobOnLine(const PortTarget &target, RadioLink &line, const PortTrouble &openTrouble,
+                        JobObserver &observer, const RadioJob &job, WireTrace *trace = nullptr,
+                        const JobOptions &options = {});
 
 // Runs the job on every port at once, each in its own thread with its own
 // event loop, line, clock and pacing, and its own wire trace when there are

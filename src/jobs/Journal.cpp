@@ -1,10 +1,15 @@
 #include "jobs/Journal.h"
 
+#include "base/FileLock.h"
 #include "base/OutputFile.h"
+#include "base/RegularFile.h"
+#include "files/ChannelCsv.h"
+#include "jobs/TerminalText.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 struct JournalText {
@@ -12,7 +17,6 @@ struct JournalText {
 };
 
 const QByteArray kBom("\xEF\xBB\xBF");
-constexpr qint64 kMostRead = 64 * 1024 * 1024;
 }  // namespace
 
 QString StationJobName(StationJob job)
@@ -66,45 +70,15 @@ QStringList JournalCells(const JournalEntry &entry)
 QByteArray CsvLine(const QStringList &cells)
 {
     QStringList quoted;
-    for (const QString &cell : cells) {
-        const bool quote = cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"'))
-                           || cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'));
+    for (const QString &text : cells) {
+        // One line, whatever the text holds, and never a formula.
+        const QString cell = SpreadsheetCell(TerminalLine(text));
+        const bool quote = cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"'));
         quoted << (quote ? QLatin1Char('"') + QString(cell).replace(QLatin1String("\""), QLatin1String("\"\""))
                                + QLatin1Char('"')
                          : cell);
     }
     return quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
-}
-
-QStringList CsvCells(const QString &line)
-{
-    QStringList cells;
-    QString cell;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"')) {
-                    cell += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                cell += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            cells << cell;
-            cell.clear();
-        } else {
-            cell += c;
-        }
-    }
-    cells << cell;
-    return cells;
 }
 
 QByteArray JournalAppendBytes(const QByteArray &existingTail, bool fileEmpty, const JournalEntry &entry)
@@ -128,27 +102,61 @@ QString FileSha256(const QString &path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-bool Journal::Append(const JournalEntry &entry, QString *reason) const
+bool Journal::Check(QString *reason) const
 {
     OutputFile out(path_, OutputMode::Append);
-    const auto refused = [&] {
+    const auto refused = [&](const QString &why) {
         if (reason)
-            *reason = out.Refusal().reason;
+            *reason = why;
         return false;
     };
     if (!out.Open())
-        return refused();
+        return refused(out.Refusal().reason);
     QFileDevice &file = out.Device();
+    // Under the lock: of two stations that make the journal at once, one
+    // writes the mark and the heading, the other finds them.
+    const FileLock lock(file);
+    if (!lock.Locked())
+        return refused(JournalText::tr("记录文件被另一个程序锁住"));
+    if (file.size() == 0) {
+        const QByteArray heading = kBom + CsvLine(JournalHeader());
+        if (file.write(heading) != heading.size()) {
+            out.Commit();
+            return refused(out.Refusal().reason);
+        }
+    }
+    if (!out.Commit())
+        return refused(out.Refusal().reason);
+    return true;
+}
+
+bool Journal::Append(const JournalEntry &entry, QString *reason) const
+{
+    OutputFile out(path_, OutputMode::Append);
+    const auto refused = [&](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (!out.Open())
+        return refused(out.Refusal().reason);
+    QFileDevice &file = out.Device();
+    const FileLock lock(file);
+    if (!lock.Locked())
+        return refused(JournalText::tr("记录文件被另一个程序锁住"));
     const qint64 size = file.size();
     QByteArray tail;
     if (size > 0 && file.seek(size - 1))
         tail = file.read(1);
     const QByteArray bytes = JournalAppendBytes(tail, size == 0, entry);
-    // One write: the line reaches the file whole or not at all.
-    if (file.write(bytes) != bytes.size())
-        return refused();
+    // One write: the line reaches the file whole or not at all. A write the
+    // system refuses (a full disk) is told with the system's reason.
+    if (file.write(bytes) != bytes.size()) {
+        out.Commit();
+        return refused(out.Refusal().reason);
+    }
     if (!out.Commit())
-        return refused();
+        return refused(out.Refusal().reason);
     return true;
 }
 
@@ -156,19 +164,26 @@ QList<QStringList> Journal::LinesOf(const QDate &day) const
 {
     QList<QStringList> lines;
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMostRead)
+    if (!OpenRegularFile(file))
         return lines;
-    QByteArray bytes = file.readAll();
-    if (bytes.startsWith(kBom))
-        bytes.remove(0, kBom.size());
-    const QString prefix = day.toString(QStringLiteral("yyyy-MM-dd"));
-    for (const QByteArray &raw : bytes.split('\n')) {
-        QString line = QString::fromUtf8(raw);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (!line.startsWith(prefix))
-            continue;
-        lines << CsvCells(line);
+    const qint64 size = file.size();
+    const qint64 start = qMax<qint64>(0, size - kTodayBytes);
+    if (!file.seek(start))
+        return lines;
+    QByteArray bytes = file.read(kTodayBytes);
+    // Read from the middle of the file: the first line is only the end of one.
+    if (start > 0) {
+        const qsizetype end = bytes.indexOf('\n');
+        bytes = end < 0 ? QByteArray() : bytes.mid(end + 1);
     }
+    const CsvRecords records = ReadCsvRecords(bytes, bytes.size());
+    if (!records.records)
+        return lines;
+    static const QRegularExpression time(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+    const QString prefix = day.toString(QStringLiteral("yyyy-MM-dd "));
+    const qsizetype cells = JournalHeader().size();
+    for (const QStringList &record : *records.records)
+        if (record.size() >= cells && record.first().startsWith(prefix) && time.match(record.first()).hasMatch())
+            lines << record;
     return lines;
 }

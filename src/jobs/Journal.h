@@ -44,8 +44,12 @@ struct JournalEntry {
 QStringList JournalHeader();
 // One entry's cells, as the line holds them.
 QStringList JournalCells(const JournalEntry &entry);
-// One CSV line of cells, quoted where a cell holds a comma, a quote or a
-// line end, ending in CR LF.
+// One CSV line of cells, ending in CR LF. Each cell is written as the
+// program's CSV exports write cells: control characters (a line end, an
+// escape, a NUL) written out visibly ("\n", "\x1b"), an apostrophe in front
+// of one that a spreadsheet would take as a formula ("=HYPERLINK(...)"), and
+// quoted where it holds a comma or a quote. So a line is one line, whatever
+// a port's or a file's name holds.
 QByteArray CsvLine(const QStringList &cells);
 // What one append adds to a file that holds `existing` bytes: for an empty
 // file the byte-order mark and the header first; for a file whose last line
@@ -56,20 +60,34 @@ QByteArray JournalAppendBytes(const QByteArray &existingTail, bool fileEmpty, co
 // cannot be read.
 QString FileSha256(const QString &path);
 
+// Two stations may share one journal: every append takes the file's lock
+// (FileLock), so the mark and the heading are written once and lines never
+// run into each other.
 class Journal {
 public:
     explicit Journal(QString path) : path_(std::move(path)) {}
 
+    // The most of the file's end that LinesOf reads: far more than a day's
+    // lines at any bench.
+    static constexpr qint64 kTodayBytes = 2 * 1024 * 1024;
+
     const QString &Path() const { return path_; }
-    // Appends the entry's line; false with the reason when the file refuses.
+    // Opens the journal as an append would, before any radio is worked on:
+    // only a regular file (or a new one in a folder that exists) is taken,
+    // a FIFO, a device or a folder is refused without waiting; a new or
+    // empty file gets its mark and heading now. False with the reason when
+    // it cannot be written.
+    bool Check(QString *reason = nullptr) const;
+    // Appends the entry's line; false with the reason when the file refuses
+    // (the system's own reason: "磁盘已满").
     bool Append(const JournalEntry &entry, QString *reason = nullptr) const;
     // The cells of the lines whose time falls on `day`, in the file's order
-    // (the header and other days left out).
+    // (the header and other days left out), read from the last kTodayBytes
+    // of the file, quoted cells as cells: a quoted line end is part of its
+    // cell, never the start of a line.
     QList<QStringList> LinesOf(const QDate &day) const;
 
 private:
     QString path_;
 };
 
-// Splits one CSV line (without its line end) into cells.
-QStringList CsvCells(const QString &line);

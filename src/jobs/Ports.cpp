@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/sysmacros.h>
+#endif
 
 QString PortTarget::Label() const
 {
@@ -62,11 +65,7 @@ PortTarget DefaultPort()
 
 bool SameDevice(const PortTarget &a, const PortTarget &b)
 {
-    const auto canonical = [](const QString &device) {
-        const QString path = QFileInfo(device).canonicalFilePath();
-        return path.isEmpty() ? device : path;
-    };
-    return canonical(a.device) == canonical(b.device);
+    return SerialLink::LockedDevice(a.device) == SerialLink::LockedDevice(b.device);
 }
 
 namespace {
@@ -129,6 +128,68 @@ PortTrouble OpenTrouble(const QString &device)
     case QSerialPort::OpenError: return Trouble(PortProblem::InUse);
     default: return Trouble(PortProblem::Unknown);
     }
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// The devices of the program's own terminal: its standard streams' and its
+// controlling terminal's. Bytes for a radio must never reach them.
+bool OwnTerminal(dev_t device)
+{
+    struct stat status {};
+    for (const int fd : {0, 1, 2})
+        if (::isatty(fd) && ::fstat(fd, &status) == 0 && S_ISCHR(status.st_mode) && status.st_rdev == device)
+            return true;
+    const int fd = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool same = ::fstat(fd, &status) == 0 && status.st_rdev == device;
+    ::close(fd);
+    return same;
+}
+
+// Whether the character device is a serial line of the system: a pseudo-
+// terminal's slave, or a device of the system's tty class that is none of
+// the consoles (a USB adapter, a built-in serial port).
+bool SerialLine(dev_t device)
+{
+    const unsigned major = ::major(device);
+    const unsigned minor = ::minor(device);
+    // Pseudo-terminal slaves (/dev/pts/N).
+    if (major >= 136 && major <= 143)
+        return true;
+    // /dev/tty, /dev/console, /dev/ptmx, and the virtual consoles tty0..tty63.
+    if (major == 5 || (major == 4 && minor < 64))
+        return false;
+    const QString subsystem =
+        QFileInfo(QStringLiteral("/sys/dev/char/%1:%2/subsystem").arg(major).arg(minor)).canonicalFilePath();
+    return subsystem.endsWith(QLatin1String("/tty"));
+}
+
+}  // namespace
+#endif
+
+PortTrouble SerialDeviceTrouble(const QString &device)
+{
+#ifdef Q_OS_LINUX
+    const QByteArray name = QFile::encodeName(device);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Trouble(PortProblem::NoDevice) : Trouble(PortProblem::System, errno);
+    if (!S_ISCHR(status.st_mode) || !SerialLine(status.st_rdev) || OwnTerminal(status.st_rdev))
+        return Trouble(PortProblem::NotSerialPort);
+    return {};
+#elif defined(Q_OS_WIN)
+    Q_UNUSED(device);
+    return {};
+#else
+    const QByteArray name = QFile::encodeName(device);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Trouble(PortProblem::NoDevice) : Trouble(PortProblem::System, errno);
+    return S_ISCHR(status.st_mode) ? PortTrouble{} : Trouble(PortProblem::NotSerialPort);
+#endif
 }
 
 PortTrouble TroubleWithoutOpening(const QString &device)

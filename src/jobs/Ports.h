@@ -42,6 +42,13 @@ bool SameDevice(const PortTarget &a, const PortTarget &b);
 // reason. None when it opens. Nothing waits on a FIFO or on a line.
 PortTrouble OpenTrouble(const QString &device);
 
+// Whether `device` may be opened as a port at all, found out without
+// opening it: nothing is there, or it is no serial line (a file, a folder, a
+// FIFO, /dev/null, a console, or the program's own terminal, which would
+// get "PROGRAM" typed into it and be left in raw mode). None for a serial
+// device or a pseudo-terminal of another program (a virtual radio).
+PortTrouble SerialDeviceTrouble(const QString &device);
+
 // Why a device that refused to open did so, found out without opening it
 // again: nothing is there, the user may not open it, or (it is there and
 // may be opened) another program holds it. For a station that looks at

@@ -139,8 +139,20 @@ void ProgrammingProtocol::Take(const ExpectedAnswer &expected)
     replyBuffer_ = TakeAnswer(link_, clock_, expected, lateAnswers_);
 }
 
+bool ProgrammingProtocol::StopHere()
+{
+    if (!stop_ || !stop_->load())
+        return false;
+    stopped_ = true;
+    replyBuffer_.clear();
+    return true;
+}
+
 bool ProgrammingProtocol::Handshake()
 {
+    stopped_ = false;
+    if (StopHere())
+        return false;
     const WireStepScope step(link_, {"handshake"});
     perByteDelay_ = 10;
     // A new exchange: the radio owes nothing yet, and its replies are learnt
@@ -178,6 +190,8 @@ bool ProgrammingProtocol::Handshake()
 
 std::optional<MemoryBlock> ProgrammingProtocol::ReadBlock(quint16 address, const ReadWaits &waits)
 {
+    if (StopHere())
+        return std::nullopt;
     const WireStepScope step(link_, {"read", address});
     lastReadAddress_ = address;
     Wait(waits.leadIn);
@@ -254,6 +268,8 @@ void ProgrammingProtocol::TrailingWait(const ReadWaits &waits)
 
 bool ProgrammingProtocol::WriteBlock(quint16 address, const MemoryBlock &data, const WriteWaits &waits)
 {
+    if (StopHere())
+        return false;
     const WireStepScope step(link_, {"write", address});
     Wait(waits.leadIn);
     std::array<quint8, 12> frame{WriteCommand, static_cast<quint8>(address >> 8),

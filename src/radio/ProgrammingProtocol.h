@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <atomic>
 #include <optional>
 
 class Clock;
@@ -115,6 +116,15 @@ public:
     // The read and write commands also wait this long after opening the port.
     int PerByteDelay() const { return perByteDelay_; }
 
+    // A request to stop the exchange, set from another thread (a signal, a
+    // station closing): the next handshake or block is not begun, nothing
+    // more is sent, and the call fails as a silent radio would. Blocks
+    // already sent stay sent; a block never stops halfway. Nothing: never
+    // stopped (the window).
+    void StopWhen(const std::atomic<bool> *stop) { stop_ = stop; }
+    // Whether the latest exchange was stopped that way.
+    bool Stopped() const { return stopped_; }
+
     // How long a take waits on for a late answer: a short grace for the
     // handshake, a long one once it has been accepted. The alignment window's
     // takes use the same limits.
@@ -122,6 +132,9 @@ public:
     const LateAnswerLimits &LateAnswers() const { return lateAnswers_; }
 
 private:
+    // True when a stop was asked for: ReplyBuffer is emptied and Stopped()
+    // says so.
+    bool StopHere();
     void Wait(int msAtTen);
     void SendByte(quint8 byte);
     void Take(const ExpectedAnswer &expected);
@@ -136,4 +149,6 @@ private:
     // come: each may still come, late, in front of the next reply.
     int owedAnswers_ = 0;
     ReplyHeader replyHeader_;  // learnt from this exchange's replies
+    const std::atomic<bool> *stop_ = nullptr;
+    bool stopped_ = false;
 };

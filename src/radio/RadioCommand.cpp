@@ -14,8 +14,14 @@ QString OutcomeMessage(RadioCommandOutcome outcome)
     case RadioCommandOutcome::ScanSettingsRejected: return RadioCommandText::ScanSettingsRejected();
     case RadioCommandOutcome::NoRadio: return RadioCommandText::NoRadio();
     case RadioCommandOutcome::ConnectionLost: return RadioCommandText::ConnectionLost();
+    case RadioCommandOutcome::Stopped: return RadioCommandText::Stopped();
     }
     return {};
+}
+
+RadioCommandOutcome FailedOrStopped(const ProgrammingProtocol &protocol, RadioCommandOutcome failed)
+{
+    return protocol.Stopped() ? RadioCommandOutcome::Stopped : failed;
 }
 
 namespace RadioCommandSteps {

@@ -34,6 +34,7 @@ enum class RadioCommandOutcome {
     ScanSettingsRejected,  // write only: "扫描信道设置错误 !", nothing sent
     NoRadio,               // the handshake was not accepted: "未连接对讲机!"
     ConnectionLost,        // a judged answer was not accepted: "连接错误,请重试!"
+    Stopped,               // stopped on request between two blocks (a signal, the station closing): "已停止"
 };
 
 // Told of every block a read or write has moved: the block's address and its
@@ -47,10 +48,15 @@ namespace RadioCommandText {
 inline QString Caption() { return QCoreApplication::translate("RadioCommand", "系统信息"); }
 inline QString NoRadio() { return QCoreApplication::translate("RadioCommand", "未连接对讲机!"); }
 inline QString ConnectionLost() { return QCoreApplication::translate("RadioCommand", "连接错误,请重试!"); }
+inline QString Stopped() { return QCoreApplication::translate("RadioCommand", "已停止"); }
 inline QString ScanSettingsRejected() { return QCoreApplication::translate("RadioCommand", "扫描信道设置错误 !"); }
 inline QString Reading() { return QCoreApplication::translate("RadioCommand", "正在读频..."); }
 inline QString Writing() { return QCoreApplication::translate("RadioCommand", "正在写频..."); }
 }  // namespace RadioCommandText
+
+// The outcome of a handshake or block that failed: Stopped when the
+// protocol was asked to stop, else `failed`.
+RadioCommandOutcome FailedOrStopped(const ProgrammingProtocol &protocol, RadioCommandOutcome failed);
 
 // The one table from an outcome to the message the commands show for it;
 // empty for Completed, which shows nothing. Both front ends take their

@@ -38,12 +38,13 @@ RadioCommandOutcome ReadCommand::Run()
     session.SetView(ChannelView::Normal);
 
     if (!protocol.Handshake()) {
-        ShowOutcome(parts_, RadioCommandOutcome::NoRadio);
+        const RadioCommandOutcome outcome = FailedOrStopped(protocol, RadioCommandOutcome::NoRadio);
+        ShowOutcome(parts_, outcome);
         // Nothing was read; the view goes back too, so that the list and the
         // view agree on which records the rows stand for.
         session.Restore(before);
         session.SetMainWindowEnabled(true);
-        return RadioCommandOutcome::NoRadio;
+        return outcome;
     }
 
     ShowProgress(parts_, kReadProgressMaximum, RadioCommandText::Reading());
@@ -260,10 +261,11 @@ void ReadCommand::ShowNormalView()
 
 RadioCommandOutcome ReadCommand::ConnectionLost(const SessionSnapshot &before)
 {
-    RadioCommandSteps::ShowOutcome(parts_, RadioCommandOutcome::ConnectionLost);
+    const RadioCommandOutcome outcome = FailedOrStopped(parts_.protocol, RadioCommandOutcome::ConnectionLost);
+    RadioCommandSteps::ShowOutcome(parts_, outcome);
     // Back to exactly what the window held before the read.
     parts_.session.Restore(before);
     RadioCommandSteps::HideProgress(parts_);
     parts_.session.SetMainWindowEnabled(true);
-    return RadioCommandOutcome::ConnectionLost;
+    return outcome;
 }

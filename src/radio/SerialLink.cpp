@@ -1,5 +1,7 @@
 #include "radio/SerialLink.h"
 
+#include <QFileInfo>
+
 #include <chrono>
 
 SerialLink::SerialLink()
@@ -39,6 +41,16 @@ QString SerialLink::DeviceName(int number)
 #endif
 }
 
+QString SerialLink::LockedDevice(const QString &device)
+{
+#ifdef Q_OS_WIN
+    return device;
+#else
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return canonical.isEmpty() ? device : canonical;
+#endif
+}
+
 bool SerialLink::SetPortNumber(qint16 number)
 {
     if (port_.isOpen()) {
@@ -62,7 +74,10 @@ bool SerialLink::Open()
         lastOpenError_ = QSerialPort::DeviceNotFoundError;
         return false;
     }
-    port_.setPortName(device);
+    // Opened as the device a link leads to: the serial port's lock is named
+    // after the device, so every program here finds a port held whichever
+    // link to it names it.
+    port_.setPortName(LockedDevice(device));
     port_.setBaudRate(QSerialPort::Baud9600);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);

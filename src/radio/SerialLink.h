@@ -44,6 +44,12 @@ public:
     // path in QX914B_COMn when set, else /dev/ttyUSB(n-1). Empty outside 1..4.
     static QString DeviceName(int number);
 
+    // The device that `device` names, as the port is opened and locked: on
+    // Unix the path after every link (the serial port's lock file is named
+    // after it, so two links to one device share one lock); on Windows the
+    // COM port's own name.
+    static QString LockedDevice(const QString &device);
+
     // A device to open instead of the port number's: a cable named by its
     // path. Empty (the default) goes back to DeviceName(PortNumber()).
     void SetDevice(const QString &device) { device_ = device; }

@@ -58,9 +58,10 @@ RadioCommandOutcome WriteCommand::Run()
     session.SetMainWindowEnabled(false);
     TakeTheLine(parts_);
     if (!protocol.Handshake()) {
-        ShowOutcome(parts_, RadioCommandOutcome::NoRadio);
+        const RadioCommandOutcome outcome = FailedOrStopped(protocol, RadioCommandOutcome::NoRadio);
+        ShowOutcome(parts_, outcome);
         session.SetMainWindowEnabled(true);
-        return RadioCommandOutcome::NoRadio;
+        return outcome;
     }
 
     ShowProgress(parts_, kWriteProgressMaximum, RadioCommandText::Writing());
@@ -77,10 +78,11 @@ RadioCommandOutcome WriteCommand::Run()
         if (protocol.AnswerAccepted())
             reach_.lastAccepted = number;
         if (!goesOn) {
-            ShowOutcome(parts_, RadioCommandOutcome::ConnectionLost);
+            const RadioCommandOutcome outcome = FailedOrStopped(protocol, RadioCommandOutcome::ConnectionLost);
+            ShowOutcome(parts_, outcome);
             HideProgress(parts_);
             session.SetMainWindowEnabled(true);
-            return RadioCommandOutcome::ConnectionLost;
+            return outcome;
         }
         if (observer_)
             observer_(address, bytes);

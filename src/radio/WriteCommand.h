@@ -25,10 +25,11 @@ public:
         int blocks = 0;        // the blocks a whole write sends: 73
         int lastAccepted = 0;  // the last block whose answer the radio accepted (judged or not); 0: none
         // Whether the radio may now hold part of the configuration: the write
-        // failed after the radio had accepted a block.
+        // failed, or was stopped, after the radio had accepted a block.
         bool Partial(RadioCommandOutcome outcome) const
         {
-            return outcome == RadioCommandOutcome::ConnectionLost && lastAccepted > 0;
+            return (outcome == RadioCommandOutcome::ConnectionLost || outcome == RadioCommandOutcome::Stopped)
+                   && lastAccepted > 0;
         }
         // The block the write stopped at: the first after the last accepted one.
         int StoppedAt() const { return lastAccepted + 1; }

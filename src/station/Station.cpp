@@ -1,9 +1,12 @@
 #include "station/Station.h"
 
 #include "base/Dialogs.h"
+#include "base/OutputFile.h"
 #include "config/Choices.h"
 #include "files/FileCommands.h"
-#include "radio/WriteCommand.h"
+#include "files/WriteJudgement.h"
+#include "radio/RadioLink.h"
+#include "station/HeldPort.h"
 #include "station/StationJobs.h"
 
 #include <QCoreApplication>
@@ -12,7 +15,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSerialPortInfo>
-#include <QThread>
 
 #include <algorithm>
 
@@ -20,6 +22,9 @@ namespace {
 struct StationText {
     Q_DECLARE_TR_FUNCTIONS(Station)
 };
+
+// How many of the values that refuse a file the reason names.
+constexpr int kRefusalsNamed = 3;
 
 // The commands' messages are kept, not shown: the tile says what happened.
 class KeptDialogs : public Dialogs {
@@ -32,7 +37,8 @@ public:
     QStringList messages;
 };
 
-// Hands what the port's thread tells over to the station's thread.
+// Hands what the port's thread tells over to the station's thread, and
+// remembers whether a block moved (a radio answered its handshake).
 class StationObserver : public JobObserver {
 public:
     StationObserver(QObject *station, std::function<void(QString, int, int)> progress)
@@ -42,11 +48,14 @@ public:
     std::unique_ptr<Dialogs> DialogsFor(const PortTarget &) override { return std::make_unique<KeptDialogs>(); }
     void Progress(const PortTarget &, const QString &what, int done, int total) override
     {
+        moved = true;
         QMetaObject::invokeMethod(station_, [progress = progress_, what, done, total] { progress(what, done, total); },
                                   Qt::QueuedConnection);
     }
     void Note(const PortTarget &, const QString &) override {}
     void Retrying(const PortTarget &, int, int) override {}
+
+    std::atomic<bool> moved{false};
 
 private:
     QObject *station_;
@@ -55,35 +64,47 @@ private:
 
 // The ports there are now: the folder's entries, or COM1..COM4 and every
 // serial port the system lists (one that is a COM port's device shows as
-// that COM port).
+// that COM port). Ports are told apart by their device: of two entries that
+// lead to one device only the first (by name) is a port, so no radio is
+// seen twice.
 QList<PortTarget> PortsNow(const QString &portsFolder)
 {
     QList<PortTarget> ports;
+    const auto add = [&](const PortTarget &target) {
+        for (const PortTarget &port : std::as_const(ports))
+            if (port.name.compare(target.name, Qt::CaseInsensitive) == 0 || SameDevice(port, target))
+                return;
+        ports << target;
+    };
     if (!portsFolder.isEmpty()) {
         const QDir folder(portsFolder);
         const QFileInfoList entries =
             folder.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &entry : entries)
             if (entry.exists() && !entry.isDir())
-                ports << PortTarget{entry.fileName(), entry.absoluteFilePath(), 0};
+                add(PortTarget{entry.fileName(), entry.absoluteFilePath(), 0});
         return ports;
     }
     for (int n = 1; n <= 4; ++n)
         ports << ComPort(n);
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
 #ifdef Q_OS_WIN
-        const PortTarget target{info.portName(), info.portName(), 0};
+        add(PortTarget{info.portName(), info.portName(), 0});
 #else
-        const PortTarget target{info.portName(), info.systemLocation(), 0};
+        add(PortTarget{info.portName(), info.systemLocation(), 0});
 #endif
-        bool known = false;
-        for (const PortTarget &port : ports)
-            known = known || port.name.compare(target.name, Qt::CaseInsensitive) == 0 || SameDevice(port, target);
-        if (!known)
-            ports << target;
     }
     return ports;
 }
+
+// What a run records of the job it started with, whatever is chosen while
+// it runs.
+struct RunInfo {
+    StationJob job = StationJob::WriteVerify;
+    QString file;
+    QString sha256;
+};
+
 }  // namespace
 
 QString DoneWord()
@@ -98,6 +119,7 @@ QString FailedWord()
 
 Station::Station(const LineMaker &lines, QObject *parent) : QObject(parent), lines_(lines)
 {
+    clock_.start();
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &Station::Poll);
 }
@@ -105,9 +127,10 @@ Station::Station(const LineMaker &lines, QObject *parent) : QObject(parent), lin
 Station::~Station()
 {
     poll_.stop();
-    for (QThread *thread : std::as_const(threads_))
-        thread->wait();
-    qDeleteAll(threads_);
+    stop_ = true;
+    // Each waits for its port's thread, whose job stops at its next block.
+    qDeleteAll(holders_);
+    holders_.clear();
 }
 
 bool Station::LoadFile(const QString &path, QString *reason)
@@ -121,16 +144,42 @@ bool Station::LoadFile(const QString &path, QString *reason)
             *reason = kept.messages.join(QLatin1Char(' '));
         return false;
     }
-    // A file whose scan settings the write refuses reaches no radio.
-    if (!WriteCommand::ScanSettingsSendable(session.Configuration())) {
-        if (reason)
-            *reason = OutcomeMessage(RadioCommandOutcome::ScanSettingsRejected);
-        return false;
-    }
     file_ = std::make_unique<SessionSnapshot>(session.Snapshot());
     filePath_ = QFileInfo(path).absoluteFilePath();
     fileSha256_ = FileSha256(path);
+    Judge();
+    emit SettingsChanged();
+    if (!fileRefusal_.isEmpty()) {
+        if (reason)
+            *reason = fileRefusal_;
+        return false;
+    }
     return true;
+}
+
+void Station::Judge()
+{
+    fileNotes_.clear();
+    fileRefusal_.clear();
+    if (!file_)
+        return;
+    const WriteVerdict verdict = JudgeWrite(file_->configuration, allowed_, strict_, false);
+    for (const Finding &finding : verdict.warnings)
+        fileNotes_ << FindingLine(finding);
+    if (verdict.scanSettingsRefused) {
+        fileRefusal_ = OutcomeMessage(RadioCommandOutcome::ScanSettingsRejected);
+        return;
+    }
+    if (verdict.refused.isEmpty())
+        return;
+    QStringList named;
+    for (qsizetype i = 0; i < verdict.refused.size() && i < kRefusalsNamed; ++i)
+        named << FindingLine(verdict.refused.at(i));
+    if (verdict.refused.size() > kRefusalsNamed)
+        named << StationText::tr("……（共 %1 个）").arg(verdict.refused.size());
+    fileRefusal_ = StationText::tr("文件中有 %1 个值不能写入对讲机: %2")
+                       .arg(verdict.refused.size())
+                       .arg(named.join(StationText::tr("；")));
 }
 
 QString Station::FileSummary() const
@@ -147,21 +196,89 @@ QString Station::FileSummary() const
         .arg(ChannelTable::kNormalCount);
 }
 
+void Station::SetStrict(bool strict)
+{
+    strict_ = strict;
+    Judge();
+    emit SettingsChanged();
+}
+
+bool Station::SetAllowList(const QString &path, QString *reason)
+{
+    if (path.isEmpty()) {
+        allowPath_.clear();
+        allowed_.reset();
+    } else {
+        QString why;
+        std::optional<AllowList> list = LoadAllowList(path, why);
+        if (!list) {
+            if (reason)
+                *reason = why;
+            return false;
+        }
+        allowPath_ = QFileInfo(path).absoluteFilePath();
+        allowed_ = std::move(list);
+    }
+    Judge();
+    emit SettingsChanged();
+    return true;
+}
+
+void Station::SetFolder(const QString &folder)
+{
+    folder_ = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
+    CheckFolder();
+    emit SettingsChanged();
+}
+
+void Station::CheckFolder()
+{
+    folderProblem_.clear();
+    if (folder_.isEmpty())
+        return;
+    // A file of the name a read would give, made and taken away again.
+    const QString probe = QDir(folder_).filePath(ReadFileName(QStringLiteral("check"), QDateTime::currentDateTime()));
+    if (const std::optional<OutputRefusal> refused = OutputRefused(probe, OutputMode::Replace))
+        folderProblem_ = refused->reason;
+}
+
 void Station::SetAutomatic(bool automatic)
 {
     automatic_ = automatic;
-    for (Tile &tile : tiles_)
-        tile.awaitingRemoval = false;
+    // Radios on their cables stay as they are: done with what they got.
     if (automatic_ && poll_.isActive())
         Poll();
 }
 
-void Station::SetJournal(const QString &path)
+bool Station::SetJournal(const QString &path, QString *reason, bool keepRefused)
 {
-    journalPath_ = path;
+    if (path.isEmpty()) {
+        journalPath_.clear();
+        journalProblem_.clear();
+        today_.clear();
+        emit TodayChanged();
+        emit SettingsChanged();
+        return true;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QString why;
+    const bool usable = Journal(absolute).Check(&why);
+    if (!usable) {
+        if (reason)
+            *reason = why;
+        if (!keepRefused)
+            return false;
+    }
+    journalPath_ = absolute;
+    journalProblem_ = usable ? QString() : why;
     todayDate_ = QDate::currentDate();
-    today_ = path.isEmpty() ? QList<QStringList>() : Journal(path).LinesOf(todayDate_);
+    today_ = usable ? Journal(absolute).LinesOf(todayDate_) : QList<QStringList>();
+    // Lines the journal in use did not take go into this one.
+    if (usable)
+        WriteWaitingLines();
     emit TodayChanged();
+    emit SettingsChanged();
+    return usable;
 }
 
 bool Station::Ready() const
@@ -171,9 +288,22 @@ bool Station::Ready() const
 
 QString Station::NotReadyText() const
 {
-    if (job_ == StationJob::Read)
-        return folder_.isEmpty() ? StationText::tr("请选择读频保存的文件夹") : QString();
-    return file_ ? QString() : StationText::tr("请选择配置文件");
+    if (finishing_)
+        return StationText::tr("正在结束，不再开始新的任务");
+    if (!journalPath_.isEmpty() && !journalProblem_.isEmpty())
+        return StationText::tr("记录文件写不进去，不开始任何任务: %1").arg(journalProblem_);
+    if (job_ == StationJob::Read) {
+        if (folder_.isEmpty())
+            return StationText::tr("请选择读频保存的文件夹");
+        if (!folderProblem_.isEmpty())
+            return StationText::tr("读频保存的文件夹不能用: %1").arg(folderProblem_);
+        return {};
+    }
+    if (!file_)
+        return StationText::tr("请选择配置文件");
+    if (!fileRefusal_.isEmpty())
+        return StationText::tr("这个配置文件不写入任何对讲机: %1").arg(fileRefusal_);
+    return {};
 }
 
 int Station::DoneToday() const
@@ -189,6 +319,22 @@ int Station::FailedToday() const
     int count = 0;
     for (const QStringList &cells : today_)
         count += cells.size() > 5 && cells.at(5).startsWith(FailedWord()) ? 1 : 0;
+    return count;
+}
+
+int Station::RadiosOnCables() const
+{
+    int count = 0;
+    for (const Tile &tile : tiles_)
+        count += tile.RadioOn() || tile.life.State() == PortLife::Phase::Working ? 1 : 0;
+    return count;
+}
+
+int Station::Working() const
+{
+    int count = 0;
+    for (const Tile &tile : tiles_)
+        count += tile.life.State() == PortLife::Phase::Working ? 1 : 0;
     return count;
 }
 
@@ -218,6 +364,7 @@ void Station::RefreshPorts()
             Tile tile;
             tile.target = port;
             tile.present = present;
+            tile.life.SeeAdapter(present);
             tiles_ << tile;
             changed = true;
         } else if (tiles_[index].present != present) {
@@ -229,10 +376,11 @@ void Station::RefreshPorts()
         Tile &tile = tiles_[i];
         if (keys.contains(KeyOf(tile.target)))
             continue;
-        if (tile.busy || !tile.result.isEmpty()) {
+        if (tile.Busy() || tile.holding || !tile.result.isEmpty()) {
             if (tile.present)
                 SetPresent(int(i), false);
         } else {
+            delete holders_.take(KeyOf(tile.target));
             tiles_.removeAt(i);
             changed = true;
         }
@@ -255,9 +403,13 @@ void Station::SetPresent(int index, bool present)
     Tile &tile = tiles_[index];
     tile.present = present;
     // A radio whose adapter went away has gone with it: the next one that
-    // answers there is a new radio.
-    if (!present)
-        tile.awaitingRemoval = false;
+    // answers there is a new radio. The port is free again meanwhile.
+    tile.life.SeeAdapter(present);
+    if (!present) {
+        tile.held = false;
+        if (HeldPort *holder = holders_.value(KeyOf(tile.target)))
+            holder->Release();
+    }
     emit TileChanged(index);
 }
 
@@ -265,26 +417,41 @@ void Station::Begin()
 {
     RefreshPorts();
     poll_.start();
-    if (automatic_)
-        Poll();
+    Poll();
 }
 
 void Station::Poll()
 {
     RefreshPorts();
-    if (!automatic_ || !Ready())
+    if (!journalProblem_.isEmpty() || !waiting_.isEmpty())
+        WriteWaitingLines();
+    if (!folderProblem_.isEmpty()) {
+        CheckFolder();
+        if (folderProblem_.isEmpty())
+            emit SettingsChanged();
+    }
+    if (finishing_)
         return;
     for (qsizetype i = 0; i < tiles_.size(); ++i) {
         const Tile &tile = tiles_.at(i);
-        if (tile.busy || !tile.present)
+        if (!tile.present || tile.Busy() || tile.holding)
             continue;
-        StartRun(int(i), tile.awaitingRemoval ? Run::Look : Run::Job, false);
+        // A port is held before anything is sent through it.
+        if (!tile.held) {
+            Hold(int(i));
+            continue;
+        }
+        switch (tile.life.Next(automatic_ && Ready())) {
+        case PortLife::Due::Job: StartRun(int(i), Run::Job, false); break;
+        case PortLife::Due::Look: StartRun(int(i), Run::Look, false); break;
+        case PortLife::Due::Nothing: break;
+        }
     }
 }
 
 void Station::Start(int index)
 {
-    if (index < 0 || index >= tiles_.size() || tiles_.at(index).busy || !Ready())
+    if (index < 0 || index >= tiles_.size() || tiles_.at(index).Busy() || !Ready())
         return;
     StartRun(index, Run::Job, true);
 }
@@ -296,35 +463,154 @@ void Station::StartAll()
             Start(int(i));
 }
 
+void Station::Finish(bool stop)
+{
+    finishing_ = true;
+    poll_.stop();
+    if (stop)
+        stop_ = true;
+    emit SettingsChanged();
+    IdleWhenDone();
+}
+
+void Station::IdleWhenDone()
+{
+    if (!finishing_)
+        return;
+    for (const Tile &tile : std::as_const(tiles_))
+        if (tile.Busy() || tile.holding)
+            return;
+    emit Idle();
+}
+
+HeldPort *Station::HolderOf(int index, QString *reason)
+{
+    const Tile &tile = tiles_.at(index);
+    const QString key = KeyOf(tile.target);
+    HeldPort *holder = holders_.value(key);
+    if (!holder) {
+        holder = new HeldPort(tile.target, lines_, this);
+        holders_.insert(key, holder);
+    }
+    return holder->Start(reason) ? holder : nullptr;
+}
+
+void Station::Hold(int index)
+{
+    Tile &tile = tiles_[index];
+    const QString key = KeyOf(tile.target);
+    // Bytes go only to a serial line: anything else is never opened.
+    const PortTrouble device = SerialDeviceTrouble(tile.target.device);
+    if (device.problem != PortProblem::None) {
+        Held(key, false, device);
+        return;
+    }
+    QString reason;
+    HeldPort *holder = HolderOf(index, &reason);
+    if (!holder) {
+        tile.hint = reason;
+        emit TileChanged(index);
+        return;
+    }
+    tile.holding = true;
+    QPointer<Station> self(this);
+    holder->Run({}, [self, key](const PortReport &, const HeldPort::Holding &holding) {
+        if (!self)
+            return;
+        self->Held(key, holding.held, holding.trouble);
+        self->IdleWhenDone();
+        // Held now: what is due starts at once rather than a poll later.
+        const int now = self->IndexOf(key);
+        if (holding.held && now >= 0 && !self->finishing_) {
+            const Tile &held = self->tiles_.at(now);
+            if (!held.Busy() && held.life.Next(self->automatic_ && self->Ready()) == PortLife::Due::Job)
+                self->StartRun(now, Run::Job, false);
+        }
+    });
+}
+
+void Station::Held(const QString &key, bool held, const PortTrouble &trouble)
+{
+    const int index = IndexOf(key);
+    if (index < 0)
+        return;
+    Tile &tile = tiles_[index];
+    tile.holding = false;
+    const bool changed = tile.held != held || tile.trouble != trouble;
+    tile.held = held;
+    tile.trouble = held ? PortTrouble{} : trouble;
+    if (!held && trouble.problem != PortProblem::None)
+        tile.hint = PortTroubleText(trouble);
+    else if (held && changed)
+        tile.hint.clear();
+    if (changed)
+        emit TileChanged(index);
+}
+
 void Station::StartRun(int index, Run run, bool manual)
 {
     Tile &tile = tiles_[index];
-    tile.busy = true;
     const QString key = KeyOf(tile.target);
+    QString reason;
+    HeldPort *holder = HolderOf(index, &reason);
+    if (!holder) {
+        // No thread for the port (too many open files): the job fails with
+        // that reason, and the station goes on with the other ports.
+        if (run == Run::Job && manual) {
+            tile.job = job_;
+            tile.file = job_ == StationJob::Read ? QString() : filePath_;
+            tile.sha256 = job_ == StationJob::Read ? QString() : fileSha256_;
+            tile.state = TileState::Failed;
+            tile.result = reason;
+            PortReport report{JobStatus::NoRadio, {}, reason};
+            Record(tile, report);
+        }
+        tile.hint = reason;
+        emit TileChanged(index);
+        return;
+    }
     const PortTarget target = tile.target;
-    const RadioJob job = run == Run::Look ? RadioJob(&AnswersHandshake)
-                                          : StationRadioJob({job_, file_ ? *file_ : SessionSnapshot{}, folder_});
+    const RunInfo info{job_, job_ == StationJob::Read ? QString() : filePath_,
+                       job_ == StationJob::Read ? QString() : fileSha256_};
+    RadioJob job;
+    if (run == Run::Look) {
+        tile.life.LookStarted();
+        job = &AnswersHandshake;
+    } else {
+        tile.life.JobStarted();
+        job = StationRadioJob({job_, file_ ? *file_ : SessionSnapshot{}, folder_});
+    }
     QPointer<Station> self(this);
-    auto observer = std::make_shared<StationObserver>(
-        this, [self, key](const QString &step, int done, int total) {
-            if (self)
-                self->Progress(key, step, done, total);
-        });
-    auto report = std::make_shared<PortReport>();
+    auto observer = std::make_shared<StationObserver>(this, [self, key](const QString &step, int done, int total) {
+        if (self)
+            self->Progress(key, step, done, total);
+    });
     JobOptions options;
     options.explain = run == Run::Job;
-    // The ports are looked at every 2 s: one that another program holds is
-    // never opened, not even to find out why it refuses.
+    // A port that does not open is never opened again just to learn why.
     options.openToDiagnose = false;
-    const LineMaker &lines = lines_;
-    QThread *thread = QThread::create([=, &lines] { *report = RunJob(target, lines, *observer, job, nullptr, options); });
-    threads_ << thread;
-    connect(thread, &QThread::finished, this, [this, thread, key, run, manual, report] {
-        threads_.removeOne(thread);
-        thread->deleteLater();
-        Finished(key, run, manual, *report);
-    });
-    thread->start();
+    options.stop = &stop_;
+    holder->Run(
+        [target, observer, job, options](RadioLink &line, const PortTrouble &trouble) {
+            return RunJobOnLine(target, line, trouble, *observer, job, nullptr, options);
+        },
+        [self, key, run, manual, info, observer](const PortReport &report, const HeldPort::Holding &holding) {
+            if (!self)
+                return;
+            self->Held(key, holding.held, holding.trouble);
+            const int now = self->IndexOf(key);
+            if (now >= 0 && run == Run::Job) {
+                Tile &ran = self->tiles_[now];
+                // Recorded with the job and file the radio got, not the ones
+                // chosen meanwhile.
+                ran.job = info.job;
+                ran.file = info.file;
+                ran.sha256 = info.sha256;
+            }
+            self->Finished(key, run, manual, report, observer->moved);
+            self->IdleWhenDone();
+        });
+    emit TileChanged(index);
 }
 
 void Station::Progress(const QString &key, const QString &step, int done, int total)
@@ -342,24 +628,29 @@ void Station::Progress(const QString &key, const QString &step, int done, int to
     emit TileChanged(index);
 }
 
-void Station::Finished(const QString &key, Run run, bool manual, const PortReport &report)
+void Station::Finished(const QString &key, Run run, bool manual, const PortReport &report, bool sawBlocks)
 {
     const int index = IndexOf(key);
     if (index < 0)
         return;
     Tile &tile = tiles_[index];
-    tile.busy = false;
     if (run == Run::Look) {
-        // The radio that was done with is gone once it no longer answers.
-        if (report.status != JobStatus::Done)
-            tile.awaitingRemoval = false;
+        // The radio that was done with is gone only after several looks in
+        // a row have missed it, or with its adapter.
+        tile.life.LookEnded(report.status == JobStatus::Done, NowMs());
         emit TileChanged(index);
         return;
     }
-    const bool answered = tile.state == TileState::Working || report.status != JobStatus::NoRadio;
+    // A radio answered its handshake: a block moved, or the job ended for
+    // a reason that only a radio that answered can give.
+    const bool answered =
+        sawBlocks || (report.status != JobStatus::NoRadio && report.status != JobStatus::Stopped);
+    tile.life.JobEnded(answered, NowMs());
     if (!manual && !answered) {
         // Nobody there yet: the tile keeps what it shows, and says why
         // when it is not only that no radio is on the cable.
+        if (tile.state == TileState::Working)
+            tile.state = tile.result.isEmpty() ? TileState::Waiting : tile.state;
         tile.hint = report.cause == JobCause::NoRadio ? QString() : CauseText(report.cause);
         emit TileChanged(index);
         return;
@@ -370,7 +661,8 @@ void Station::Finished(const QString &key, Run run, bool manual, const PortRepor
     tile.cause = report.cause;
     tile.reached = report.blocksDone;
     tile.blocks = report.blocks;
-    tile.awaitingRemoval = automatic_;
+    if (tile.job == StationJob::Read && !report.results.isEmpty())
+        tile.file = report.results.first();
     Record(tile, report);
     emit TileChanged(index);
 }
@@ -380,16 +672,16 @@ void Station::Record(const Tile &tile, const PortReport &report)
     JournalEntry entry;
     entry.time = QDateTime::currentDateTime();
     entry.port = tile.target.name;
-    entry.job = job_;
+    entry.job = tile.job;
     entry.done = report.status == JobStatus::Done;
-    if (job_ == StationJob::Read) {
+    if (tile.job == StationJob::Read) {
         if (entry.done && !report.results.isEmpty()) {
             entry.file = report.results.first();
             entry.sha256 = FileSha256(entry.file);
         }
     } else {
-        entry.file = filePath_;
-        entry.sha256 = fileSha256_;
+        entry.file = tile.file;
+        entry.sha256 = tile.sha256;
         if (report.status == JobStatus::Done || report.status == JobStatus::Differences)
             entry.differences = int(report.results.size());
     }
@@ -406,9 +698,37 @@ void Station::Record(const Tile &tile, const PortReport &report)
     }
     today_ << JournalCells(entry);
     if (!journalPath_.isEmpty()) {
-        QString reason;
-        if (!Journal(journalPath_).Append(entry, &reason))
-            emit JournalFailed(reason);
+        waiting_ << entry;
+        WriteWaitingLines();
     }
     emit TodayChanged();
+}
+
+void Station::WriteWaitingLines()
+{
+    if (journalPath_.isEmpty())
+        return;
+    const Journal journal(journalPath_);
+    QString reason;
+    if (waiting_.isEmpty()) {
+        if (journalProblem_.isEmpty() || !journal.Check(&reason))
+            return;
+    }
+    // In their order; the first one refused keeps itself and those after it.
+    while (!waiting_.isEmpty()) {
+        if (!journal.Append(waiting_.first(), &reason)) {
+            const bool news = journalProblem_ != reason;
+            journalProblem_ = reason;
+            if (news) {
+                emit JournalFailed(reason);
+                emit SettingsChanged();
+            }
+            return;
+        }
+        waiting_.removeFirst();
+    }
+    if (!journalProblem_.isEmpty()) {
+        journalProblem_.clear();
+        emit SettingsChanged();
+    }
 }

@@ -1,24 +1,31 @@
 #pragma once
 
 #include "config/ConfigurationSession.h"
+#include "files/AllowList.h"
+#include "files/ConfigurationFindings.h"
 #include "jobs/JobRunner.h"
 #include "jobs/Journal.h"
 #include "jobs/Outcome.h"
+#include "jobs/PortLife.h"
 
 #include <QDate>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
+#include <optional>
 
-class QThread;
+class HeldPort;
 
-// What a tile shows of its port.
+// What a tile shows of its port's last radio.
 enum class TileState {
-    Waiting,  // no radio yet, or the last one's result stays shown (see `hasResult`)
+    Waiting,  // no radio yet
     Working,  // a radio answered and its job runs
     Done,     // the last radio's job did what it was asked
     Failed,   // the last radio's job failed
@@ -26,7 +33,11 @@ enum class TileState {
 
 struct Tile {
     PortTarget target;
-    bool present = true;          // the port is there now (an adapter can be pulled)
+    PortLife life;                // waiting, working, done with the radio still on its cable
+    bool present = true;          // the port's device is there now (an adapter can be pulled)
+    bool held = false;            // the station holds the port: its line is open
+    bool holding = false;         // an open of the port is under way
+    PortTrouble trouble;          // why the port is not held, when it is not
     TileState state = TileState::Waiting;
     QString step;                 // the block step that runs ("写频", "读频")
     int done = 0;                 // blocks of the step so far
@@ -35,48 +46,77 @@ struct Tile {
     JobCause cause = JobCause::None;
     int reached = 0;              // blocks of the last radio's read or write that the radio took
     int blocks = 0;
+    StationJob job = StationJob::WriteVerify;  // the job the last radio got
+    QString file;                 // the configuration it got (a read: the file it was saved to)
+    QString sha256;               // that configuration's SHA-256
     QString hint;                 // while waiting: why nothing answers (the port is held)
-    bool busy = false;            // a job or a look for the radio runs on the port
-    bool awaitingRemoval = false; // automatic mode: the last radio is still to go away
+
+    bool Busy() const { return life.Busy(); }
+    // The last radio is still on its cable: it gets nothing more until it goes.
+    bool RadioOn() const { return life.State() == PortLife::Phase::Done; }
 };
 
 // The programming station's work, without its window: the ports, one tile
 // each, the job and its configuration, the automatic mode that starts each
-// radio as it answers, and the journal. Every port's exchange runs in its own
-// thread through the job runner; everything here is in the thread that made
-// the station.
+// radio once as it is plugged in, and the journal. Every port the station
+// uses is held (HeldPort) in a thread of its own for as long as it is there;
+// everything here is in the thread that made the station.
 class Station : public QObject {
     Q_OBJECT
 public:
     explicit Station(const LineMaker &lines, QObject *parent = nullptr);
-    // Waits for the exchanges that still run.
+    // Stops what still runs at its next block and waits for it.
     ~Station() override;
 
     // The configuration the jobs write or compare, opened as the window's
-    // Open opens it. False with the reason when it cannot be used.
+    // Open opens it and judged as the command line's write judges it (with
+    // the station's --strict and --allow). False with the reason when it
+    // cannot be opened, or when the judgement refuses it: then no radio is
+    // touched until another file is chosen or the judgement changes.
     bool LoadFile(const QString &path, QString *reason = nullptr);
     const QString &FilePath() const { return filePath_; }
     // "400-470MHz，信道 12/16".
     QString FileSummary() const;
+    // What the file is written with: the judgement's warnings, in check's words.
+    const QStringList &FileNotes() const { return fileNotes_; }
+    // Why the judgement refuses the file; empty when it does not.
+    const QString &FileRefusal() const { return fileRefusal_; }
+
+    // Refuse a file with any value that check lists (notes included), as
+    // write --strict does. The file is judged again.
+    void SetStrict(bool strict);
+    bool Strict() const { return strict_; }
+    // A shop's allow list (as write --allow), empty for none; the file is
+    // judged again. False with the reason when the list cannot be used: the
+    // list in use stays.
+    bool SetAllowList(const QString &path, QString *reason = nullptr);
+    const QString &AllowListPath() const { return allowPath_; }
 
     void SetJob(StationJob job) { job_ = job; }
     StationJob Job() const { return job_; }
-    // Where a read saves each radio.
-    void SetFolder(const QString &folder) { folder_ = folder; }
+    // Where a read saves each radio, made absolute; looked at now, and again
+    // at each poll while it cannot be written.
+    void SetFolder(const QString &folder);
     const QString &Folder() const { return folder_; }
-    // Automatic mode: every idle port is tried at a calm pace.
+    // Automatic mode: every port is tried at a calm pace, and each radio
+    // plugged in gets the job once.
     void SetAutomatic(bool automatic);
     bool Automatic() const { return automatic_; }
-    // The journal every finished job goes into; empty for none. Today's
-    // lines already in the file are read into Today().
-    void SetJournal(const QString &path);
+    // The journal every finished job goes into; empty for none. It is opened
+    // and checked now (a new one gets its heading). False with the reason
+    // when it cannot be written: from the command line it is kept and no job
+    // starts until it can be (looked at again at each poll); from the window
+    // (`keepRefused` false) the journal in use stays. Today's lines already
+    // in the file are read into Today().
+    bool SetJournal(const QString &path, QString *reason = nullptr, bool keepRefused = true);
     const QString &JournalPath() const { return journalPath_; }
     // Only the entries of this folder are ports (links to the devices), for
     // benches and tests; empty: the system's ports and COM1..COM4.
     void SetPortsFolder(const QString &folder) { portsFolder_ = folder; }
 
-    // Whether a job can start: a configuration for write and verify, a
-    // folder for read.
+    // Whether a job can start: a configuration the judgement accepts for
+    // write and verify, a folder that can be written for read, a journal
+    // that can be written (when there is one), and the station not closing.
     bool Ready() const;
     // What is missing before a job can start; empty when Ready().
     QString NotReadyText() const;
@@ -86,18 +126,31 @@ public:
     const QList<QStringList> &Today() const { return today_; }
     int DoneToday() const;
     int FailedToday() const;
+    // Radios on their cables that are being worked on or are done: a new
+    // file or job does not touch them.
+    int RadiosOnCables() const;
+    // Ports whose radio's job runs now.
+    int Working() const;
+    // Lines of the journal that could not be written yet; they are written
+    // as soon as the journal takes them again.
+    int LinesWaiting() const { return int(waiting_.size()); }
 
     // Lists the ports again: new ones get a tile; a tile whose port went
     // away stays while it shows a result.
     void RefreshPorts();
-    // Starts the job on one port (manual mode), or on every idle port.
+    // Starts the job on one port by hand (also on a radio that is done), or
+    // on every port whose radio is not being worked on.
     void Start(int index);
     void StartAll();
-    // Starts the polling: the ports every 2 s and, in automatic mode, the
-    // idle ports.
+    // Starts the polling: the ports every 2 s and the jobs and looks that
+    // are due.
     void Begin();
-    // One poll: the ports, and in automatic mode a try on each idle port.
+    // One poll.
     void Poll();
+    // No new job or look from now on; with `stop`, every job that runs stops
+    // at its next block and says where. Idle() follows once nothing runs.
+    void Finish(bool stop);
+    bool Finishing() const { return finishing_; }
 
     static constexpr int kPollMs = 2000;
 
@@ -105,30 +158,53 @@ signals:
     void TilesChanged();
     void TileChanged(int index);
     void TodayChanged();
+    // The file, its judgement, the journal's or the folder's state changed.
+    void SettingsChanged();
     // The journal refused a line.
     void JournalFailed(const QString &reason);
+    // After Finish: nothing runs any more.
+    void Idle();
 
 private:
     enum class Run { Job, Look };
     void StartRun(int index, Run run, bool manual);
-    void Finished(const QString &key, Run run, bool manual, const PortReport &report);
+    void Hold(int index);
+    HeldPort *HolderOf(int index, QString *reason);
+    void Finished(const QString &key, Run run, bool manual, const PortReport &report, bool sawBlocks);
     void Progress(const QString &key, const QString &step, int done, int total);
     void Record(const Tile &tile, const PortReport &report);
+    void WriteWaitingLines();
+    void Judge();
+    void CheckFolder();
+    void IdleWhenDone();
     int IndexOf(const QString &key) const;
     void SetPresent(int index, bool present);
+    void Held(const QString &key, bool held, const PortTrouble &trouble);
     static QString KeyOf(const PortTarget &target);
+    qint64 NowMs() const { return clock_.elapsed(); }
 
     const LineMaker &lines_;
     QList<Tile> tiles_;
-    QList<QThread *> threads_;
+    QHash<QString, HeldPort *> holders_;
     QTimer poll_;
+    QElapsedTimer clock_;
     StationJob job_ = StationJob::WriteVerify;
     bool automatic_ = false;
+    bool finishing_ = false;
+    std::atomic<bool> stop_{false};
     QString folder_;
+    QString folderProblem_;
     QString filePath_;
     QString fileSha256_;
     std::unique_ptr<SessionSnapshot> file_;
+    QStringList fileNotes_;
+    QString fileRefusal_;
+    bool strict_ = false;
+    QString allowPath_;
+    std::optional<AllowList> allowed_;
     QString journalPath_;
+    QString journalProblem_;
+    QList<JournalEntry> waiting_;
     QString portsFolder_;
     QList<QStringList> today_;
     QDate todayDate_;

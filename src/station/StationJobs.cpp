@@ -13,16 +13,33 @@ struct StationText {
     Q_DECLARE_TR_FUNCTIONS(StationJobs)
 };
 
-// The port's own name, fit for a file name: the last part of a path.
+// The port's own name, fit for a file name on every system, and one name for
+// one port: ASCII letters, digits and "-" stay, every other byte of its
+// UTF-8 is written "_XX" in hexadecimal ("a b" "a_20b", "a_b" "a_5Fb",
+// "a:b" "a_3Ab"), so no two port names give the same file name.
 QString PortFileStem(const QString &port)
 {
-    QString stem = QFileInfo(port).fileName();
-    if (stem.isEmpty())
-        stem = QStringLiteral("port");
-    for (QChar &c : stem)
-        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_'))
-            c = QLatin1Char('_');
-    return stem;
+    QString stem;
+    for (const char byte : port.toUtf8()) {
+        const auto c = static_cast<unsigned char>(byte);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')
+            stem += QLatin1Char(char(c));
+        else
+            stem += QStringLiteral("_%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return stem.isEmpty() ? QStringLiteral("port") : stem;
+}
+
+// A path in `folder` for a read of `port` at `time` that no file has yet: a
+// second read in the same second gets "-2", "-3" before the extension.
+QString FreeReadPath(const QString &folder, const QString &port, const QDateTime &time)
+{
+    const QDir dir(folder);
+    const QString name = ReadFileName(port, time);
+    QString path = dir.filePath(name);
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+        path = dir.filePath(QStringLiteral("%1-%2.zlt").arg(name.chopped(4)).arg(n));
+    return path;
 }
 
 PortReport Verify(RadioWork &work, const RadioConfiguration &file, const QString &writtenFirst)
@@ -72,7 +89,7 @@ RadioJob StationRadioJob(const StationWork &station)
             const RadioCommandOutcome outcome = ReadRadio(work, session, blocks);
             if (outcome != RadioCommandOutcome::Completed)
                 return ReportOf(work, outcome);
-            const QString path = QDir(station.folder).filePath(ReadFileName(work.target.name, QDateTime::currentDateTime()));
+            const QString path = FreeReadPath(station.folder, work.target.name, QDateTime::currentDateTime());
             FileCommands files(session, work.dialogs);
             QString reason;
             if (files.SavePath(path, &reason) != WriteProblem::None)

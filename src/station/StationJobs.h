@@ -14,9 +14,11 @@ struct StationWork {
 };
 
 // The job for the runner. A read saves into the folder a file named by the
-// port and the time ("ttyUSB0-20261214-153012.zlt"); its path goes into the
-// report's first result line.
+// port and the time ("ttyUSB0-20261214-153012.zlt"), never over a file
+// that is there; its path goes into the report's first result line.
 RadioJob StationRadioJob(const StationWork &work);
 
-// The name of the file a read of `port` saves at `time`.
+// The name of the file a read of `port` saves at `time`: the port's name
+// with every character but ASCII letters, digits and "-" written "_XX", so
+// that two ports never share a name.
 QString ReadFileName(const QString &port, const QDateTime &time);

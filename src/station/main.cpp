@@ -7,6 +7,7 @@
 #include "base/Language.h"
 #include "base/NativePath.h"
 #include "base/ProgramSettings.h"
+#include "base/StopSignals.h"
 #include "base/Version.h"
 #include "shell/widgets/QtDialogs.h"
 #include "station/Station.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -46,6 +48,13 @@ void Describe(QCommandLineParser &parser)
                                      "as virtual radios' links), followed as they come and go; for benches and "
                                      "tests."),
                       QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("strict"),
+                      QStringLiteral("Refuse a configuration with any value that qx914b-cli check lists, notes "
+                                     "included, as qx914b-cli write --strict does: no radio is touched.")});
+    parser.addOption({QStringLiteral("allow"),
+                      QStringLiteral("A shop's own limits (the format of qx914b-cli check --allow): a configuration "
+                                     "with a value outside them is refused, as qx914b-cli write --allow refuses it."),
+                      QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("language"),
                       QStringLiteral("Show the station in English (en) or Chinese (zh), and keep the choice for "
                                      "later runs of both windows. Without it the language kept last, Chinese at "
@@ -55,6 +64,9 @@ void Describe(QCommandLineParser &parser)
                                  QStringLiteral("The configuration file to write or compare."),
                                  QStringLiteral("[FILE.zlt]"));
 }
+
+// The command line's status for exchanges stopped by a signal.
+constexpr int kStoppedStatus = 6;
 
 int Usage(const QString &message)
 {
@@ -109,12 +121,31 @@ int main(int argc, char *argv[])
                                      .arg(LanguageCode(language)));
     UseQtTexts(language);
 
+    // Ctrl+C, SIGTERM or SIGHUP: every radio's exchange stops at its next
+    // block and is journaled before the program ends; a second one ends it
+    // at once.
+    const StopOnSignals catching;
+
     SerialLineMaker lines;
     Station station(lines);
     station.SetJob(*job);
     station.SetFolder(parser.value(QStringLiteral("folder")));
     station.SetPortsFolder(parser.value(QStringLiteral("ports-folder")));
-    station.SetJournal(parser.value(QStringLiteral("journal")));
+    station.SetStrict(parser.isSet(QStringLiteral("strict")));
+    if (parser.isSet(QStringLiteral("allow"))) {
+        QString reason;
+        if (!station.SetAllowList(parser.value(QStringLiteral("allow")), &reason)) {
+            WriteConsoleText(stderr, QStringLiteral("qx914b-station: %1: %2\n").arg(parser.value(QStringLiteral("allow")), reason));
+            return 3;
+        }
+    }
+    // The journal is looked at before any radio: one that cannot be written
+    // is said now, and no job starts until it can be.
+    if (parser.isSet(QStringLiteral("journal"))) {
+        QString reason;
+        if (!station.SetJournal(parser.value(QStringLiteral("journal")), &reason))
+            WriteConsoleText(stderr, QStringLiteral("qx914b-station: %1: %2\n").arg(parser.value(QStringLiteral("journal")), reason));
+    }
     station.SetAutomatic(parser.isSet(QStringLiteral("auto")));
 
     QtDialogs dialogs;
@@ -128,5 +159,15 @@ int main(int argc, char *argv[])
     window.ShowSettings();
     window.show();
     station.Begin();
-    return QApplication::exec();
+    QTimer signalWatch;
+    QObject::connect(&signalWatch, &QTimer::timeout, &window, [&] {
+        if (!StopOnSignals::Requested())
+            return;
+        signalWatch.stop();
+        window.StopAndClose();
+    });
+    signalWatch.start(100);
+    const int status = QApplication::exec();
+    // Ended by a signal: the status says so, as the command line's does.
+    return StopOnSignals::Signal() != 0 ? kStoppedStatus : status;
 }

@@ -417,6 +417,20 @@ private Q_SLOTS:
         QCOMPARE(write.err.value(0), kFleet + ": CH03 发射亚音 \"D754I\": 不在 " + allow + " 允许的亚音内（第 7, 8, 9, 10, 11 行）");
         QCOMPARE(missing.made.load(), 0);
 
+        // Judged as sent: "0400.1250" goes out as 40.0125 MHz, which the
+        // list does not allow, forced or not.
+        QByteArray bytes = FileBytes(kFleet);
+        QVERIFY(bytes.contains("\"400.12500\""));
+        bytes.replace("\"400.12500\"", "\"0400.1250\"");
+        const QString shifted = folder.filePath("shifted.zlt");
+        QVERIFY(WriteFileBytes(shifted, bytes));
+        const CliRun sent = RunProgram({"write", "--force", "--allow", allow, "--port", "COM1", shifted}, missing);
+        QCOMPARE(sent.Code(), 3);
+        QVERIFY2(sent.err.contains(shifted + ": CH01 接收频率MHz \"0400.1250\": 对讲机收到的是 040.01250，不在 " + allow
+                                   + " 允许的接收频率内（第 2, 3, 5, 6 行）"),
+                 qPrintable(sent.err.join('\n')));
+        QCOMPARE(missing.made.load(), 0);
+
         const QString csv = folder.filePath("table.csv");
         const QString out = folder.filePath("out.zlt");
         QCOMPARE(RunProgram({"export-csv", kFleet, "-o", csv}, none).Code(), 0);

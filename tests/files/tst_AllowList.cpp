@@ -88,6 +88,33 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QCOMPARE(FindingTexts(file), lines);
     }
+
+    // A value is judged as the radio gets it: the frequency its bytes
+    // decode to, not the text the file holds.
+    void judgedAsSent_data()
+    {
+        QTest::addColumn<QString>("tx");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a leading zero moves the point")
+            << "0401.2500" << QByteArray("tx 401.25\n")
+            << QStringList{"CH01 发射频率MHz \"0401.2500\": 对讲机收到的是 040.02500，不在 shop.txt 允许的发射频率内（第 1 行）"};
+        QTest::newRow("the same frequency written otherwise") << "401.25000" << QByteArray("tx 401.25\n") << QStringList{};
+    }
+    void judgedAsSent()
+    {
+        QFETCH(QString, tx);
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, lines);
+        RadioConfiguration config;
+        config.Channels()[1] = MakeChannel("401.25", tx, "OFF", "OFF", "No ", "No ");
+        const AllowListParse parsed = ParseAllowList(file, QStringLiteral("shop.txt"));
+        QVERIFY(parsed.list);
+        QStringList found;
+        for (const Finding &finding : AllowListFindings(config, *parsed.list))
+            found << FindingLine(finding);
+        QCOMPARE(found, lines);
+    }
 };
 
 QTEST_GUILESS_MAIN(AllowListTest)

@@ -3,6 +3,7 @@
 // files that are no journal refused.
 
 #include "jobs/Journal.h"
+#include "jobs/TerminalText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,8 +47,9 @@ Q_DECLARE_METATYPE(JournalEntry)
 class TestJournal : public QObject {
     Q_OBJECT
 private slots:
-    // One line per entry, cells quoted only where a comma, a quote or a line
-    // end needs it.
+    // One line per entry, whatever its cells hold: control characters
+    // written out visibly, a formula kept text, cells quoted only where a
+    // comma or a quote needs it; read back, each cell is what was written.
     void lines_data()
     {
         QTest::addColumn<JournalEntry>("entry");
@@ -60,17 +62,30 @@ private slots:
             << QByteArray("2026-12-14 09:05:07,COM2,写频并核对,/shop/fleet.zlt,ab12,\"失败：连接错误,请重试!\",20/73,,3\r\n");
         QTest::newRow("quote and line end in a port's name")
             << Entry("a\"b\nc", "完成", 73, 2, 1)
-            << QByteArray("2026-12-14 09:05:07,\"a\"\"b\nc\",写频并核对,/shop/fleet.zlt,ab12,完成,73/73,2,1\r\n");
+            << QByteArray("2026-12-14 09:05:07,\"a\"\"b\\nc\",写频并核对,/shop/fleet.zlt,ab12,完成,73/73,2,1\r\n");
+        QTest::newRow("formula in a port's name")
+            << Entry("=HYPERLINK(\"http://x\",\"完成\")", "完成", 73, 0, 1)
+            << QByteArray("2026-12-14 09:05:07,\"'=HYPERLINK(\"\"http://x\"\",\"\"完成\"\")\",写频并核对,/shop/fleet.zlt,ab12,"
+                          "完成,73/73,0,1\r\n");
+        QTest::newRow("terminal escape in a port's name")
+            << Entry("\x1b]0;owned\x07" "COM1", "完成", 73, 0, 1)
+            << QByteArray("2026-12-14 09:05:07,\\x1b]0;owned\\x07COM1,写频并核对,/shop/fleet.zlt,ab12,完成,73/73,0,1\r\n");
     }
     void lines()
     {
         QFETCH(JournalEntry, entry);
         QFETCH(QByteArray, line);
         QCOMPARE(CsvLine(JournalCells(entry)), line);
-        // Read back, the cells are the entry's.
-        QString text = QString::fromUtf8(line);
-        text.chop(2);
-        QCOMPARE(CsvCells(text), JournalCells(entry));
+        // Read back, the cells are what the line holds: one line, the
+        // formula's apostrophe taken off again.
+        QTemporaryDir dir;
+        const Journal journal(dir.filePath(QStringLiteral("journal.csv")));
+        QVERIFY(journal.Append(entry));
+        const QList<QStringList> today = journal.LinesOf(entry.time.date());
+        QCOMPARE(today.size(), 1);
+        QStringList cells = JournalCells(entry);
+        cells[1] = TerminalLine(cells[1]);
+        QCOMPARE(today.first(), cells);
     }
 
     // The mark and the header come once, with the first line of a new file;

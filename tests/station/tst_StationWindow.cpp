@@ -1,5 +1,5 @@
-// The programming station's window on ports that are plain files in a
-// folder, with lines to radios that never answer: the file and its summary,
+// The programming station's window on ports that are pseudo-terminals
+// linked into a folder, with lines to radios that never answer: the file and its summary,
 // one tile per port as the ports come and go, a manual start that fails and
 // says why in the tile, the journal and today's list, and automatic mode
 // that records nothing while no radio answers.
@@ -9,6 +9,9 @@
 #include "station/Station.h"
 #include "station/widgets/StationWindow.h"
 #include "support/ScriptedDialogs.h"
+#ifndef Q_OS_WIN
+#include "support/PtyPort.h"
+#endif
 
 #include <QCheckBox>
 #include <QFile>
@@ -52,12 +55,6 @@ QStringList JournalLines(const QString &path)
     return lines;
 }
 
-void Touch(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
-
 QString Text(QWidget *parent, const char *name)
 {
     auto *label = parent->findChild<QLabel *>(QString::fromLatin1(name));
@@ -67,7 +64,7 @@ QString Text(QWidget *parent, const char *name)
 bool Idle(const Station &station)
 {
     for (const Tile &tile : station.Tiles())
-        if (tile.busy)
+        if (tile.Busy() || tile.holding)
             return false;
     return true;
 }
@@ -83,12 +80,13 @@ private slots:
     {
 #ifdef Q_OS_WIN
         QSKIP("a folder of links to pseudo-terminals stands for the ports only on Unix");
-#endif
+#else
         QTemporaryDir dir;
         const QString ports = dir.filePath(QStringLiteral("ports"));
         QVERIFY(QDir().mkpath(ports));
-        Touch(ports + QStringLiteral("/a"));
-        Touch(ports + QStringLiteral("/b"));
+        PtyPort a(ports + QStringLiteral("/a"));
+        PtyPort b(ports + QStringLiteral("/b"));
+        QVERIFY(a.Ok() && b.Ok());
         const QString journal = dir.filePath(QStringLiteral("radios.csv"));
         const QString file = QStringLiteral(QX_TEST_DATA "/example.zlt");
 
@@ -122,7 +120,7 @@ private slots:
         first = window.findChild<QWidget *>(QStringLiteral("Tile1"));
         QCOMPARE(Text(first, "TileState"), QStringLiteral("失败"));
         QCOMPARE(Text(first, "TileDetail"),
-                 QStringLiteral("未连接对讲机!\n端口上没有对讲机应答：检查对讲机已开机、写频线两头插好"));
+                 QStringLiteral("未连接对讲机!\n端口上没有对讲机应答：检查对讲机已开机、写频线两头插好\n等待下一台对讲机"));
         const QString line = JournalLines(journal).first();
         QVERIFY2(line.endsWith(QStringLiteral(",a,写频并核对,%1,%2,失败：未连接对讲机!（端口上没有对讲机应答）,,,1")
                                    .arg(file, FileSha256(file))),
@@ -144,12 +142,13 @@ private slots:
         QVERIFY(second->findChild<QPushButton *>(QStringLiteral("TileStart"))->isHidden());
 
         // A port that goes away: its tile goes, unless it shows a result.
-        QVERIFY(QFile::remove(ports + QStringLiteral("/a")));
-        QVERIFY(QFile::remove(ports + QStringLiteral("/b")));
+        a.Pull();
+        b.Pull();
         QTRY_VERIFY(Idle(station));
         station.RefreshPorts();
         QCOMPARE(station.Tiles().size(), 1);
         QCOMPARE(Text(window.findChild<QWidget *>(QStringLiteral("Tile1")), "TileState"), QStringLiteral("端口不在"));
+#endif
     }
 
     // A read needs a folder, a write a file: until then nothing starts.

@@ -25,6 +25,16 @@ SaveAnswer ScriptedDialogs::AskToSave(const QString &caption, const QString &tex
     return answer;
 }
 
+BusyAnswer ScriptedDialogs::AskWhileBusy(const QString &caption, const QString &text)
+{
+    shown.append({Kind::AskWhileBusy, caption, text, MessageIcon::Warning});
+    if (busyAnswers.empty())
+        return BusyAnswer::Cancel;
+    const BusyAnswer answer = busyAnswers.front();
+    busyAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedDialogs::NextPath(Kind kind, const FileDialogRequest &request)
 {
     shown.append({kind, request.title, request.lastPath, MessageIcon::None});

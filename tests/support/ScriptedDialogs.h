@@ -12,7 +12,7 @@
 // and answers from a script (OK when the script is empty).
 class ScriptedDialogs : public Dialogs {
 public:
-    enum class Kind { Message, Confirm, AskToSave, OpenFile, SaveFile, Print };
+    enum class Kind { Message, Confirm, AskToSave, OpenFile, SaveFile, Print, AskWhileBusy };
     struct Shown {
         Kind kind;
         QString caption;
@@ -23,6 +23,7 @@ public:
     void Message(const QString &caption, const QString &text, MessageIcon icon) override;
     bool Confirm(const QString &caption, const QString &text) override;
     SaveAnswer AskToSave(const QString &caption, const QString &text) override;
+    BusyAnswer AskWhileBusy(const QString &caption, const QString &text) override;
     std::optional<QString> OpenFileName(const FileDialogRequest &request) override;
     std::optional<QString> SaveFileName(const FileDialogRequest &request) override;
     bool ChoosePrinter(QPrinter &printer) override;
@@ -31,6 +32,8 @@ public:
     std::deque<bool> confirmAnswers;
     // Answers for the coming save questions, in order; 不保存 when empty.
     std::deque<SaveAnswer> saveAnswers;
+    // Answers for the coming questions asked while radios are worked on; 取消 when empty.
+    std::deque<BusyAnswer> busyAnswers;
     // Paths for the coming file dialogs, in order; nullopt is Cancel.
     std::deque<std::optional<QString>> filePaths;
     // Called for the print dialog; returns false for Cancel. Empty: Cancel.

@@ -39,28 +39,21 @@ const QCommandLineOption kStrict(QStringLiteral("strict"),
 std::optional<Failure> JudgeValues(CliContext &context, const QString &path, const RadioConfiguration &config,
                                    const std::optional<AllowList> &allowed, bool strict, bool force)
 {
-    const QList<Finding> findings = JudgedValues(config, allowed);
-    qsizetype refused = 0;
-    for (const Finding &finding : findings)
-        refused += WriteRefuses(finding, strict, force) ? 1 : 0;
-    if (refused > 0) {
-        for (const Finding &finding : findings)
-            if (WriteRefuses(finding, strict, force))
-                context.console.Err(QStringLiteral("%1: %2").arg(path, FindingLine(finding)));
-        bool onlyNotHeld = true;
-        for (const Finding &finding : findings)
-            onlyNotHeld = onlyNotHeld && (!WriteRefuses(finding, strict, force) || finding.kind == Finding::Kind::NotHeld);
-        if (onlyNotHeld && !strict)
+    const WriteVerdict verdict = JudgeWrite(config, allowed, strict, force);
+    if (!verdict.refused.isEmpty()) {
+        for (const Finding &finding : verdict.refused)
+            context.console.Err(QStringLiteral("%1: %2").arg(path, FindingLine(finding)));
+        if (verdict.OnlyNotHeld() && !strict)
             return Failure{ExitStatus::FileProblem,
                            WriteText::tr("%1: 文件中有 %2 个值对讲机不能照原样保存，没有发送任何数据（check 列出全部；--force 像窗口一样照样发送）")
                                .arg(path)
-                               .arg(refused)};
+                               .arg(verdict.refused.size())};
         return Failure{ExitStatus::FileProblem,
                        WriteText::tr("%1: 文件中有 %2 个值不能写入（check 列出全部），没有发送任何数据")
                            .arg(path)
-                           .arg(refused)};
+                           .arg(verdict.refused.size())};
     }
-    for (const Finding &finding : findings)
+    for (const Finding &finding : verdict.warnings)
         context.console.Err(WriteText::tr("%1: 警告: %2").arg(path, FindingLine(finding)));
     return std::nullopt;
 }

@@ -135,6 +135,26 @@ SaveAnswer QtDialogs::AskToSave(const QString &caption, const QString &text)
     return SaveAnswer::Cancel;
 }
 
+BusyAnswer QtDialogs::AskWhileBusy(const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parent_);
+    QPushButton *wait = box.addButton(QCoreApplication::translate("QtDialogs", "等待完成"), QMessageBox::AcceptRole);
+    QPushButton *stop = box.addButton(QCoreApplication::translate("QtDialogs", "停止"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("QtDialogs", "取消"), QMessageBox::RejectRole);
+    wait->setObjectName(QStringLiteral("WaitButton"));
+    stop->setObjectName(QStringLiteral("StopButton"));
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    box.setDefaultButton(wait);
+    box.setEscapeButton(cancel);
+    KeepCaptionWhole(box);
+    box.exec();
+    if (box.clickedButton() == wait)
+        return BusyAnswer::Wait;
+    if (box.clickedButton() == stop)
+        return BusyAnswer::Stop;
+    return BusyAnswer::Cancel;
+}
+
 std::optional<QString> QtDialogs::OpenFileName(const FileDialogRequest &request)
 {
     return ChooseFile(parent_, request, QFileDialog::AcceptOpen);

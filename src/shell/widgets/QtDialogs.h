@@ -14,6 +14,7 @@ public:
     void Message(const QString &caption, const QString &text, MessageIcon icon) override;
     bool Confirm(const QString &caption, const QString &text) override;
     SaveAnswer AskToSave(const QString &caption, const QString &text) override;
+    BusyAnswer AskWhileBusy(const QString &caption, const QString &text) override;
     std::optional<QString> OpenFileName(const FileDialogRequest &request) override;
     std::optional<QString> SaveFileName(const FileDialogRequest &request) override;
     bool ChoosePrinter(QPrinter &printer) override;

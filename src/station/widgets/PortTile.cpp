@@ -52,14 +52,24 @@ PortTile::PortTile(QWidget *parent) : QFrame(parent)
     connect(start_, &QPushButton::clicked, this, &PortTile::StartClicked);
 }
 
-void PortTile::Show(const Tile &tile, bool startable, const QString &doneText)
+QString DoneText(StationJob job)
+{
+    switch (job) {
+    case StationJob::WriteVerify: return PortTile::tr("写频完成，已核对");
+    case StationJob::Verify: return PortTile::tr("核对完成");
+    case StationJob::Read: return PortTile::tr("读频完成，已保存");
+    }
+    return {};
+}
+
+void PortTile::Show(const Tile &tile, bool startable)
 {
     name_->setText(tile.target.Label());
     QString state;
     switch (tile.state) {
     case TileState::Waiting: state = tr("等待对讲机"); break;
     case TileState::Working: state = tr("正在工作"); break;
-    case TileState::Done: state = doneText; break;
+    case TileState::Done: state = DoneText(tile.job); break;
     case TileState::Failed: state = tr("失败"); break;
     }
     if (!tile.present)
@@ -88,13 +98,17 @@ void PortTile::Show(const Tile &tile, bool startable, const QString &doneText)
             detail << tr("到达第 %1 块（共 %2 块）").arg(tile.reached).arg(tile.blocks);
         if (tile.cause != JobCause::None)
             detail << CauseLine(tile.cause);
-        if (tile.awaitingRemoval)
-            detail << tr("请取下这台对讲机，再接下一台");
     }
+    // Whether the dealer may plug in the next radio: only once the last one
+    // is seen to have gone; one plugged in before that is not written.
+    if (tile.RadioOn())
+        detail << tr("请取下这台对讲机，再接下一台");
+    else if (tile.state == TileState::Done || tile.state == TileState::Failed)
+        detail << tr("等待下一台对讲机");
     if (!tile.hint.isEmpty())
         detail << tile.hint;
     detail_->setText(detail.join(QLatin1Char('\n')));
     // Only where a person starts the jobs: in automatic mode the radios start them.
     start_->setVisible(startable);
-    start_->setEnabled(!tile.busy && tile.present);
+    start_->setEnabled(!tile.Busy() && tile.present);
 }

@@ -16,8 +16,9 @@ class PortTile : public QFrame {
 public:
     explicit PortTile(QWidget *parent = nullptr);
 
-    // `doneText` names a finished job: "写频并核对完成".
-    void Show(const Tile &tile, bool startable, const QString &doneText);
+    // The tile's port and its last radio, with the job that radio got (not
+    // the one chosen now); `startable`: a person may start the job here.
+    void Show(const Tile &tile, bool startable);
 
 signals:
     void StartClicked();
@@ -29,6 +30,9 @@ private:
     QLabel *detail_;
     QPushButton *start_;
 };
+
+// A finished job as the tile's heading: "写频完成，已核对".
+QString DoneText(StationJob job);
 
 // The tile's background colour for a state.
 QColor TileColour(TileState state, bool present);

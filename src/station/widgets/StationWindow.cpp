@@ -7,6 +7,7 @@
 #include "station/widgets/PortTile.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -67,6 +68,16 @@ StationWindow::StationWindow(Station &station, Dialogs &dialogs, QWidget *parent
     automatic_ = new QCheckBox(tr("自动：接上对讲机就开始"), central);
     automatic_->setObjectName(QStringLiteral("Automatic"));
     jobRow->addWidget(automatic_);
+    strict_ = new QCheckBox(tr("严格"), central);
+    strict_->setObjectName(QStringLiteral("Strict"));
+    strict_->setToolTip(tr("文件中有任何不寻常的值（check 列出的，包括注意）就不写入"));
+    jobRow->addWidget(strict_);
+    auto *allowButton = new QPushButton(tr("允许清单..."), central);
+    allowButton->setObjectName(QStringLiteral("ChooseAllowList"));
+    allowLabel_ = new QLabel(central);
+    allowLabel_->setObjectName(QStringLiteral("AllowListLabel"));
+    jobRow->addWidget(allowButton);
+    jobRow->addWidget(allowLabel_);
     startAll_ = new QPushButton(tr("全部开始"), central);
     startAll_->setObjectName(QStringLiteral("StartAll"));
     jobRow->addWidget(startAll_);
@@ -85,6 +96,12 @@ StationWindow::StationWindow(Station &station, Dialogs &dialogs, QWidget *parent
     notice_->setObjectName(QStringLiteral("Notice"));
     notice_->setStyleSheet(QStringLiteral("color: #c62828; font-weight: bold;"));
     layout->addWidget(notice_);
+    // What the file is written with: the judgement's warnings.
+    notes_ = new QLabel(central);
+    notes_->setObjectName(QStringLiteral("FileNotes"));
+    notes_->setWordWrap(true);
+    notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(notes_);
 
     auto *splitter = new QSplitter(Qt::Vertical, central);
     auto *scroll = new QScrollArea(splitter);
@@ -131,13 +148,27 @@ StationWindow::StationWindow(Station &station, Dialogs &dialogs, QWidget *parent
     connect(journalButton, &QPushButton::clicked, this, &StationWindow::ChooseJournal);
     connect(folderButton_, &QPushButton::clicked, this, &StationWindow::ChooseFolder);
     connect(helpButton, &QPushButton::clicked, this, &StationWindow::ShowHelp);
+    connect(allowButton, &QPushButton::clicked, this, &StationWindow::ChooseAllowList);
     connect(job_, &QComboBox::currentIndexChanged, this, [this] {
-        station_.SetJob(StationJob(job_->currentData().toInt()));
+        const auto job = StationJob(job_->currentData().toInt());
+        if (job != station_.Job() && ChangeLeavesRadios(tr("换成“%1”").arg(StationJobText(job))))
+            station_.SetJob(job);
         ShowSettings();
     });
     connect(automatic_, &QCheckBox::toggled, this, [this](bool on) {
         station_.SetAutomatic(on);
         ShowSettings();
+    });
+    connect(strict_, &QCheckBox::toggled, this, [this](bool on) {
+        station_.SetStrict(on);
+        ShowSettings();
+    });
+    connect(&station_, &Station::SettingsChanged, this, &StationWindow::ShowSettings);
+    connect(&station_, &Station::Idle, this, [this] {
+        if (!closeWhenIdle_)
+            return;
+        closing_ = true;
+        close();
     });
     connect(startAll_, &QPushButton::clicked, &station_, &Station::StartAll);
     connect(&station_, &Station::TilesChanged, this, &StationWindow::ShowTiles);
@@ -151,22 +182,21 @@ StationWindow::StationWindow(Station &station, Dialogs &dialogs, QWidget *parent
     ShowToday();
 }
 
-QString StationWindow::DoneText() const
-{
-    switch (station_.Job()) {
-    case StationJob::WriteVerify: return tr("写频完成，已核对");
-    case StationJob::Verify: return tr("核对完成");
-    case StationJob::Read: return tr("读频完成，已保存");
-    }
-    return {};
-}
-
 void StationWindow::ShowSettings()
 {
     const QSignalBlocker blockJob(job_);
     const QSignalBlocker blockAutomatic(automatic_);
+    const QSignalBlocker blockStrict(strict_);
     job_->setCurrentIndex(job_->findData(int(station_.Job())));
     automatic_->setChecked(station_.Automatic());
+    strict_->setChecked(station_.Strict());
+    allowLabel_->setText(station_.AllowListPath().isEmpty() ? tr("（无）")
+                                                            : QFileInfo(station_.AllowListPath()).fileName());
+    allowLabel_->setToolTip(QDir::toNativeSeparators(station_.AllowListPath()));
+    notes_->setText(station_.FileNotes().isEmpty() || station_.Job() == StationJob::Read
+                        ? QString()
+                        : tr("写入时带有 %1 个提示: %2").arg(station_.FileNotes().size()).arg(station_.FileNotes().join(tr("；"))));
+    notes_->setVisible(!notes_->text().isEmpty());
     const bool read = station_.Job() == StationJob::Read;
     folderButton_->setVisible(read);
     folderLabel_->setVisible(read);
@@ -174,7 +204,12 @@ void StationWindow::ShowSettings()
     startAll_->setEnabled(!station_.Automatic());
     journalLabel_->setText(station_.JournalPath().isEmpty() ? tr("（不记录）")
                                                             : QFileInfo(station_.JournalPath()).fileName());
-    notice_->setText(station_.NotReadyText());
+    QStringList notice;
+    if (!station_.NotReadyText().isEmpty())
+        notice << station_.NotReadyText();
+    if (station_.LinesWaiting() > 0)
+        notice << tr("%1 行还没有写进记录文件，记录文件能写时会补上").arg(station_.LinesWaiting());
+    notice_->setText(notice.join(QLatin1Char('\n')));
     notice_->setVisible(!notice_->text().isEmpty());
     ShowFile();
     for (int i = 0; i < tiles_.size(); ++i)
@@ -196,10 +231,36 @@ void StationWindow::ChooseFile()
         {tr("选择配置文件"), tr("对讲机文件(*.zlt)"), QStringLiteral("*.zlt"), station_.FilePath()});
     if (!path)
         return;
+    if (!ChangeLeavesRadios(tr("换成配置文件 %1").arg(QFileInfo(*path).fileName())))
+        return;
     QString reason;
     if (!station_.LoadFile(*path, &reason))
         dialogs_.Message(tr("系统信息"), tr("这个配置文件不能用: %1").arg(reason), MessageIcon::Warning);
     ShowSettings();
+}
+
+void StationWindow::ChooseAllowList()
+{
+    const std::optional<QString> path = dialogs_.OpenFileName(
+        {tr("选择允许清单"), tr("允许清单(*.txt *.allow)"), QStringLiteral("*.txt *.allow"), station_.AllowListPath()});
+    if (!path)
+        return;
+    QString reason;
+    if (!station_.SetAllowList(*path, &reason))
+        dialogs_.Message(tr("系统信息"), tr("这个允许清单不能用: %1").arg(reason), MessageIcon::Warning);
+    ShowSettings();
+}
+
+bool StationWindow::ChangeLeavesRadios(const QString &change)
+{
+    const int radios = station_.RadiosOnCables();
+    if (radios == 0)
+        return true;
+    return dialogs_.Confirm(tr("请确认"),
+                            tr("%1 台对讲机还接在写频线上。%2 只对之后接上的对讲机有效："
+                               "线上的这 %1 台保留它们已经得到的配置，不会再写。要继续吗？")
+                                .arg(radios)
+                                .arg(change));
 }
 
 void StationWindow::ChooseJournal()
@@ -208,7 +269,9 @@ void StationWindow::ChooseJournal()
         {tr("选择记录文件"), tr("记录文件(*.csv)"), QStringLiteral("*.csv"), station_.JournalPath()});
     if (!path)
         return;
-    station_.SetJournal(*path);
+    QString reason;
+    if (!station_.SetJournal(*path, &reason, false))
+        dialogs_.Message(tr("系统信息"), tr("这个记录文件不能用: %1").arg(reason), MessageIcon::Warning);
     ShowSettings();
 }
 
@@ -240,7 +303,12 @@ void StationWindow::ShowTile(int index)
 {
     if (index < 0 || index >= tiles_.size() || index >= station_.Tiles().size())
         return;
-    tiles_.at(index)->Show(station_.Tiles().at(index), !station_.Automatic() && station_.Ready(), DoneText());
+    const Tile &tile = station_.Tiles().at(index);
+    // By hand where a person starts the jobs; in automatic mode only again
+    // on a radio that failed and is still on its cable.
+    const bool startable = station_.Ready()
+                           && (!station_.Automatic() || (tile.RadioOn() && tile.state == TileState::Failed));
+    tiles_.at(index)->Show(tile, startable);
 }
 
 void StationWindow::ShowToday()
@@ -271,4 +339,33 @@ void StationWindow::ShowHelp()
     auto *window = new HelpWindow(folder, topic, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+void StationWindow::closeEvent(QCloseEvent *event)
+{
+    if (closing_ || station_.Working() == 0) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    switch (dialogs_.AskWhileBusy(tr("请确认"),
+                                  tr("%1 台对讲机正在工作。等它们完成再关闭，还是让它们在下一块停下？"
+                                     "停下的对讲机只有部分新配置，记录文件会写明停在哪一块。")
+                                      .arg(station_.Working()))) {
+    case BusyAnswer::Wait:
+        closeWhenIdle_ = true;
+        station_.Finish(false);
+        break;
+    case BusyAnswer::Stop:
+        closeWhenIdle_ = true;
+        station_.Finish(true);
+        break;
+    case BusyAnswer::Cancel: break;
+    }
+}
+
+void StationWindow::StopAndClose()
+{
+    closeWhenIdle_ = true;
+    station_.Finish(true);
 }

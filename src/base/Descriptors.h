@@ -1,0 +1,7 @@
+#pragma once
+
+// Whether the process can still open `count` more files: each port a station
+// holds needs a few (the device, its lock file, its thread's wake-up), and a
+// thread started without one ends the whole program. False, with errno
+// EMFILE or ENFILE, when the system's limit would be reached first.
+bool DescriptorsToSpare(int count);

@@ -36,3 +36,9 @@ bool DescriptorsToSpare(int count)
     return spare;
 #endif
 }
+
+std::mutex &DescriptorMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}

@@ -36,6 +36,9 @@ extern "C" void OnStopSignal(int number)
 
 StopOnSignals::StopOnSignals()
 {
+    // A new watch: what stopped earlier exchanges stops nothing now.
+    requested.store(false);
+    signalled.store(0);
     for (const int number : kSignals)
         std::signal(number, OnStopSignal);
 }

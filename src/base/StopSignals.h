@@ -9,7 +9,7 @@
 // Windows, Ctrl+C and Ctrl+Break stand for them.
 class StopOnSignals {
 public:
-    // Catches the signals from now on.
+    // Catches the signals from now on; no stop is asked for yet.
     StopOnSignals();
     // Gives the signals back to the system's default; a stop asked for stays
     // asked for.

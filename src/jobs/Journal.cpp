@@ -3,13 +3,17 @@
 #include "base/FileLock.h"
 #include "base/OutputFile.h"
 #include "base/RegularFile.h"
+#include "base/SystemErrors.h"
 #include "files/ChannelCsv.h"
 #include "jobs/TerminalText.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileDevice>
 #include <QRegularExpression>
+
+#include <cerrno>
 
 namespace {
 struct JournalText {
@@ -17,6 +21,26 @@ struct JournalText {
 };
 
 const QByteArray kBom("\xEF\xBB\xBF");
+
+// Writes `bytes` to the output in one write; false, with the system's reason
+// for what kept them from the file (a full disk, a file size limit), when
+// not all of them reached it.
+bool WriteWhole(OutputFile &out, const QByteArray &bytes, QString *reason)
+{
+    QFileDevice &file = out.Device();
+    errno = 0;
+    const qint64 written = file.write(bytes);
+    const int error = errno;
+    if (written == bytes.size())
+        return true;
+    out.Commit();
+    if (reason) {
+        *reason = out.Refusal().reason;
+        if (reason->isEmpty())
+            *reason = error != 0 ? SystemErrorText(error) : FileFailureText(file, 0);
+    }
+    return false;
+}
 }  // namespace
 
 QString StationJobName(StationJob job)
@@ -119,11 +143,8 @@ bool Journal::Check(QString *reason) const
     if (!lock.Locked())
         return refused(JournalText::tr("记录文件被另一个程序锁住"));
     if (file.size() == 0) {
-        const QByteArray heading = kBom + CsvLine(JournalHeader());
-        if (file.write(heading) != heading.size()) {
-            out.Commit();
-            return refused(out.Refusal().reason);
-        }
+        if (!WriteWhole(out, kBom + CsvLine(JournalHeader()), reason))
+            return false;
     }
     if (!out.Commit())
         return refused(out.Refusal().reason);
@@ -151,10 +172,8 @@ bool Journal::Append(const JournalEntry &entry, QString *reason) const
     const QByteArray bytes = JournalAppendBytes(tail, size == 0, entry);
     // One write: the line reaches the file whole or not at all. A write the
     // system refuses (a full disk) is told with the system's reason.
-    if (file.write(bytes) != bytes.size()) {
-        out.Commit();
-        return refused(out.Refusal().reason);
-    }
+    if (!WriteWhole(out, bytes, reason))
+        return false;
     if (!out.Commit())
         return refused(out.Refusal().reason);
     return true;

@@ -6,11 +6,12 @@
 #include <cerrno>
 
 namespace {
-// What opening a held port costs at most: the device and its lock file.
-constexpr int kOpenDescriptors = 2;
-// What a port's thread costs (its wake-up) with a little to spare for the
-// files the station writes meanwhile.
-constexpr int kThreadDescriptors = 4;
+// A port is opened (its device and its lock file), or its thread made (its
+// wake-up), only while this many descriptors are free: a few always stay for
+// the journal and the files a read saves, so that running short of them
+// fails a port, never a line of the journal.
+constexpr int kOpenDescriptors = 6;
+constexpr int kThreadDescriptors = 6;
 }  // namespace
 
 // The line of the port, living in the port's thread.
@@ -30,6 +31,7 @@ public:
         const PortTrouble device = SerialDeviceTrouble(target_.device);
         if (device.problem != PortProblem::None)
             return {false, device};
+        const std::lock_guard counting(DescriptorMutex());
         if (!DescriptorsToSpare(kOpenDescriptors))
             return {false, {PortProblem::System, {}, errno}};
         if (line_->Open())
@@ -80,7 +82,10 @@ bool HeldPort::Start(QString *reason)
             *reason = PortTroubleText({PortProblem::System, {}, error});
         return false;
     };
-    // A thread that finds no descriptor for its wake-up ends the program.
+    // A thread that finds no descriptor for its wake-up ends the program:
+    // the descriptors are counted, and the thread made and running its
+    // events (its wake-up made), before any other port may take one.
+    const std::lock_guard counting(DescriptorMutex());
     if (!DescriptorsToSpare(kThreadDescriptors))
         return refused(errno);
     if (!line_) {
@@ -90,6 +95,7 @@ bool HeldPort::Start(QString *reason)
     thread_.start();
     if (!thread_.isRunning())
         return refused(EAGAIN);
+    QMetaObject::invokeMethod(line_, [] {}, Qt::BlockingQueuedConnection);
     return true;
 }
 

@@ -25,7 +25,13 @@
 #include <QThread>
 #include <QtTest>
 
+#include <atomic>
+#include <csignal>
+#include <memory>
 #include <vector>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -265,6 +271,41 @@ private Q_SLOTS:
         QCOMPARE(run.err, QStringList{port + ": 连接错误,请重试!"});
         QCOMPARE(radios.WrittenBlocks(1), WindowFrames(kFleet).mid(0, 20));
         QVERIFY(!run.progress.value(port).join(' ').contains("读频"));
+    }
+
+    // Ctrl+C in the middle of a write: the exchange stops at the next block
+    // boundary, the port's line says where and what the radio now holds,
+    // and the exit status says it was stopped. The radio took whole blocks
+    // only, the file's first ones.
+    void stoppedBySignal()
+    {
+        Radios radios;
+        const QString port = radios.Add(QByteArray(kMemorySize, char(0xFF)));
+        const QString next = radios.Add(QByteArray(kMemorySize, char(0xFF)));
+        std::atomic<bool> over{false};
+        // The handshake is 10 bytes, each block 12: past the 20th block.
+        std::unique_ptr<QThread> interrupt(QThread::create([&] {
+            while (!over && radios.BytesHeard(1) < 10 + 12 * 20)
+                QThread::msleep(2);
+            if (!over)
+                ::kill(::getpid(), SIGINT);
+        }));
+        interrupt->start();
+        const CliRun run = RunProgram({"write", "--verify", "--port", port, kFleet}, radios);
+        over = true;
+        interrupt->wait();
+        QCOMPARE(run.Code(), 6);
+        QCOMPARE(run.out.size(), 1);
+        const QRegularExpressionMatch match =
+            QRegularExpression(QRegularExpression::escape(port)
+                               + QStringLiteral(": 已停止，停在第 (\\d+) 块（共 73 块）：对讲机现在只有部分新配置，请再写一次$"))
+                .match(run.out.first());
+        QVERIFY2(match.hasMatch(), qPrintable(run.out.first()));
+        const int stoppedAt = match.captured(1).toInt();
+        QVERIFY(stoppedAt > 20 && stoppedAt < 73);
+        QCOMPARE(radios.WrittenBlocks(1), WindowFrames(kFleet).mid(0, stoppedAt - 1));
+        // A later run is not stopped by the earlier signal.
+        QCOMPARE(RunProgram({"write", "--port", next, kFleet}, radios).Code(), 0);
     }
 
     // A club's list of 16 repeaters in the generic CSV layout, every tone

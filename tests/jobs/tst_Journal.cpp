@@ -2,12 +2,17 @@
 // only in a new file, a last line without its end mended before the next, and
 // files that are no journal refused.
 
+#include "base/SystemErrors.h"
 #include "jobs/Journal.h"
 #include "jobs/TerminalText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "support/FileSizeLimit.h"
+
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -149,6 +154,82 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QVERIFY(!Journal(fifo).Append(Entry("COM1", "完成", 73, 0, 1)));
 #endif
+    }
+
+    // Two stations that make one journal at once: one mark, one heading, and
+    // every line whole.
+    void madeByTwoAtOnce()
+    {
+        for (int run = 0; run < 20; ++run) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("journal.csv"));
+            const auto station = [&](const QString &port) {
+                const Journal journal(path);
+                QVERIFY(journal.Check());
+                for (int i = 0; i < 5; ++i)
+                    QVERIFY(journal.Append(Entry(port, "完成", 73, 0, 1)));
+            };
+            std::unique_ptr<QThread> a(QThread::create(station, QStringLiteral("COM1")));
+            std::unique_ptr<QThread> b(QThread::create(station, QStringLiteral("COM2")));
+            a->start();
+            b->start();
+            a->wait();
+            b->wait();
+            const QByteArray bytes = Read(path);
+            QCOMPARE(bytes.count(kBom), 1);
+            QVERIFY(bytes.startsWith(kBom + kHeader));
+            QCOMPARE(bytes.count("2026-12-14 09:05:07,COM1,写频并核对,/shop/fleet.zlt,ab12,完成,73/73,0,1\r\n"), 5);
+            QCOMPARE(bytes.count("2026-12-14 09:05:07,COM2,写频并核对,/shop/fleet.zlt,ab12,完成,73/73,0,1\r\n"), 5);
+            QCOMPARE(bytes.count('\n'), 11);
+        }
+    }
+
+    // Today's lines come from the file's end within a bound, quoted cells as
+    // cells: a quoted line end never starts a row, so a forged "完成" inside
+    // a cell is not counted; a journal of tens of megabytes is not read whole.
+    void todayFromTheEnd()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.csv"));
+        QByteArray old = kBom + kHeader;
+        const QByteArray yesterday = CsvLine(JournalCells(Entry("COM9", "完成", 73, 0, 1))).replace("2026-12-14", "2026-12-13");
+        while (old.size() < 60 * 1024 * 1024)
+            old += yesterday;
+        old += "2026-12-14 08:00:00,\"x\n2026-12-14 08:00:01,COM3,写频并核对,f,s,完成,73/73,0,1\",写频并核对,f,s,失败,,,1\r\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), old.size());
+        }
+        const Journal journal(path);
+        QVERIFY(journal.Append(Entry("COM1", "完成", 73, 0, 1)));
+        const QList<QStringList> today = journal.LinesOf(QDate(2026, 12, 14));
+        QCOMPARE(today.size(), 2);
+        QCOMPARE(today.at(0).at(1), QStringLiteral("x\n2026-12-14 08:00:01,COM3,写频并核对,f,s,完成,73/73,0,1"));
+        QCOMPARE(today.at(0).at(5), QStringLiteral("失败"));
+        QCOMPARE(today.at(1).at(1), QStringLiteral("COM1"));
+        // Not a regular file: nothing is read.
+        QVERIFY(Journal(QStringLiteral("/dev/zero")).LinesOf(QDate(2026, 12, 14)).isEmpty());
+        QVERIFY(!Journal(QStringLiteral("/dev/zero")).Check());
+    }
+
+    // A disk that fills up: the append fails with the system's reason, and
+    // the file keeps its whole lines.
+    void diskFull()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.csv"));
+        const Journal journal(path);
+        QVERIFY(journal.Check());
+        const qint64 size = QFileInfo(path).size();
+        QString reason;
+        {
+            const FileSizeLimit limit(size + 10);
+            QX_NEED_FILE_SIZE_LIMIT(limit);
+            QVERIFY(!journal.Append(Entry("COM1", "完成", 73, 0, 1), &reason));
+        }
+        QCOMPARE(reason, SystemErrorText(EFBIG));
+        QVERIFY(Read(path).size() <= size + 10);
     }
 
     void sha256()

@@ -1,0 +1,349 @@
+// The programming station as a shop runs it, with virtual radios on
+// pseudo-terminals: cables whose answers come late on a busy computer with
+// radios left on them for minutes, two stations on the same cables, a file
+// chosen while radios are still on their cables, the window closed and the
+// program signalled in the middle of a write, and a process short of file
+// descriptors. Every radio is written once, and every radio touched has its
+// journal line.
+
+#include "base/Language.h"
+#include "jobs/Journal.h"
+#include "radio/MemoryImage.h"
+#include "station/Station.h"
+#include "station/widgets/StationWindow.h"
+#include "support/PtyPort.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kJobMs = 120'000;  // more than a write and a read back on a busy machine with a slow cable
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The journal's lines after the mark and the header.
+QStringList JournalLines(const QString &path)
+{
+    QStringList lines = QString::fromUtf8(ReadAll(path)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    return lines;
+}
+
+int Count(const QString &path, const QString &what)
+{
+    return int(QString::fromUtf8(ReadAll(path)).count(what));
+}
+
+// Waits, running events, until `done` or `ms` have passed.
+bool WaitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+// A virtual radio plugged into a folder of ports under `name`.
+class Radio {
+public:
+    Radio(const QString &ports, const QString &work, const QString &name, const QStringList &options = {})
+        : link_(ports + '/' + name)
+    {
+        log_ = QStringLiteral("%1/%2.log").arg(work, name);
+        image_ = QStringLiteral("%1/%2.bin").arg(work, name);
+        process_.start(QStringLiteral(QX_VIRTUAL_RADIO), QStringList{"--link", link_, "--log", log_, "--save", image_} + options);
+    }
+    ~Radio() { Pull(); }
+    bool Plugged() { return WaitFor([this] { return QFileInfo::exists(link_); }, 10'000); }
+    // Taken off the cable: the program ends and takes its link away.
+    void Pull()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.terminate();
+        process_.waitForFinished(10'000);
+    }
+    // Whole writes the radio took (each begins at block 0000).
+    int Writes() const { return Count(log_, QStringLiteral("write 0000:")); }
+    int BlocksWritten() const { return Count(log_, QStringLiteral("-- write ")); }
+    const QString &Log() const { return log_; }
+
+private:
+    QString link_;
+    QString log_;
+    QString image_;
+    QProcess process_;
+};
+
+// A computer busy with other work: one process spinning per core.
+class BusyComputer {
+public:
+    BusyComputer()
+    {
+        for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+            auto spinner = std::make_unique<QProcess>();
+            spinner->start(QStringLiteral("/bin/sh"), {"-c", "while :; do :; done"});
+            spinners_.push_back(std::move(spinner));
+        }
+    }
+    ~BusyComputer()
+    {
+        for (const auto &spinner : spinners_) {
+            spinner->kill();
+            spinner->waitForFinished(5000);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> spinners_;
+};
+
+// A station program in automatic mode on a folder of ports.
+class StationProgram {
+public:
+    void Start(const QStringList &arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(QX_STATION), arguments);
+        QVERIFY(process_.waitForStarted());
+    }
+    ~StationProgram()
+    {
+        process_.terminate();
+        process_.waitForFinished(30'000);
+    }
+    QProcess &Process() { return process_; }
+
+private:
+    QProcess process_;
+};
+
+}  // namespace
+
+class TestStationBench : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    const QString file_ = QStringLiteral(QX_TEST_DATA "/example.zlt");
+
+    QString Folder(const QString &name)
+    {
+        const QString path = dir_.filePath(QStringLiteral("%1-%2").arg(QTest::currentTestFunction(), name));
+        QDir().mkpath(path);
+        return path;
+    }
+    // The example with its first receive frequency changed: another customer's file.
+    QString OtherFile()
+    {
+        QByteArray bytes = ReadAll(file_);
+        bytes.replace("\"400.12500\"", "\"400.25000\"");
+        const QString path = dir_.filePath(QStringLiteral("other.zlt"));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return {};
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        UseLanguage(Language::Chinese);
+    }
+
+    // Cables whose answers come 30 ms late (and up to 20 ms later still) on
+    // a computer busy with other work: four radios plugged in at once are
+    // written once each, and left on their cables for two more minutes they
+    // are not written again, though now and then a look goes unanswered.
+    void slowCablesLeftOnTheirCables()
+    {
+        const QString ports = Folder(QStringLiteral("ports"));
+        const QString journal = dir_.filePath(QStringLiteral("slow.csv"));
+        StationProgram station;
+        station.Start({"--auto", "--ports-folder", ports, "--journal", journal, file_});
+        std::vector<std::unique_ptr<Radio>> radios;
+        for (int i = 1; i <= 4; ++i) {
+            radios.push_back(std::make_unique<Radio>(ports, Folder(QStringLiteral("work")), QStringLiteral("r%1").arg(i),
+                                                     QStringList{"--latency", "30", "--jitter", "20", "--seed", QString::number(i)}));
+            QVERIFY(radios.back()->Plugged());
+        }
+        QVERIFY2(WaitFor([&] { return JournalLines(journal).size() >= 4; }, 2 * kJobMs), qPrintable(ReadAll(journal)));
+        {
+            const BusyComputer busy;
+            QTest::qWait(120'000);
+        }
+        const QStringList lines = JournalLines(journal);
+        QCOMPARE(lines.size(), 4);
+        for (const QString &line : lines)
+            QVERIFY2(line.contains(QStringLiteral(",完成：写频完成，读回核对无误,74/74,0,1")), qPrintable(line));
+        for (const auto &radio : radios)
+            QCOMPARE(radio->Writes(), 1);
+    }
+
+    // Two stations in automatic mode on the same cables, each with its own
+    // customer's file: each radio is written once in all, by the station
+    // that held its cable first; the other finds the cable held.
+    void twoStationsOnTheSameCables()
+    {
+        const QString ports = Folder(QStringLiteral("ports"));
+        const QString first = dir_.filePath(QStringLiteral("first.csv"));
+        const QString second = dir_.filePath(QStringLiteral("second.csv"));
+        StationProgram a;
+        StationProgram b;
+        a.Start({"--auto", "--ports-folder", ports, "--journal", first, file_});
+        b.Start({"--auto", "--ports-folder", ports, "--journal", second, OtherFile()});
+        Radio r1(ports, Folder(QStringLiteral("work")), QStringLiteral("r1"));
+        Radio r2(ports, Folder(QStringLiteral("work")), QStringLiteral("r2"));
+        QVERIFY(r1.Plugged() && r2.Plugged());
+        QVERIFY2(WaitFor([&] { return JournalLines(first).size() + JournalLines(second).size() >= 2; }, kJobMs),
+                 qPrintable(ReadAll(first) + ReadAll(second)));
+        // Several looks of both stations later: nothing more.
+        QTest::qWait(20'000);
+        QCOMPARE(JournalLines(first).size() + JournalLines(second).size(), 2);
+        QCOMPARE(r1.Writes(), 1);
+        QCOMPARE(r2.Writes(), 1);
+    }
+
+    // SIGTERM in the middle of a write: the write stops at the next block,
+    // the journal says where and what the radio now holds, and the exit
+    // status says the program was stopped.
+    void signalledMidWrite()
+    {
+        const QString ports = Folder(QStringLiteral("ports"));
+        const QString journal = dir_.filePath(QStringLiteral("signalled.csv"));
+        StationProgram station;
+        station.Start({"--auto", "--ports-folder", ports, "--journal", journal, file_});
+        Radio radio(ports, Folder(QStringLiteral("work")), QStringLiteral("r1"));
+        QVERIFY(radio.Plugged());
+        QVERIFY(WaitFor([&] { return Count(radio.Log(), QStringLiteral("write 0100:")) > 0; }, kJobMs));
+        station.Process().terminate();
+        QVERIFY(station.Process().waitForFinished(30'000));
+        QCOMPARE(station.Process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(station.Process().exitCode(), 6);
+        const QStringList lines = JournalLines(journal);
+        QCOMPARE(lines.size(), 1);
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral(",r1,写频并核对,[^,]+,[0-9a-f]{64},失败：已停止，停在第 (\\d+) 块（共 73 块）："
+                                              "对讲机现在只有部分新配置，请再写一次,(\\d+)/73,,1$"))
+                .match(lines.first());
+        QVERIFY2(match.hasMatch(), qPrintable(lines.first()));
+        QCOMPARE(match.captured(1).toInt(), match.captured(2).toInt() + 1);
+        QCOMPARE(radio.BlocksWritten(), match.captured(2).toInt());
+    }
+
+    // 32 ports and only 64 file descriptors: the ports beyond what the
+    // process can open say so, the station keeps running, and the radio on
+    // a port it holds is written.
+    void shortOfDescriptors()
+    {
+        const QString ports = Folder(QStringLiteral("ports"));
+        const QString journal = dir_.filePath(QStringLiteral("short.csv"));
+        std::vector<std::unique_ptr<PtyPort>> empty;
+        for (int i = 1; i < 32; ++i) {
+            empty.push_back(std::make_unique<PtyPort>(ports + QStringLiteral("/p%1").arg(i, 2, 10, QLatin1Char('0'))));
+            QVERIFY(empty.back()->Ok());
+        }
+        Radio radio(ports, Folder(QStringLiteral("work")), QStringLiteral("a00"));
+        QVERIFY(radio.Plugged());
+        StationProgram station;
+        station.Process().setChildProcessModifier([] {
+            const rlimit limit{64, 64};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        });
+        station.Start({"--auto", "--ports-folder", ports, "--journal", journal, file_});
+        QVERIFY2(WaitFor([&] { return JournalLines(journal).size() >= 1; }, kJobMs), qPrintable(ReadAll(journal)));
+        QVERIFY2(JournalLines(journal).first().contains(QStringLiteral(",a00,写频并核对,")) &&
+                     JournalLines(journal).first().contains(QStringLiteral(",完成：")),
+                 qPrintable(JournalLines(journal).first()));
+        QTest::qWait(6'000);
+        QCOMPARE(station.Process().state(), QProcess::Running);
+        QCOMPARE(radio.Writes(), 1);
+    }
+
+    // In the window: choosing the next customer's file asks first and leaves
+    // the radio on its cable as it is; the next radio gets the new file.
+    // Closing the window in the middle of that radio's write asks, and
+    // "stop" stops it at its next block with its journal line.
+    void counterDay()
+    {
+        const QString ports = Folder(QStringLiteral("ports"));
+        const QString journal = dir_.filePath(QStringLiteral("counter.csv"));
+        const QString other = OtherFile();
+        SerialLineMaker serial;
+        Station station(serial);
+        station.SetPortsFolder(ports);
+        QVERIFY(station.SetJournal(journal));
+        QVERIFY(station.LoadFile(file_));
+        station.SetAutomatic(true);
+        ScriptedDialogs dialogs;
+        StationWindow window(station, dialogs);
+        window.ShowSettings();
+        window.show();
+        station.Begin();
+
+        auto first = std::make_unique<Radio>(ports, Folder(QStringLiteral("work1")), QStringLiteral("r1"));
+        QVERIFY(first->Plugged());
+        QVERIFY(WaitFor([&] { return JournalLines(journal).size() >= 1; }, kJobMs));
+        QCOMPARE(station.RadiosOnCables(), 1);
+
+        dialogs.filePaths.push_back(other);
+        dialogs.confirmAnswers.push_back(true);
+        window.findChild<QPushButton *>(QStringLiteral("ChooseFile"))->click();
+        QCOMPARE(station.FilePath(), other);
+        QCOMPARE(dialogs.shown.last().kind, ScriptedDialogs::Kind::Confirm);
+        QCOMPARE(dialogs.shown.last().text,
+                 QStringLiteral("1 台对讲机还接在写频线上。换成配置文件 other.zlt 只对之后接上的对讲机有效："
+                                "线上的这 1 台保留它们已经得到的配置，不会再写。要继续吗？"));
+        QTest::qWait(3 * Station::kPollMs + 1000);
+        QCOMPARE(first->Writes(), 1);
+        QCOMPARE(JournalLines(journal).size(), 1);
+
+        // Taken off; once the tile has seen it go, the next radio is written
+        // with the new file.
+        first->Pull();
+        QVERIFY(WaitFor([&] { return station.RadiosOnCables() == 0; }, 30'000));
+        Radio second(ports, Folder(QStringLiteral("work2")), QStringLiteral("r1"));
+        QVERIFY(second.Plugged());
+        QVERIFY(WaitFor([&] { return Count(second.Log(), QStringLiteral("write 0100:")) > 0; }, kJobMs));
+        dialogs.busyAnswers.push_back(BusyAnswer::Stop);
+        window.close();
+        QCOMPARE(dialogs.shown.last().kind, ScriptedDialogs::Kind::AskWhileBusy);
+        QVERIFY(WaitFor([&] { return !window.isVisible(); }, 30'000));
+        const QStringList lines = JournalLines(journal);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).contains(QStringLiteral(",r1,写频并核对,") + file_ + ','), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).contains(QStringLiteral(",r1,写频并核对,") + other + ','), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(1).contains(QStringLiteral("失败：已停止，停在第 ")), qPrintable(lines.at(1)));
+        QCOMPARE(second.Writes(), 1);
+    }
+};
+
+QTEST_MAIN(TestStationBench)
+#include "tst_StationBench.moc"

@@ -11,6 +11,7 @@
 #include "files/ChannelCsv.h"
 #include "files/ChannelCsvImport.h"
 #include "files/GenericCsvImport.h"
+#include "files/ImportScanSettings.h"
 #include "radio/RadioCommand.h"
 #include "radio/WriteCommand.h"
 
@@ -125,6 +126,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     ConfigurationSession session(dialogs);
     if (std::optional<Failure> failure = OpenConfiguration(session, base))
         return Report(context, *failure);
+    const RadioConfiguration opened = session.Configuration();
     // Every value the editor stores otherwise than the table gives it is said.
     QStringList changes;
     qsizetype notesRefused = 0;
@@ -148,7 +150,12 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         for (const FieldChange &change : tableChanges)
             changes << FieldChangeText(change, EchoedValue);
     }
-    for (const QString &change : changes)
+    // Scan settings the table left so that the write would refuse the file
+    // are turned off, each said as a change of the window's settings.
+    QStringList settingChanges;
+    for (const FlagSetting setting : TurnOffScanTheWriteRefuses(session, opened))
+        settingChanges << ScanTurnedOffText(setting);
+    for (const QString &change : changes + settingChanges)
         context.console.Err(change);
     // The new file judged as check judges it: what the write would refuse
     // (its scan checks, a value the radio cannot hold, one outside the
@@ -162,7 +169,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         writeRefuses += WriteRefuses(finding, false, false) ? 1 : 0;
     }
     if (parser.isSet(kStrict)) {
-        const qsizetype refused = changes.size() + notesRefused + findings.size();
+        const qsizetype refused = changes.size() + settingChanges.size() + notesRefused + findings.size();
         if (refused > 0 && refused == changes.size())
             return Report(context, {ExitStatus::FileProblem,
                                     ImportText::tr("%1: 有 %2 个单元格会被改动，--strict 不接受；没有写入任何文件。")

@@ -227,7 +227,7 @@ private Q_SLOTS:
         const CliRun run = RunProgram({"import-csv", list, "--base", base, "-o", folder.filePath("out.zlt")}, lines);
         QCOMPARE(run.Code(), 0);
         QCOMPARE(run.err, (QStringList{list + ": Name: the radio keeps no channel names; left out (Location 1)",
-                                       "row 2 (Location 1), Frequency: \"401.0031\" stored as 401.00500 (channel grid)"}));
+                                       "row 2 (Location 1), Frequency: 401.0031 stored as 401.00500 (receive and transmit), channel grid"}));
 
         QVERIFY(WriteFileBytes(list, "Location,Frequency,Duplex,Offset\r\n1,418,+,5\r\n"));
         const CliRun refused = RunProgram({"import-csv", list, "--base", base, "-o", folder.filePath("no.zlt")}, lines);

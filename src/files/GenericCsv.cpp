@@ -613,17 +613,27 @@ GenericPlan PlanGenericList(const GenericCsvList &list, const GenericOptions &op
         withFrequency << index;
     }
 
-    // The band first: a row outside it is left out with --skip-out-of-band,
-    // judged by its frequencies alone; without it, it is refused below in
-    // the order of the rows.
+    // The band first, judged by the rows' frequencies alone: a row outside
+    // it is left out with --skip-out-of-band, else it refuses the list (the
+    // first in Location order, or in file order when not every such row has
+    // a Location).
     QList<int> kept;
     QList<int> outOfBand;
     qint64 lowest = kMaxUnits;
     qint64 highest = 0;
+    QList<std::pair<int, CsvFault>> outside;  // refusing the list: the row's index and why
     for (const int index : withFrequency) {
+        const RowReader row{list, index};
         GenericChannel frequencies;
-        if (options.band && options.skipOutOfBand
-            && OutsideBand(RowReader{list, index}, *options.band, frequencies) != Outside::None) {
+        const Outside side = options.band ? OutsideBand(row, *options.band, frequencies) : Outside::None;
+        if (side != Outside::None && !options.skipOutOfBand) {
+            const bool receive = side == Outside::Receive;
+            outside << std::pair{index, row.FaultAt(receive ? kFrequency : frequencies.txColumn,
+                                                    OutOfBandRefusal(options.bandText),
+                                                    receive ? frequencies.rxFrequency : frequencies.txFrequency)};
+            continue;
+        }
+        if (side != Outside::None) {
             outOfBand << index;
             for (const QString &cell : {frequencies.rxFrequency, frequencies.txFrequency})
                 if (!cell.isEmpty()) {
@@ -633,6 +643,16 @@ GenericPlan PlanGenericList(const GenericCsvList &list, const GenericOptions &op
             continue;
         }
         kept << index;
+    }
+    if (!outside.isEmpty()) {
+        const auto locationOf = [&](const std::pair<int, CsvFault> &row) { return locationOfRow.find(row.first + 2); };
+        const bool located = std::all_of(outside.begin(), outside.end(),
+                                         [&](const auto &row) { return locationOf(row) != locationOfRow.end(); });
+        const auto first = !located ? outside.begin() : std::min_element(outside.begin(), outside.end(), [&](const auto &a, const auto &b) {
+            return *locationOf(a) < *locationOf(b);
+        });
+        plan.fault = first->second;
+        return plan;
     }
     if (!withFrequency.isEmpty() && kept.isEmpty()) {
         plan.fault = CsvFault{0, 0, EveryRowOutsideRefusal(outOfBand.size(), options.bandText, lowest, highest)};
@@ -667,20 +687,10 @@ GenericPlan PlanGenericList(const GenericCsvList &list, const GenericOptions &op
     if (!plan.fileOrder)
         std::stable_sort(used.begin(), used.end(), [](const Used &a, const Used &b) { return a.location < b.location; });
 
-    // Each row in that order: one outside the band refuses the list (unless
-    // left out above), then of the rows kept, 16 fit.
+    // Each row in that order: of the rows in the band, 16 fit.
     QHash<int, int> rowOfLocation;
     for (const Used &row : used) {
         const RowReader reader{list, row.index};
-        if (options.band && !options.skipOutOfBand) {
-            GenericChannel frequencies;
-            if (const Outside side = OutsideBand(reader, *options.band, frequencies); side != Outside::None) {
-                const bool receive = side == Outside::Receive;
-                plan.fault = reader.FaultAt(receive ? kFrequency : frequencies.txColumn, OutOfBandRefusal(options.bandText),
-                                            receive ? frequencies.rxFrequency : frequencies.txFrequency);
-                return plan;
-            }
-        }
         if (plan.channels.size() == kGenericChannels) {
             if (!options.skipExtra) {
                 plan.fault = reader.FaultAt(kLocation, GenericText::tr("这是第 17 个有频率的行：对讲机只有 %1 个信道")

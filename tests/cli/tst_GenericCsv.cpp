@@ -868,6 +868,15 @@ private Q_SLOTS:
             << twoMetre << List({"Location,Frequency", "1,145.500", "2,145.600", "1,433.500", "2,433.600"}) << skipBand << 0
             << QStringList{"%1: Frequency：接收或发射频率不在频段 136-150MHz 内；按 --skip-out-of-band 未导入（第 4, 5 行）"}
             << QStringList{"CH01 145.50000 145.50000 OFF OFF", "CH02 145.60000 145.60000 OFF OFF"} << 0;
+        QTest::newRow("a 70 cm row without a Location in a 2 m list")
+            << twoMetre << List({"Location,Frequency", "1,145.500", ",438.500"}) << none << 3
+            << QStringList{"%1: 第 3 行，第 2 列 (Frequency): 438.50000 不在频段 136-150MHz 内；--skip-out-of-band 略过这样的行",
+                           notWritten}
+            << none << 3;
+        QTest::newRow("a 70 cm row without a Location in a 2 m list, left out")
+            << twoMetre << List({"Location,Frequency", "1,145.500", ",438.500"}) << skipBand << 0
+            << QStringList{"%1: Frequency：接收或发射频率不在频段 136-150MHz 内；按 --skip-out-of-band 未导入（第 3 行）"}
+            << QStringList{"CH01 145.50000 145.50000 OFF OFF"} << 0;
         QStringList seventeen{"Location,Frequency,Skip"};
         QStringList sixteenUsed;
         for (int location = 1; location <= 16; ++location) {

@@ -1103,6 +1103,50 @@
         <source>Location：编号不都在 1 到 %1 之间，各行按 Location 的顺序放入 CH01、CH02 …</source>
         <translation>Location: not every number lies in 1..%1, so the rows fill CH01, CH02, ... in Location order</translation>
     </message>
+    <message>
+        <source>列表中没有 Duplex 列，看不出 Offset 是加、减还是发射频率本身：请加上 Duplex 列（空白、+、-、split 或 off）</source>
+        <translation>the list has no Duplex column, so the Offset says neither whether it is added, taken off or the transmit frequency itself: add a Duplex column (empty, +, -, split or off)</translation>
+    </message>
+    <message>
+        <source>列表中没有 Tone 列，看不出这个亚音是否使用、用在哪一边：请加上 Tone 列（空白、Tone、TSQL、DTCS 或 Cross）</source>
+        <translation>the list has no Tone column, so this tone says neither whether it is used nor on which side: add a Tone column (empty, Tone, TSQL, DTCS or Cross)</translation>
+    </message>
+    <message>
+        <source>第 %1 行及另外 %2 行</source>
+        <translation>row %1 and %2 more</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>%1 行都不在 %2 内（%3）</source>
+        <translation>none of the %1 rows lies within %2 (%3)</translation>
+    </message>
+    <message>
+        <source>；它们都在频段 %1 内：请用这个频段的文件作基础文件</source>
+        <translation>; all lie within the band %1: use a file of that band as the base</translation>
+    </message>
+    <message>
+        <source> 或 </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>这一行没有 Location，而别的行有：请给每一行编号，或者让 Location 都空着（各行按文件中的顺序放入 CH01、CH02 …）</source>
+        <translation>this row has no Location while others have one: number every row, or leave every Location empty (the rows then fill CH01, CH02, ... in file order)</translation>
+    </message>
+    <message>
+        <source>第 %1 列</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>Location：各行都没有编号，按文件中的顺序放入 CH01、CH02 …</source>
+        <translation>Location: no row has a number, so the rows fill CH01, CH02, ... in file order</translation>
+    </message>
+    <message>
+        <source>%1: 未导入</source>
+        <translation>%1: left out</translation>
+    </message>
 </context>
 <context>
     <name>GenericCsvImport</name>
@@ -1113,6 +1157,26 @@
     <message>
         <source>表中没有信道</source>
         <translation>the list holds no channels</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>receive</translation>
+    </message>
+    <message>
+        <source>发射</source>
+        <translation>transmit</translation>
+    </message>
+    <message>
+        <source>收发</source>
+        <translation>receive and transmit</translation>
+    </message>
+    <message>
+        <source>%1 存为 %2（%3），%4</source>
+        <translation>%1 stored as %2 (%3), %4</translation>
+    </message>
+    <message>
+        <source>第 %1 行，%2: %3</source>
+        <translation>row %1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1243,21 @@
     <message>
         <source>%1: 已保存，但 write 会拒绝这个文件（见上面各行）</source>
         <translation>%1: saved, but write refuses this file (see the lines above)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportScanSettings</name>
+    <message>
+        <source>扫描列表中没有信道</source>
+        <translation>no channel in the scan list</translation>
+    </message>
+    <message>
+        <source>%1为 &quot;OFF&quot;</source>
+        <translation>%1 is &quot;OFF&quot;</translation>
+    </message>
+    <message>
+        <source>%1: 关（%2；开着时写频会停在 &quot;%3&quot;）</source>
+        <translation>%1: off (%2; left on, a write would stop at &quot;%3&quot;)</translation>
     </message>
 </context>
 <context>

@@ -12,25 +12,36 @@
 #ifdef Q_OS_WIN
 namespace {
 constexpr UINT kGbkCodePage = 936;
-}
+constexpr UINT kWindows1252CodePage = 1252;
 
-std::optional<QString> DecodeGbk(QByteArrayView bytes)
+std::optional<QString> DecodeCodePage(UINT codePage, QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return QString();
     if (bytes.size() > INT_MAX)
         return std::nullopt;
     const int size = int(bytes.size());
-    // MB_ERR_INVALID_CHARS: a byte sequence GBK does not define fails the
+    // MB_ERR_INVALID_CHARS: a byte sequence the code page does not define fails the
     // whole conversion instead of becoming a question mark.
-    const int length = ::MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+    const int length = ::MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
     if (length <= 0)
         return std::nullopt;
     QString text(length, Qt::Uninitialized);
-    if (::MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, bytes.data(), size,
+    if (::MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size,
                               reinterpret_cast<wchar_t *>(text.data()), length) != length)
         return std::nullopt;
     return text;
+}
+}  // namespace
+
+std::optional<QString> DecodeGbk(QByteArrayView bytes)
+{
+    return DecodeCodePage(kGbkCodePage, bytes);
+}
+
+std::optional<QString> DecodeWindows1252(QByteArrayView bytes)
+{
+    return DecodeCodePage(kWindows1252CodePage, bytes);
 }
 
 std::optional<QByteArray> EncodeGbk(const QString &text)
@@ -57,17 +68,27 @@ std::optional<QByteArray> EncodeGbk(const QString &text)
 namespace {
 // Constructed by name: QStringConverter::encodingForName knows no "GBK".
 const char *const kCodec = "GBK";
-}
 
-std::optional<QString> DecodeGbk(QByteArrayView bytes)
+std::optional<QString> DecodeNamed(const char *codec, QByteArrayView bytes)
 {
-    QStringDecoder decoder(kCodec, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(codec, QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
         return std::nullopt;
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+}  // namespace
+
+std::optional<QString> DecodeGbk(QByteArrayView bytes)
+{
+    return DecodeNamed(kCodec, bytes);
+}
+
+std::optional<QString> DecodeWindows1252(QByteArrayView bytes)
+{
+    return DecodeNamed("windows-1252", bytes);
 }
 
 std::optional<QByteArray> EncodeGbk(const QString &text)

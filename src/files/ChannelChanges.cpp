@@ -116,16 +116,24 @@ QList<FieldChange> StoredChanges(int channel, const QList<GivenField> &given, co
     return changes;
 }
 
-QString StoredAsText(const FieldChange &change, const std::function<QString(const QString &)> &shown)
+QString ChangeReasonText(const FieldChange &change)
 {
     // A tone OK corrected is said in the words check uses for it.
     std::optional<QString> reason;
     if (change.reason == ChangeReason::EditorRule && IsTone(change.field))
         reason = ToneCorrection(change.given);
+    return reason.value_or(ReasonText(change.reason));
+}
+
+QString StoredText(const FieldChange &change, const std::function<QString(const QString &)> &shown)
+{
+    return change.stored.isEmpty() ? ChangeText::tr("空白") : (shown ? shown(change.stored) : change.stored);
+}
+
+QString StoredAsText(const FieldChange &change, const std::function<QString(const QString &)> &shown)
+{
     return ChangeText::tr("\"%1\" 存为 %2（%3）")
-        .arg(shown ? shown(change.given) : change.given,
-             change.stored.isEmpty() ? ChangeText::tr("空白") : (shown ? shown(change.stored) : change.stored),
-             reason.value_or(ReasonText(change.reason)));
+        .arg(shown ? shown(change.given) : change.given, StoredText(change, shown), ChangeReasonText(change));
 }
 
 QString FieldChangeText(const FieldChange &change, const std::function<QString(const QString &)> &shown)

@@ -55,3 +55,8 @@ QList<FieldChange> StoredChanges(int channel, const QList<GivenField> &given, co
 QString FieldChangeText(const FieldChange &change, const std::function<QString(const QString &)> &shown = {});
 // The part after the field's name: "\"412.553\" 存为 412.55500（信道步进）".
 QString StoredAsText(const FieldChange &change, const std::function<QString(const QString &)> &shown = {});
+// Why, as those parentheses say it: "信道步进", or a tone's correction in
+// check's words ("低于 67.0 Hz").
+QString ChangeReasonText(const FieldChange &change);
+// The stored value as the change lines show it ("空白" for none).
+QString StoredText(const FieldChange &change, const std::function<QString(const QString &)> &shown = {});

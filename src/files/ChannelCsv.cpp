@@ -1,5 +1,6 @@
 #include "files/ChannelCsv.h"
 
+#include "base/GbkText.h"
 #include "config/Choices.h"
 #include "config/ConfigText.h"
 #include "config/Labels.h"
@@ -23,6 +24,9 @@ const QByteArray kUtf16LeBom = QByteArrayLiteral("\xFF\xFE");
 const QByteArray kUtf16BeBom = QByteArrayLiteral("\xFE\xFF");
 const QString kYes = QStringLiteral("Yes");
 const QString kNo = QStringLiteral("No");
+// The largest file whose heading is read to judge its layout: beyond it no
+// list of any layout lies.
+constexpr qsizetype kMaxHeadingJudgedBytes = 1024 * 1024;
 
 // A cell needs quotes when it holds a separator, a quote or a line end. The
 // cells hold the list's texts without blanks around them, which the reader
@@ -74,8 +78,10 @@ std::optional<QString> Decoded(QStringConverter::Encoding encoding, QByteArrayVi
 // The text of a table's bytes. A byte-order mark names the encoding: UTF-8
 // or UTF-16 (either byte order). Without one the bytes are UTF-8 when they
 // are valid UTF-8, else GBK, the code page in which a spreadsheet on a
-// Chinese Windows saves CSV. Nothing when the bytes are none of these.
-std::optional<QString> TableText(QByteArrayView bytes)
+// Chinese Windows saves CSV. Nothing when the bytes are none of these,
+// unless `windows1252` is given: then they are read as Windows-1252 (a
+// Western Windows' "CSV") and it is set.
+std::optional<QString> TableText(QByteArrayView bytes, bool *windows1252 = nullptr)
 {
     if (bytes.startsWith(kBom))
         return Decoded(QStringConverter::Utf8, bytes.sliced(kBom.size()));
@@ -87,7 +93,11 @@ std::optional<QString> TableText(QByteArrayView bytes)
     }
     if (std::optional<QString> text = Decoded(QStringConverter::Utf8, bytes))
         return text;
-    return GbkToItem(bytes);
+    if (std::optional<QString> text = GbkToItem(bytes); text || !windows1252)
+        return text;
+    std::optional<QString> text = DecodeWindows1252(bytes);
+    *windows1252 = text.has_value();
+    return text;
 }
 
 // A spreadsheet's workbook, known by its first bytes whatever its name: a
@@ -381,13 +391,17 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)
     const auto fail = [](int row, int column, const QString &reason, std::optional<QString> echoed = std::nullopt) {
         return ChannelCsvParse{std::nullopt, CsvFault{row, column, reason, std::move(echoed)}};
     };
-    if (bytes.size() > kMaxCsvBytes)
-        return fail(0, 0, CsvText::tr("文件远大于信道表（%1 字节）").arg(bytes.size()));
+    // The heading says first whether the file is a table of this layout at
+    // all, so a large file of another layout is refused for its heading; only
+    // a file far beyond any list is refused for its size at once.
+    const auto tooLarge = [&] { return fail(0, 0, CsvText::tr("文件远大于信道表（%1 字节）").arg(bytes.size())); };
     if (const std::optional<QString> workbook = WorkbookRefusal(bytes))
         return fail(0, 0, *workbook);
+    if (bytes.size() > kMaxHeadingJudgedBytes)
+        return tooLarge();
     const std::optional<QString> decoded = TableText(bytes);
     if (!decoded)
-        return fail(0, 0, CsvText::tr("文件不是 UTF-8、带字节序标记的 UTF-16 或 GBK 编码的文本"));
+        return fail(0, 0, UnknownEncodingRefusal());
     const QString &text = *decoded;
 
     CsvReader reader{text, 0, 1, SeparatorOf(text)};
@@ -409,6 +423,8 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes)
                                 .arg(QStringLiteral("%1"), SeparatorName(reader.separator),
                                      rowText(QList<QString>(header.begin(), header.end()))),
                             rowText(cells));
+            if (bytes.size() > kMaxCsvBytes)
+                return tooLarge();
             continue;
         }
         if (channelRows == kCsvChannelRows) {
@@ -454,6 +470,11 @@ std::optional<CsvFault> CheckChannelCells(int channel, const CsvRow &cells)
     return CheckYesNo(row, kCsvShift, cell(kCsvShift), true);
 }
 
+QString UnknownEncodingRefusal()
+{
+    return CsvText::tr("文件不是 UTF-8、带字节序标记的 UTF-16 或 GBK 编码的文本");
+}
+
 QString OutOfBandRefusal(const QString &band)
 {
     return CsvText::tr("%1 不在频段 %2 内；--skip-out-of-band 略过这样的行").arg(QStringLiteral("%1"), band.trimmed());
@@ -470,7 +491,7 @@ std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells)
     return std::nullopt;
 }
 
-CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit, int maxRecords)
+CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit, int maxRecords, bool orWindows1252)
 {
     CsvRecords result;
     if (bytes.size() > limit) {
@@ -481,9 +502,9 @@ CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit, int maxRecords)
         result.fault = CsvFault{0, 0, *workbook};
         return result;
     }
-    const std::optional<QString> text = TableText(bytes);
+    const std::optional<QString> text = TableText(bytes, orWindows1252 ? &result.windows1252 : nullptr);
     if (!text) {
-        result.fault = CsvFault{0, 0, CsvText::tr("文件不是 UTF-8、带字节序标记的 UTF-16 或 GBK 编码的文本")};
+        result.fault = CsvFault{0, 0, UnknownEncodingRefusal()};
         return result;
     }
     CsvReader reader{*text, 0, 1, SeparatorOf(*text)};

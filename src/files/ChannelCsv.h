@@ -112,7 +112,8 @@ struct ChannelCsvParse {
 // needed), UTF-16 after its byte-order mark, or GBK when the bytes are not
 // UTF-8 (what a spreadsheet on a Chinese Windows saves); cells separated by commas, a cell in double quotes may hold commas,
 // line ends and doubled quotes. The heading row must be exactly the one
-// above, followed by exactly 32 rows of 8 cells naming CH01..CH32 in order;
+// above (judged before the size, so that a large file of another layout is
+// refused for its heading), followed by exactly 32 rows of 8 cells naming CH01..CH32 in order;
 // blank lines after the last row are ignored. The cells' contents are not
 // judged here (see CheckChannelCells). Any bytes are taken without crashing,
 // hanging or growing without bound.
@@ -126,6 +127,9 @@ ChannelCsvParse ParseChannelCsv(QByteArrayView bytes);
 // list ("OFF", the DCS codes); busy lock and SHIFT "Yes", "No" or blank.
 // Nothing when they do; else the first cell at fault.
 std::optional<CsvFault> CheckChannelCells(int channel, const CsvRow &cells);
+
+// Why a file in none of the encodings a table may have is refused.
+QString UnknownEncodingRefusal();
 
 // Why a row whose frequency lies outside the base's band is refused, in the
 // command line's words, with "%1" for the value as the table gives it:
@@ -145,9 +149,13 @@ std::optional<CsvFault> CheckScanCell(int channel, const CsvRow &cells);
 // `limit`, bytes in none of those encodings, a malformed record and one of
 // more than kMaxCsvColumns cells give a fault instead, a record's at its
 // row. The work for a record is in proportion to the record. With `maxRecords` not negative,
-// reading stops after that many records.
+// reading stops after that many records. With `orWindows1252`, bytes in none
+// of those encodings are read as Windows-1252 (what a spreadsheet on a
+// Western Windows saves as "CSV"), and the result says so; the caller judges
+// where that is safe.
 struct CsvRecords {
     std::optional<QList<QStringList>> records;
     CsvFault fault;  // when there are no records
+    bool windows1252 = false;  // the bytes were read as Windows-1252
 };
-CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit, int maxRecords = -1);
+CsvRecords ReadCsvRecords(QByteArrayView bytes, qsizetype limit, int maxRecords = -1, bool orWindows1252 = false);

@@ -126,63 +126,109 @@ QString PolarityLetter(QChar listLetter)
     return listLetter == QLatin1Char('R') ? QStringLiteral("I") : QStringLiteral("N");
 }
 
-// Collects the notes of a list, one per kind, in the order they are said.
+// Collects the notes of a list, one per kind, in the order they are said,
+// each with the file rows it concerns; the rows are named by their Location
+// once the list is planned.
 class Notes {
 public:
-    void Add(GenericNoteKind kind, int location, const QString &value = {})
+    void Add(GenericNoteKind kind, int row, const QString &value = {})
     {
         GenericNote &note = notes_[int(kind)];
         Seen &seen = seen_[int(kind)];
         note.kind = kind;
-        // Each value and Location once, found in constant time however
-        // many rows a list has.
+        // Each value and row once, found in constant time however many rows
+        // a list has.
         if (!value.isNull() && !seen.values.contains(value)) {
             seen.values.insert(value);
             note.values << value;
         }
-        if (!seen.locations.contains(location)) {
-            seen.locations.insert(location);
-            note.locations << location;
+        if (!seen.rows.contains(row)) {
+            seen.rows.insert(row);
+            note.locations << row;
         }
     }
-    // A note about the list as a whole, without Locations.
-    void Say(GenericNoteKind kind) { notes_[int(kind)].kind = kind; }
-    QList<GenericNote> All() const { return notes_.values(); }
+    // A note about the list as a whole, without rows.
+    void Say(GenericNoteKind kind, const QStringList &values = {})
+    {
+        notes_[int(kind)].kind = kind;
+        notes_[int(kind)].values << values;
+    }
     // Takes the notes of one row, which was planned on its own.
     void Merge(const Notes &other)
     {
         for (const GenericNote &note : other.notes_)
-            for (const int location : note.locations) {
+            for (const int row : note.locations) {
                 if (note.values.isEmpty())
-                    Add(note.kind, location);
+                    Add(note.kind, row);
                 for (const QString &value : note.values)
-                    Add(note.kind, location, value);
+                    Add(note.kind, row, value);
             }
+    }
+    // Whether every row a note names has a Location of its own to be named
+    // by: one that no other row of the list gives too.
+    bool AllLocated(const QHash<int, int> &locationOfRow, const QSet<int> &shared) const
+    {
+        for (const GenericNote &note : notes_)
+            for (const int row : note.locations)
+                if (!locationOfRow.contains(row) || shared.contains(locationOfRow.value(row)))
+                    return false;
+        return true;
+    }
+    // Every note, its rows named by file row, or by Location (each once).
+    QList<GenericNote> All(bool byFileRow, const QHash<int, int> &locationOfRow) const
+    {
+        QList<GenericNote> all = notes_.values();
+        for (GenericNote &note : all) {
+            note.byFileRow = byFileRow;
+            if (byFileRow)
+                continue;
+            QList<int> locations;
+            QSet<int> named;
+            for (const int row : std::as_const(note.locations)) {
+                const int location = locationOfRow.value(row);
+                if (!named.contains(location)) {
+                    named.insert(location);
+                    locations << location;
+                }
+            }
+            note.locations = locations;
+        }
+        return all;
     }
 
 private:
     struct Seen {
         QSet<QString> values;
-        QSet<int> locations;
+        QSet<int> rows;
     };
     QMap<int, GenericNote> notes_;
     QHash<int, Seen> seen_;
 };
 
+// Plans one row; its notes name it by its file row.
 class RowPlanner {
 public:
-    RowPlanner(const RowReader &row, int location, Notes &notes) : row_(row), location_(location), notes_(notes) {}
+    RowPlanner(const RowReader &row, Notes &notes) : row_(row), notes_(notes) {}
 
-    std::optional<CsvFault> Plan(GenericChannel &channel)
+    // The receive and transmit frequencies alone: what decides whether the
+    // row lies in the band.
+    std::optional<CsvFault> PlanFrequencies(GenericChannel &channel)
     {
         channel.row = row_.FileRow();
-        channel.location = location_;
         bool finer = false;
         const qint64 rx = *Megahertz(row_.Cell(kFrequency), &finer);
         if (finer)
             Note(GenericNoteKind::FinerThan10Hz);
         channel.rxFrequency = FrequencyCell(rx);
         if (std::optional<CsvFault> fault = PlanTransmit(rx, channel))
+            return fault;
+        channel.simplex = channel.txFrequency == channel.rxFrequency;
+        return std::nullopt;
+    }
+
+    std::optional<CsvFault> Plan(GenericChannel &channel)
+    {
+        if (std::optional<CsvFault> fault = PlanFrequencies(channel))
             return fault;
         if (std::optional<CsvFault> fault = PlanTones(channel))
             return fault;
@@ -209,12 +255,19 @@ public:
     }
 
 private:
-    void Note(GenericNoteKind kind, const QString &value = {}) { notes_.Add(kind, location_, value); }
+    void Note(GenericNoteKind kind, const QString &value = {}) { notes_.Add(kind, row_.FileRow(), value); }
 
     std::optional<CsvFault> PlanTransmit(qint64 rx, GenericChannel &channel)
     {
         const QString duplex = row_.Cell(kDuplex).toLower();
         channel.txColumn = kFrequency;
+        // Without a Duplex column an Offset says neither its direction nor
+        // whether it is the transmit frequency itself.
+        const QString offsetGiven = row_.Cell(kOffset);
+        if (!row_.list.Has(kDuplex) && !offsetGiven.isEmpty()
+            && !(IsPlainNumber(offsetGiven) && FrequencyUnits(offsetGiven) == 0))
+            return row_.FaultAt(kOffset, GenericText::tr("列表中没有 Duplex 列，看不出 Offset 是加、减还是发射频率本身："
+                                                         "请加上 Duplex 列（空白、+、-、split 或 off）"));
         if (duplex.isEmpty()) {
             channel.txFrequency = channel.rxFrequency;
             return std::nullopt;
@@ -305,6 +358,13 @@ private:
             {QStringLiteral("->DTCS"), {None, Dcs}},        {QStringLiteral("->Tone"), {None, Ctcss}},
             {QStringLiteral("DTCS->DTCS"), {Dcs, Dcs}},
         };
+        // Without a Tone column a tone value says neither whether it is used
+        // nor on which side.
+        if (!row_.list.Has(kTone))
+            for (const QString &column : {kRToneFreq, kCToneFreq, kDtcsCode, kRxDtcsCode})
+                if (!row_.Cell(column).isEmpty())
+                    return row_.FaultAt(column, GenericText::tr("列表中没有 Tone 列，看不出这个亚音是否使用、用在哪一边："
+                                                                "请加上 Tone 列（空白、Tone、TSQL、DTCS 或 Cross）"));
         const QString mode = row_.Cell(kTone);
         ListTone tx;
         ListTone rx;
@@ -336,23 +396,87 @@ private:
     }
 
     const RowReader &row_;
-    int location_;
     Notes &notes_;
 };
+
+enum class Outside { None, Receive, Transmit };
+
+// Which side of a row lies outside the band: its receive frequency, else the
+// transmit frequency its Duplex and Offset give; nothing when both lie in it
+// or the row cannot say which transmit frequency it means (its fault is said
+// when the row is planned). `channel` gets the frequencies found.
+Outside OutsideBand(const RowReader &row, const BandRange &band, GenericChannel &channel)
+{
+    Notes unsaid;
+    const bool transmitKnown = !RowPlanner(row, unsaid).PlanFrequencies(channel);
+    const auto outside = [&](const QString &cell) {
+        const double megahertz = LeadingNumber(cell);
+        return !cell.isEmpty() && (megahertz < band.lower || megahertz > band.upper);
+    };
+    if (outside(channel.rxFrequency))
+        return Outside::Receive;
+    if (transmitKnown && outside(channel.txFrequency))
+        return Outside::Transmit;
+    return Outside::None;
+}
 
 bool BlankRow(const QStringList &cells)
 {
     return std::all_of(cells.begin(), cells.end(), [](const QString &cell) { return cell.isEmpty(); });
 }
 
-QString LocationsText(const QList<int> &locations)
+// The rows a note concerns: by Location ("Location 1, 2, 5"), or by file
+// row when the list gives no Locations ("第 2, 3, 6 行"); the first 8, then
+// how many more.
+QString PlacesText(const QList<int> &places, bool byFileRow)
 {
     QStringList named;
-    for (int i = 0; i < locations.size() && i < kLocationsNamed; ++i)
-        named << QString::number(locations.at(i));
-    QString text = QStringLiteral("Location ") + named.join(QStringLiteral(", "));
-    if (locations.size() > kLocationsNamed)
-        text = GenericText::tr("%1 及另外 %2 行").arg(text).arg(locations.size() - kLocationsNamed);
+    for (int i = 0; i < places.size() && i < kLocationsNamed; ++i)
+        named << QString::number(places.at(i));
+    const QString list = named.join(QStringLiteral(", "));
+    const qsizetype more = places.size() - kLocationsNamed;
+    if (byFileRow)
+        return more > 0 ? GenericText::tr("第 %1 行及另外 %2 行").arg(list).arg(more) : GenericText::tr("第 %1 行").arg(list);
+    const QString text = QStringLiteral("Location ") + list;
+    return more > 0 ? GenericText::tr("%1 及另外 %2 行").arg(text).arg(more) : text;
+}
+
+// The columns the import reads values from; every other column (Name,
+// Power, Comment, TStep, the digital voice columns, columns outside the
+// layout) is at most looked at for being empty.
+bool ColumnRead(const QString &column)
+{
+    static const QSet<QString> read = {kLocation, kFrequency,   kDuplex,      kOffset,    kTone, kRToneFreq, kCToneFreq,
+                                       kDtcsCode, kDtcsPolarity, kRxDtcsCode, kCrossMode, kMode, kSkip};
+    return read.contains(column);
+}
+
+bool AllAscii(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Frequencies in 10 Hz units with five decimals of megahertz, uncut.
+QString FiveDecimals(qint64 units)
+{
+    return QStringLiteral("%1.%2").arg(units / kUnitsPerMegahertz).arg(units % kUnitsPerMegahertz, 5, 10, QLatin1Char('0'));
+}
+
+// Why a list none of whose rows lies in the base's band is refused: how
+// many rows, the band, the range the rows lie in, and the bands of the radio
+// that hold them all.
+QString EveryRowOutsideRefusal(qsizetype rows, const QString &band, qint64 lowest, qint64 highest)
+{
+    const QString range = lowest == highest
+                              ? QStringLiteral("%1 MHz").arg(FiveDecimals(lowest))
+                              : QStringLiteral("%1–%2 MHz").arg(FiveDecimals(lowest), FiveDecimals(highest));
+    QString text = GenericText::tr("%1 行都不在 %2 内（%3）").arg(rows).arg(band, range);
+    QStringList holding;
+    for (const BandInfo &info : BandTable())
+        if (lowest >= info.lower * kUnitsPerMegahertz && highest <= info.upper * kUnitsPerMegahertz)
+            holding << info.text;
+    if (!holding.isEmpty())
+        text += GenericText::tr("；它们都在频段 %1 内：请用这个频段的文件作基础文件").arg(holding.join(GenericText::tr(" 或 ")));
     return text;
 }
 
@@ -422,7 +546,7 @@ QString GenericCsvList::Cell(int row, const QString &column) const
 bool IsGenericCsv(QByteArrayView bytes)
 {
     // Only the heading is read: the faults of the rows are the parser's to say.
-    const CsvRecords heading = ReadCsvRecords(bytes, kMaxGenericCsvBytes, 1);
+    const CsvRecords heading = ReadCsvRecords(bytes, kMaxGenericCsvBytes, 1, true);
     if (!heading.records || heading.records->isEmpty())
         return false;
     const QStringList &cells = heading.records->first();
@@ -431,7 +555,7 @@ bool IsGenericCsv(QByteArrayView bytes)
 
 GenericCsvParse ParseGenericCsv(QByteArrayView bytes)
 {
-    CsvRecords read = ReadCsvRecords(bytes, kMaxGenericCsvBytes);
+    CsvRecords read = ReadCsvRecords(bytes, kMaxGenericCsvBytes, -1, true);
     if (!read.records)
         return {std::nullopt, read.fault};
     if (read.records->isEmpty())
@@ -441,9 +565,17 @@ GenericCsvParse ParseGenericCsv(QByteArrayView bytes)
     list.rows = std::move(*read.records);
     for (int i = 0; i < list.columns.size(); ++i)
         list.numbers.insert(list.columns.at(i), list.numbers.value(list.columns.at(i), i + 1));
-    for (const QString &column : {kLocation, kFrequency})
-        if (!list.Has(column))
-            return {std::nullopt, CsvFault{1, 0, GenericText::tr("标题行中没有 %1 列").arg(column)}};
+    if (!list.Has(kFrequency))
+        return {std::nullopt, CsvFault{1, 0, GenericText::tr("标题行中没有 %1 列").arg(kFrequency)}};
+    // Read as Windows-1252, a list is taken only when the bytes that code
+    // page was needed for stand where nothing is read from (names, comments):
+    // a wrong guess of the code page then changes nothing the radio stores.
+    if (read.windows1252) {
+        for (const QStringList &cells : std::as_const(list.rows))
+            for (int i = 0; i < cells.size(); ++i)
+                if (ColumnRead(list.columns.value(i)) && !AllAscii(cells.at(i)))
+                    return {std::nullopt, CsvFault{0, 0, UnknownEncodingRefusal()}};
+    }
     return {std::move(list), {}};
 }
 
@@ -451,45 +583,112 @@ GenericPlan PlanGenericList(const GenericCsvList &list, const GenericOptions &op
 {
     GenericPlan plan;
     Notes notes;
-    struct Used {
-        int index;
-        int location;
-    };
-    QList<Used> used;
-    QMap<int, int> rowOfLocation;
+    // Each row's Location where it is a whole number, for naming the rows;
+    // it is judged only for the rows kept.
+    QHash<int, int> locationOfRow;
+    QSet<int> locations;
+    QSet<int> sharedLocations;  // given by more than one row
+    QList<int> withFrequency;   // the rows with a frequency, in file order
     for (int index = 0; index < list.rows.size(); ++index) {
         if (BlankRow(list.rows.at(index)))
             continue;
         const RowReader row{list, index};
         bool whole = false;
         const int location = row.Cell(kLocation).toInt(&whole);
-        if (!whole) {
-            plan.fault = row.FaultAt(kLocation, GenericText::tr("\"%1\" 不是整数"), row.Cell(kLocation));
-            return plan;
+        if (whole) {
+            locationOfRow.insert(row.FileRow(), location);
+            if (locations.contains(location))
+                sharedLocations.insert(location);
+            locations.insert(location);
         }
-        if (rowOfLocation.contains(location)) {
-            plan.fault = row.FaultAt(kLocation, GenericText::tr("Location %1 重复出现（第一次在第 %2 行）")
-                                                    .arg(location)
-                                                    .arg(rowOfLocation.value(location)));
-            return plan;
-        }
-        rowOfLocation.insert(location, row.FileRow());
         const QString frequency = row.Cell(kFrequency);
         if (frequency.isEmpty() || (IsPlainNumber(frequency) && FrequencyUnits(frequency) == 0)) {
-            notes.Add(GenericNoteKind::NoFrequency, location);
+            notes.Add(GenericNoteKind::NoFrequency, row.FileRow());
             continue;
         }
         if (!IsPlainNumber(frequency)) {
             plan.fault = row.FaultAt(kFrequency, GenericText::tr("\"%1\" 不是以 MHz 为单位的频率"), frequency);
             return plan;
         }
-        used << Used{index, location};
+        withFrequency << index;
     }
-    std::stable_sort(used.begin(), used.end(), [](const Used &a, const Used &b) { return a.location < b.location; });
 
-    // Each row in Location order: a row whose frequencies the base's band
-    // cannot hold is left out or refused; of the rows kept, 16 fit.
+    // The band first, judged by the rows' frequencies alone: a row outside
+    // it is left out with --skip-out-of-band, else it refuses the list (the
+    // first in Location order, or in file order when not every such row has
+    // a Location).
+    QList<int> kept;
     QList<int> outOfBand;
+    qint64 lowest = kMaxUnits;
+    qint64 highest = 0;
+    QList<std::pair<int, CsvFault>> outside;  // refusing the list: the row's index and why
+    for (const int index : withFrequency) {
+        const RowReader row{list, index};
+        GenericChannel frequencies;
+        const Outside side = options.band ? OutsideBand(row, *options.band, frequencies) : Outside::None;
+        if (side != Outside::None && !options.skipOutOfBand) {
+            const bool receive = side == Outside::Receive;
+            outside << std::pair{index, row.FaultAt(receive ? kFrequency : frequencies.txColumn,
+                                                    OutOfBandRefusal(options.bandText),
+                                                    receive ? frequencies.rxFrequency : frequencies.txFrequency)};
+            continue;
+        }
+        if (side != Outside::None) {
+            outOfBand << index;
+            for (const QString &cell : {frequencies.rxFrequency, frequencies.txFrequency})
+                if (!cell.isEmpty()) {
+                    lowest = std::min(lowest, FrequencyUnits(cell));
+                    highest = std::max(highest, FrequencyUnits(cell));
+                }
+            continue;
+        }
+        kept << index;
+    }
+    if (!outside.isEmpty()) {
+        const auto locationOf = [&](const std::pair<int, CsvFault> &row) { return locationOfRow.find(row.first + 2); };
+        const bool located = std::all_of(outside.begin(), outside.end(),
+                                         [&](const auto &row) { return locationOf(row) != locationOfRow.end(); });
+        const auto first = !located ? outside.begin() : std::min_element(outside.begin(), outside.end(), [&](const auto &a, const auto &b) {
+            return *locationOf(a) < *locationOf(b);
+        });
+        plan.fault = first->second;
+        return plan;
+    }
+    if (!withFrequency.isEmpty() && kept.isEmpty()) {
+        plan.fault = CsvFault{0, 0, EveryRowOutsideRefusal(outOfBand.size(), options.bandText, lowest, highest)};
+        return plan;
+    }
+
+    // Locations: every row kept gives one, or none does and the rows go in
+    // file order; a row whose Location is blank among numbered ones could
+    // go anywhere.
+    const auto blankLocation = [&](int index) { return list.Cell(index, kLocation).isEmpty(); };
+    const auto firstBlank = std::find_if(kept.begin(), kept.end(), blankLocation);
+    plan.fileOrder = !kept.isEmpty() && std::all_of(kept.begin(), kept.end(), blankLocation);
+    if (!plan.fileOrder && firstBlank != kept.end() && list.Has(kLocation)) {
+        plan.fault = RowReader{list, *firstBlank}.FaultAt(
+            kLocation, GenericText::tr("这一行没有 Location，而别的行有：请给每一行编号，或者让 Location 都空着"
+                                       "（各行按文件中的顺序放入 CH01、CH02 …）"));
+        return plan;
+    }
+    struct Used {
+        int index;
+        int location;
+    };
+    QList<Used> used;
+    for (const int index : std::as_const(kept)) {
+        const RowReader row{list, index};
+        if (!plan.fileOrder && !locationOfRow.contains(row.FileRow())) {
+            plan.fault = row.FaultAt(kLocation, GenericText::tr("\"%1\" 不是整数"), row.Cell(kLocation));
+            return plan;
+        }
+        used << Used{index, locationOfRow.value(row.FileRow())};
+    }
+    if (!plan.fileOrder)
+        std::stable_sort(used.begin(), used.end(), [](const Used &a, const Used &b) { return a.location < b.location; });
+
+    // Each row in that order: of the rows in the band, 16 fit.
+    QHash<int, int> rowOfLocation;
     for (const Used &row : used) {
         const RowReader reader{list, row.index};
         if (plan.channels.size() == kGenericChannels) {
@@ -499,54 +698,76 @@ GenericPlan PlanGenericList(const GenericCsvList &list, const GenericOptions &op
                 plan.tooManyRows = true;
                 return plan;
             }
-            notes.Add(GenericNoteKind::ExtraRows, row.location);
+            notes.Add(GenericNoteKind::ExtraRows, reader.FileRow());
             continue;
+        }
+        if (!plan.fileOrder) {
+            if (rowOfLocation.contains(row.location)) {
+                plan.fault = reader.FaultAt(kLocation, GenericText::tr("Location %1 重复出现（第一次在第 %2 行）")
+                                                           .arg(row.location)
+                                                           .arg(rowOfLocation.value(row.location)));
+                return plan;
+            }
+            rowOfLocation.insert(row.location, reader.FileRow());
         }
         Notes rowNotes;
         GenericChannel channel;
-        if (std::optional<CsvFault> fault = RowPlanner(reader, row.location, rowNotes).Plan(channel)) {
+        if (std::optional<CsvFault> fault = RowPlanner(reader, rowNotes).Plan(channel)) {
             plan.fault = fault;
             return plan;
         }
-        if (options.band) {
-            const auto outside = [&](const QString &cell) {
-                const double megahertz = LeadingNumber(cell);
-                return !cell.isEmpty() && (megahertz < options.band->lower || megahertz > options.band->upper);
-            };
-            const bool rxOutside = outside(channel.rxFrequency);
-            if (rxOutside || outside(channel.txFrequency)) {
-                if (options.skipOutOfBand) {
-                    outOfBand << row.location;
-                    continue;
-                }
-                const QString column = rxOutside ? kFrequency : channel.txColumn;
-                plan.fault = reader.FaultAt(column, OutOfBandRefusal(options.bandText),
-                                            rxOutside ? channel.rxFrequency : channel.txFrequency);
-                return plan;
-            }
-        }
+        channel.location = row.location;
+        channel.located = !plan.fileOrder;
         notes.Merge(rowNotes);
         plan.channels << channel;
     }
-    for (const int location : outOfBand)
-        notes.Add(GenericNoteKind::OutOfBand, location, options.bandText);
+    for (const int index : std::as_const(outOfBand))
+        notes.Add(GenericNoteKind::OutOfBand, index + 2, options.bandText);
 
     // Locations that all name a channel place their rows there; any other
-    // numbering fills CH01, CH02, ... in Location order.
-    const bool placed = std::all_of(plan.channels.begin(), plan.channels.end(), [](const GenericChannel &c) {
+    // numbering, and a list without Locations, fills CH01, CH02, ... in order.
+    const bool placed = !plan.fileOrder && std::all_of(plan.channels.begin(), plan.channels.end(), [](const GenericChannel &c) {
         return c.location >= 1 && c.location <= kGenericChannels;
     });
     for (int i = 0; i < plan.channels.size(); ++i)
         plan.channels[i].channel = placed ? plan.channels[i].location : i + 1;
-    if (!placed && !plan.channels.isEmpty())
+    if (plan.fileOrder)
+        notes.Say(GenericNoteKind::FileOrder);
+    else if (!placed && !plan.channels.isEmpty())
         notes.Say(GenericNoteKind::FilledInOrder);
     for (GenericChannel &channel : plan.channels) {
         if (channel.channel == kGenericChannels && !channel.skipped) {
-            notes.Add(GenericNoteKind::LastChannelScanned, channel.location);
+            notes.Add(GenericNoteKind::LastChannelScanned, channel.row);
             channel.skipped = true;
         }
     }
-    plan.notes = notes.All();
+
+    // Columns outside the layout that give the rows taken a value: not
+    // taken, and named.
+    QStringList unknown;
+    for (int i = 0; i < list.columns.size(); ++i) {
+        const QString &column = list.columns.at(i);
+        const QString name = column.isEmpty() ? GenericText::tr("第 %1 列").arg(i + 1) : column;
+        if (GenericCsvHeader().contains(column) || unknown.contains(name))
+            continue;
+        const bool valued = std::any_of(plan.channels.begin(), plan.channels.end(), [&](const GenericChannel &c) {
+            const QStringList &cells = list.rows.at(c.row - 2);
+            return i < cells.size() && !cells.at(i).isEmpty();
+        });
+        if (valued)
+            unknown << name;
+    }
+    if (!unknown.isEmpty())
+        notes.Say(GenericNoteKind::UnknownColumns, unknown);
+
+    // The rows are named by their Location, unless the list gives none or a
+    // row named has none of its own (a row left out is not judged for it).
+    plan.byFileRow = plan.fileOrder || !notes.AllLocated(locationOfRow, sharedLocations)
+                     || std::any_of(plan.channels.begin(), plan.channels.end(),
+                                    [&](const GenericChannel &c) { return sharedLocations.contains(c.location); });
+    for (GenericChannel &channel : plan.channels)
+        channel.place = plan.byFileRow ? channel.row : channel.location;
+    plan.notes = notes.All(plan.byFileRow, locationOfRow);
     return plan;
 }
 
@@ -571,7 +792,12 @@ bool NoteChangesStoredValue(GenericNoteKind kind)
     case GenericNoteKind::NegativeOffset:
     case GenericNoteKind::OutOfBand:
     case GenericNoteKind::FilledInOrder:
+    case GenericNoteKind::FileOrder:
         return false;
+    // A column outside the layout may have meant something the radio
+    // stores (a tone, a direction): what it held is not known to be unneeded.
+    case GenericNoteKind::UnknownColumns:
+        return true;
     }
     return true;
 }
@@ -638,9 +864,19 @@ QString GenericNoteText(const GenericNote &note, const std::function<QString(con
         text = GenericText::tr("Skip：%1 %2 已不在扫描列表中；现在为 \"OFF\"")
                    .arg(SettingLabel(TextSetting::PriorityChannel), values);
         break;
+    case GenericNoteKind::FileOrder:
+        text = GenericText::tr("Location：各行都没有编号，按文件中的顺序放入 CH01、CH02 …");
+        break;
+    case GenericNoteKind::UnknownColumns: {
+        // The columns by their names as the heading gives them.
+        QStringList names;
+        for (const QString &value : note.values)
+            names << (shown ? shown(value) : value);
+        return GenericText::tr("%1: 未导入").arg(names.join(QStringLiteral(", ")));
+    }
     }
     if (!note.locations.isEmpty())
-        text += GenericText::tr("（%1）").arg(LocationsText(note.locations));
+        text += GenericText::tr("（%1）").arg(PlacesText(note.locations, note.byFileRow));
     return text;
 }
 

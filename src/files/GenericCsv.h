@@ -38,7 +38,8 @@ class RadioConfiguration;
 //   Mode          "FM" wide, "NFM" narrow; the radio has one bandwidth for all
 //   Skip          "" scanned, "S" skipped
 // Name and Power are things this radio has no place for; TStep, Comment and
-// the digital voice columns mean nothing to it.
+// the digital voice columns mean nothing to it. A column outside the layout
+// is not taken, and is named when the rows taken give it a value.
 
 // A list of this layout may be a repeater directory of some thousand rows,
 // of which --skip-extra takes the first 16.
@@ -77,10 +78,14 @@ struct GenericCsvParse {
 // neither.
 bool IsGenericCsv(QByteArrayView bytes);
 
-// Takes a list apart (UTF-8 with or without a byte-order mark, quoted cells
-// as a spreadsheet writes them). The heading must name Location and
-// Frequency; the cells are not judged here. Any bytes are taken without
-// crashing, hanging or growing without bound.
+// Takes a list apart (read as ReadCsvRecords reads it, quoted cells as a
+// spreadsheet writes them). The heading must name Frequency; a list without
+// a Location column is one whose Locations are all blank. The cells are not
+// judged here, except that a list in none of the encodings a table may have
+// is read as Windows-1252 only when every byte beyond ASCII stands in a
+// column the import does not read (Name, Comment, a column outside the
+// layout): those are never stored. Any bytes are taken without crashing,
+// hanging or growing without bound.
 GenericCsvParse ParseGenericCsv(QByteArrayView bytes);
 
 // Something a list says that the radio cannot take as it is, said once per
@@ -102,6 +107,8 @@ enum class GenericNoteKind {
     NegativeOffset,      // a "+" or "-" row with a negative Offset: its size taken
     OutOfBand,           // rows outside the base's band left out (--skip-out-of-band)
     FilledInOrder,       // Locations outside 1..16: the rows fill CH01, CH02, ... in order
+    FileOrder,           // no row has a Location: the rows fill CH01, CH02, ... in file order
+    UnknownColumns,      // columns outside the layout that hold values in the rows taken: not taken
 };
 
 // Whether a note says that a value the radio stores was taken otherwise than
@@ -115,12 +122,14 @@ struct GenericNote {
     GenericNoteKind kind = GenericNoteKind::Name;
     QStringList values;     // the list's own texts the note is about, each once
     QList<int> locations;   // the Locations of the rows it concerns, in list order
+    bool byFileRow = false; // `locations` holds the file's rows: the list gives no Locations
 
     bool operator==(const GenericNote &other) const = default;
 };
 
 // The line that says a note, in the language the program shows:
 //   Name：对讲机不保存信道名称；未导入（Location 1, 2, 5）
+//   OffsetDir, RxTone, TxTone: 未导入
 // The list's own texts go in through `shown` when given, else as they are.
 QString GenericNoteText(const GenericNote &note, const std::function<QString(const QString &)> &shown = {});
 
@@ -130,6 +139,7 @@ QString GenericNoteText(const GenericNote &note, const std::function<QString(con
 struct GenericChannel {
     int row = 0;       // the file's row
     int location = 0;
+    bool located = true;  // false: the list gives no Locations (location is 0)
     int channel = 0;   // CH01..CH16 it goes to
     QString rxFrequency;  // "000.00000" form
     QString txFrequency;  // "000.00000" form, blank for no transmit
@@ -137,10 +147,16 @@ struct GenericChannel {
     QString txTone;       // the same, blank without a transmit frequency
     bool skipped = false;
     std::optional<bool> narrow;  // Mode NFM or FM; nothing for another mode or none
+    // The list gives one frequency for both sides: the channel stays simplex.
+    bool simplex = false;
     // The list's columns the values come from, for saying where a fault is.
     QString txColumn;
     QString rxToneColumn;
     QString txToneColumn;
+
+    // What the notes name the row by: its Location, or its file row (see
+    // GenericPlan::byFileRow).
+    int place = 0;
 };
 
 // How a list is taken: the base's band, whose rows outside it are refused
@@ -153,17 +169,29 @@ struct GenericOptions {
     QString bandText;               // "400-420MHz"
 };
 
-// A list turned into channels: the rows with a frequency in Location order,
-// at most 16 (more are refused, naming the 17th, unless `skipExtra`), each
-// placed on the channel of its Location when every Location kept lies in
-// 1..16, else on CH01, CH02, ... in Location order (said once); and the
-// notes about the rows themselves (the bandwidth and the scan list are the
-// import's, which knows the base file). A row the radio cannot take at all
-// (a cell that is no number, an unknown Duplex, a Location given twice, a
-// frequency outside the band) gives a fault at its row and column instead.
+// A list turned into channels. Each row with a frequency is judged first
+// for the band (its receive frequency, then the transmit frequency its
+// Duplex and Offset give): outside it, the row is refused, or with
+// `skipOutOfBand` left out; then, in Location order (in file order when no
+// row kept has a Location, said once; a mix of blank and numbered Locations
+// is refused at the first blank one), the 16-channel limit: the 17th row
+// kept is refused, or with `skipExtra` left out with all after it. A row
+// left out is judged for nothing else: neither its other cells nor its
+// Location. Each row kept is placed on the channel of its Location when
+// every Location kept lies in 1..16, else on CH01, CH02, ... in order (said
+// once); and the notes about the rows themselves (the bandwidth and the
+// scan list are the import's, which knows the base file). A row kept that the
+// radio cannot take at all (a cell that is no number, an unknown Duplex, a
+// Location given twice, an Offset without a Duplex column, tone values
+// without a Tone column) gives a fault at its row and column instead. When
+// every row with a frequency lies outside the band, the fault says so with
+// the band, the range the rows lie in and any band of the radio that holds
+// them all.
 struct GenericPlan {
     std::optional<CsvFault> fault;
     bool tooManyRows = false;  // the fault is the 17th row with a frequency
+    bool fileOrder = false;    // the list gives no Locations: rows in file order
+    bool byFileRow = false;    // the notes name rows by file row (see GenericNote)
     QList<GenericChannel> channels;
     QList<GenericNote> notes;
 };

@@ -1,5 +1,6 @@
 #include "files/GenericCsvImport.h"
 
+#include "config/ChannelEditor.h"
 #include "config/ConfigurationSession.h"
 #include "config/Choices.h"
 #include "config/ConfigText.h"
@@ -26,8 +27,9 @@ bool IsNarrow(const QString &bandwidth)
 
 // The bandwidth the rows agree on; notes when they do not, or when it
 // changes the base's.
-void TakeBandwidth(ConfigurationSession &session, const QList<GenericChannel> &channels, QList<GenericNote> &notes)
+void TakeBandwidth(ConfigurationSession &session, const GenericPlan &plan, QList<GenericNote> &notes)
 {
+    const QList<GenericChannel> &channels = plan.channels;
     bool wide = false;
     bool narrow = false;
     for (const GenericChannel &channel : channels) {
@@ -36,10 +38,10 @@ void TakeBandwidth(ConfigurationSession &session, const QList<GenericChannel> &c
     }
     const QString base = session.Configuration().Bandwidth();
     if (wide && narrow) {
-        GenericNote note{GenericNoteKind::MixedModes, {base}, {}};
+        GenericNote note{GenericNoteKind::MixedModes, {base}, {}, plan.byFileRow};
         for (const GenericChannel &channel : channels)
             if (channel.narrow && *channel.narrow != IsNarrow(base))
-                note.locations << channel.location;
+                note.locations << channel.place;
         notes << note;
         return;
     }
@@ -90,18 +92,40 @@ int ColumnOfField(ChannelField field)
     }
 }
 
+// The side a field of the channel is on.
+ChannelSide SideOf(ChannelField field)
+{
+    return field == ChannelField::TxFrequency || field == ChannelField::TxTone ? ChannelSide::Transmit
+                                                                               : ChannelSide::Receive;
+}
+
+QString SideText(ChannelSide side)
+{
+    switch (side) {
+    case ChannelSide::Receive: return GenericCsvImportText::tr("接收");
+    case ChannelSide::Transmit: return GenericCsvImportText::tr("发射");
+    case ChannelSide::Both: break;
+    }
+    return GenericCsvImportText::tr("收发");
+}
+
 }  // namespace
 
 QString GenericChangeText(const GenericChange &change, const std::function<QString(const QString &)> &shown)
 {
     if (change.row == 0)
         return FieldChangeText(change.change, shown);
-    FieldChange inList = change.change;
-    inList.given = change.given;
+    const QString given = shown ? shown(change.given) : change.given;
+    const QString storedAs = GenericCsvImportText::tr("%1 存为 %2（%3），%4")
+                                 .arg(ReadsAsNumber(change.given) ? given : QStringLiteral("\"%1\"").arg(given),
+                                      StoredText(change.change, shown), SideText(change.side),
+                                      ChangeReasonText(change.change));
+    if (!change.located)
+        return GenericCsvImportText::tr("第 %1 行，%2: %3").arg(change.row).arg(change.column, storedAs);
     return GenericCsvImportText::tr("第 %1 行 (Location %2)，%3: %4")
         .arg(change.row)
         .arg(change.location)
-        .arg(change.column, StoredAsText(inList, shown));
+        .arg(change.column, storedAs);
 }
 
 GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvList &list, bool skipExtra,
@@ -123,13 +147,13 @@ GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvLi
         return result;
     }
     result.notes = plan.notes;
-    TakeBandwidth(session, plan.channels, result.notes);
+    TakeBandwidth(session, plan, result.notes);
 
     // The list as our own table: the base's rows where the list says
     // nothing, so that those channels stay exactly as stored.
     const RadioConfiguration &base = session.Configuration();
     const bool scanCanChange = session.Controls().scanControlsEnabled;
-    GenericNote scanKept{GenericNoteKind::ScanListKept, {}, {}};
+    GenericNote scanKept{GenericNoteKind::ScanListKept, {}, {}, plan.byFileRow};
     ChannelCsvTable table;
     for (int channel = 1; channel <= kCsvChannelRows; ++channel) {
         CsvRow &row = table.rows[size_t(channel - 1)];
@@ -140,7 +164,11 @@ GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvLi
         const ChannelRecord &record = base.Channels()[channel];
         const auto flag = [&](const QString &field) { return given && !record.IsEmpty() && field == QStringLiteral("Yes") ? kYes : kNo; };
         row[kCsvRxFrequency - 1] = given ? given->rxFrequency : QString();
-        row[kCsvTxFrequency - 1] = given ? given->txFrequency : QString();
+        // A simplex row's one frequency goes to both sides as the editor
+        // stores a receive frequency, which it then keeps on both.
+        row[kCsvTxFrequency - 1] = !given          ? QString()
+                                   : given->simplex ? EditorStoredFrequency(given->rxFrequency, true, base.Band())
+                                                    : given->txFrequency;
         row[kCsvRxTone - 1] = given ? given->rxTone : QString();
         row[kCsvTxTone - 1] = given ? given->txTone : QString();
         row[kCsvBusyLock - 1] = given ? flag(record.BusyLock()) : QString();
@@ -151,7 +179,7 @@ GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvLi
         if (scanCanChange)
             row[kCsvScan - 1] = wanted;
         else if (wanted != row[kCsvScan - 1] && given)
-            scanKept.locations << given->location;
+            scanKept.locations << given->place;
     }
     if (!scanKept.locations.isEmpty())
         result.notes << scanKept;
@@ -174,24 +202,31 @@ GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvLi
     // list's own text where the column holds the value itself.
     if (changes) {
         for (const FieldChange &change : stored) {
-            GenericChange named{change, 0, 0, QString(), change.given};
+            GenericChange named{change, 0, 0, true, QString(), change.given, SideOf(change.field)};
             if (const GenericChannel *given = ChannelFilled(plan.channels, change.channel)) {
                 const int column = ColumnOfField(change.field);
                 if (column > 0) {
                     named.row = given->row;
                     named.location = given->location;
+                    named.located = given->located;
                     named.column = ListColumn(*given, column);
+                    // A simplex row's Frequency is both frequencies.
+                    if (given->simplex && change.field == ChannelField::RxFrequency)
+                        named.side = ChannelSide::Both;
                     const QString cell = list.Cell(given->row - 2, named.column);
                     if (ReadsAsNumber(cell) && ReadsAsNumber(change.given) && SameFieldMeaning(change.field, cell, change.given))
                         named.given = cell;
                 }
             }
-            // A simplex row's Frequency gives both frequencies: one line for both.
-            const bool said = named.row != 0 && std::any_of(changes->begin(), changes->end(), [&](const GenericChange &c) {
-                return c.row == named.row && c.column == named.column && c.given == named.given
+            // A column that gives both sides (TSQL's cToneFreq) changed alike
+            // on both: one line for both.
+            const auto same = std::find_if(changes->begin(), changes->end(), [&](const GenericChange &c) {
+                return named.row != 0 && c.row == named.row && c.column == named.column && c.given == named.given
                        && c.change.stored == named.change.stored && c.change.reason == named.change.reason;
             });
-            if (!said)
+            if (same != changes->end())
+                same->side = ChannelSide::Both;
+            else
                 *changes << named;
         }
     }

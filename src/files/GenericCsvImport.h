@@ -18,21 +18,31 @@ struct GenericImport {
     QList<GenericNote> notes;
 };
 
+// Which side of the channel a value of a list gives: a list's column does
+// not say it (Frequency is the receive frequency of a repeater row and both
+// of a simplex one).
+enum class ChannelSide { Receive, Transmit, Both };
+
 // A change the editor made to a value of a list, placed in the list: its
-// row, Location and column, with the list's own text where that column holds
-// the value itself ("145.452" rather than our "145.45200"). Row 0 for a
-// change of a field the list does not give.
+// row, Location (when the list gives Locations) and column, with the list's
+// own text where that column holds the value itself ("145.452" rather than
+// our "145.45200"), and the side it is. Row 0 for a change of a field the
+// list does not give.
 struct GenericChange {
     FieldChange change;
     int row = 0;
     int location = 0;
+    bool located = true;
     QString column;
     QString given;
+    ChannelSide side = ChannelSide::Receive;
 };
 
-// The change in the list's terms, one line:
-//   第 46 行 (Location 45)，Frequency: "145.452" 存为 145.45000（信道步进）
-// (as FieldChangeText for a change the list does not give).
+// The change in the list's terms, one line, with the side it is:
+//   第 46 行 (Location 45)，Frequency: 145.452 存为 145.45000（收发），信道步进
+//   第 3 行，Offset: 145.1031 存为 145.10625（发射），信道步进
+// (a number as the list gives it, other texts in quotes; as FieldChangeText
+// for a change the list does not give).
 QString GenericChangeText(const GenericChange &change, const std::function<QString(const QString &)> &shown = {});
 
 // Puts a list in the generic layout into the session's configuration as our
@@ -47,8 +57,12 @@ QString GenericChangeText(const GenericChange &change, const std::function<QStri
 // ("表中没有信道"): it would empty every channel. The test channels and every setting stay the base's, except
 // the bandwidth when every row's Mode agrees, and the scan list, which
 // follows Skip while channel scan is on. The session's view is normal again
-// afterwards. `changes`, when given, gets every field the editor stored
-// otherwise than the list's row gave it, placed in the list.
+// afterwards. A row that gives one frequency for both sides stays simplex:
+// its transmit frequency goes in as the editor stores its receive frequency
+// (the editor's ties differ for the two sides, which would split it).
+// `changes`, when given, gets every field the editor stored otherwise than
+// the list's row gave it, placed in the list, once for both sides where a
+// column gives both.
 // Rows outside the base's band are refused, or left out with
 // `skipOutOfBand` (see PlanGenericList).
 GenericImport ImportGenericCsv(ConfigurationSession &session, const GenericCsvList &list, bool skipExtra,

@@ -125,6 +125,10 @@ private Q_SLOTS:
             return bytes.replace(QStringLiteral("信道").toUtf8(), QByteArray("\xD0\xC5\xB5\xC0"));
         }) << 0 << 0 << "不是 UTF-8";
         QTest::newRow("empty") << Edit([](const QByteArray &) { return QByteArray(); }) << 1 << 0 << "文件是空的";
+        // The heading is ours, so the size refuses it (another heading is
+        // refused for itself, whatever the size).
+        QTest::newRow("far larger than a table") << Edit([](const QByteArray &csv) { return csv + QByteArray(70 * 1024, '\n'); })
+                                                 << 0 << 0 << "文件远大于信道表（";
     }
     // A malformed table names the row and the column at fault.
     void parseFaults()

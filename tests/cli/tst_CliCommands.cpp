@@ -446,27 +446,63 @@ private Q_SLOTS:
         QVERIFY(broken.out.isEmpty());
     }
 
-    // An import whose file the write would refuse says so with the write's
-    // own message and ends with exit status 1 (saved, with findings);
-    // --strict refuses it and writes nothing.
+    // A table that leaves scan settings the write would refuse (every scan
+    // cell No while channel scan is on, the priority channel's scan cell No
+    // while priority scan is on) gets them turned off as the window's check
+    // boxes would, each said in the window's words: the write takes the new
+    // file (exit status 0), and --strict refuses the changes. A base file
+    // that the write refuses already keeps its fault: the file is saved, the
+    // write's own words say why it would stop, exit status 1.
+    void importThatTheWriteRefuses_data()
+    {
+        QTest::addColumn<bool>("baseRefused");  // the fleet's file with an empty scan list
+        QTest::addColumn<QByteArray>("from");   // replaced in the base's exported table
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("said");  // %1 for the output's path
+        const QString channelScanOff =
+            QStringLiteral("信道扫描: 关（扫描列表中没有信道；开着时写频会停在 \"扫描信道设置错误 !\"）");
+        const QString priorityScanOff =
+            QStringLiteral("优先扫描: 关（优先扫描信道为 \"OFF\"；开着时写频会停在 \"扫描信道设置错误 !\"）");
+        QTest::newRow("every channel skipped") << false << QByteArray(",Yes\r\n") << QByteArray(",No\r\n") << 0
+                                               << QStringList{channelScanOff, priorityScanOff};
+        QTest::newRow("the priority channel skipped")
+            << false << QByteArray("CH03,409.01250,406.01250,D023N,D754I,Yes,Yes,Yes")
+            << QByteArray("CH03,409.01250,406.01250,D023N,D754I,Yes,Yes,No") << 0 << QStringList{priorityScanOff};
+        QTest::newRow("a base the write refuses already")
+            << true << QByteArray() << QByteArray() << 1
+            << QStringList{"%1: 信道扫描 \"True\": 已打开，但扫描列表中没有信道：写频会停在 \"扫描信道设置错误 !\"",
+                           "%1: 已保存，但写频会停在 \"扫描信道设置错误 !\""};
+    }
     void importThatTheWriteRefuses()
     {
+        QFETCH(bool, baseRefused);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(int, code);
+        QFETCH(QStringList, said);
         QTemporaryDir folder;
         const QString csv = folder.filePath("table.csv");
         const QString out = folder.filePath("out.zlt");
+        QString base = kFleet;
+        if (baseRefused) {
+            QMap<int, QByteArray> noScan;
+            for (int line = 7; line <= 21; ++line)
+                noScan[line] = "0";
+            base = folder.filePath("noscan.zlt");
+            QVERIFY(WriteFileBytes(base, FleetWith(noScan)));
+        }
         NoLines none;
-        const QString base = Fixture("cli/scanning.zlt");
         QVERIFY(RunProgram({"export-csv", base, "-o", csv}, none).Code() == 0);
-        QByteArray bytes = FileBytes(csv);
-        bytes.replace(",Yes\r\n", ",No\r\n");  // every channel skipped, channel scan still on
-        QVERIFY(WriteFileBytes(csv, bytes));
+        QVERIFY(WriteFileBytes(csv, FileBytes(csv).replace(from, to)));
         const CliRun run = RunProgram({"import-csv", csv, "--base", base, "-o", out}, none);
-        QCOMPARE(run.Code(), 1);
+        QCOMPARE(run.err, said.replaceInStrings("%1", out));
+        QCOMPARE(run.Code(), code);
         QVERIFY(QFile::exists(out));
-        QCOMPARE(run.err.last(), out + ": 已保存，但写频会停在 \"扫描信道设置错误 !\"");
-        QVERIFY(run.err.contains(out + ": 信道扫描 \"True\": 已打开，但扫描列表中没有信道：写频会停在 \"扫描信道设置错误 !\""));
+        // The write refuses the file before any port (3), or takes it and
+        // finds no radio (4).
         MissingLines missing;
-        QCOMPARE(RunProgram({"write", "--port", "COM1", out}, missing).Code(), 3);
+        QCOMPARE(RunProgram({"write", "--port", "COM1", out}, missing).Code(), code == 0 ? 4 : 3);
 
         const CliRun strict = RunProgram({"import-csv", "--strict", csv, "--base", base, "-o", folder.filePath("s.zlt")}, none);
         QCOMPARE(strict.Code(), 3);

@@ -227,7 +227,21 @@ private Q_SLOTS:
         const CliRun run = RunProgram({"import-csv", list, "--base", base, "-o", folder.filePath("out.zlt")}, lines);
         QCOMPARE(run.Code(), 0);
         QCOMPARE(run.err, (QStringList{list + ": Name: the radio keeps no channel names; left out (Location 1)",
-                                       "row 2 (Location 1), Frequency: \"401.0031\" stored as 401.00500 (channel grid)"}));
+                                       "row 2 (Location 1), Frequency: 401.0031 stored as 401.00500 (receive and transmit), channel grid"}));
+
+        // Without Locations and every row skipped, onto the fleet's file,
+        // which scans with a priority channel: the rows in file order, and
+        // the scan settings turned off in the window's words.
+        QVERIFY(WriteFileBytes(list, "Frequency,Skip\r\n401.5,S\r\n"));
+        const CliRun scan = RunProgram({"import-csv", list, "--base", kFleet, "-o", folder.filePath("scan.zlt")}, lines);
+        QCOMPARE(scan.Code(), 0);
+        QCOMPARE(scan.err,
+                 (QStringList{list + ": Skip: Priority channel \"CH03\" is no longer in the scan list; it is now \"OFF\"",
+                              list + ": Location: no row has a number, so the rows fill CH01, CH02, ... in file order",
+                              "Channel scan: off (no channel in the scan list; left on, a write would stop at "
+                              "\"Scan channel settings are wrong!\")",
+                              "Priority scan: off (Priority channel is \"OFF\"; left on, a write would stop at "
+                              "\"Scan channel settings are wrong!\")"}));
 
         QVERIFY(WriteFileBytes(list, "Location,Frequency,Duplex,Offset\r\n1,418,+,5\r\n"));
         const CliRun refused = RunProgram({"import-csv", list, "--base", base, "-o", folder.filePath("no.zlt")}, lines);

@@ -12,6 +12,7 @@
 #include "files/ConfigurationFileIo.h"
 #include "files/GenericCsv.h"
 #include "files/GenericCsvImport.h"
+#include "radio/WriteCommand.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QStringEncoder>
@@ -58,6 +59,58 @@ Said Import(ConfigurationSession &session, const QByteArray &bytes, bool skipExt
     for (const GenericNote &note : imported.notes)
         said.lines << GenericNoteText(note);
     return said;
+}
+
+// A base file of the fleet's settings on another band, without priority
+// scan: CH01 at `frequency` and in the scan list, every other channel empty.
+QString BaseOnBand(const QString &folder, const QString &band, const QString &frequency)
+{
+    Opened fleet(kFleet);
+    ConfigurationSession &session = fleet.session;
+    session.SetFlag(FlagSetting::PriorityScan, false, ChangeBy::Program);
+    session.SetText(TextSetting::Band, band, ChangeBy::Program);
+    for (int channel = 1; channel <= 32; ++channel) {
+        ChannelRecord record = session.Configuration().Channels()[channel];
+        ClearChannel(record);
+        if (channel == 1) {
+            record.SetRxFrequency(frequency);
+            record.SetTxFrequency(frequency);
+        }
+        session.StoreRecord(channel, record);
+    }
+    for (int i = 1; i < 15; ++i)
+        session.SetScanListEntry(i, false, ChangeBy::Program);
+    const QString path = QStringLiteral("%1/%2.zlt").arg(folder, band);
+    if (WriteConfigurationFile(session.Configuration(), path) != WriteProblem::None)
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The used channels of CH01..CH16 of a configuration file as the channel
+// list shows them, one line each: "CH01 145.70000 145.10000 OFF 67.0".
+QStringList UsedChannels(const QString &path)
+{
+    ScriptedDialogs dialogs;
+    ConfigurationSession session(dialogs);
+    if (OpenConfiguration(session, path))
+        return {QStringLiteral("cannot open")};
+    QStringList used;
+    for (int channel = 1; channel <= 16; ++channel) {
+        const ChannelRecord &record = session.Configuration().Channels()[channel];
+        if (!record.IsEmpty())
+            used << QStringList{ChannelName(channel), FixedFormOrAsStored(record.RxFrequency()).trimmed(),
+                                FixedFormOrAsStored(record.TxFrequency()).trimmed(), record.RxTone().trimmed(),
+                                record.TxTone().trimmed()}
+                        .join(QLatin1Char(' '));
+    }
+    return used;
+}
+
+bool WriteAccepts(const QString &path)
+{
+    ScriptedDialogs dialogs;
+    ConfigurationSession session(dialogs);
+    return !OpenConfiguration(session, path) && WriteCommand::ScanSettingsSendable(session.Configuration());
 }
 
 // RxFrequency, TxFrequency, RxTone, TxTone, BusyLock, Shift without their blanks.
@@ -747,6 +800,195 @@ private Q_SLOTS:
         QCOMPARE(GenericFaultText(*parsed.list, *imported.fault), QStringLiteral("表中没有信道"));
     }
 
+    // Lists as they are published, one small list for each shape that went
+    // wrong before, through import-csv onto a base file: the channels the new
+    // file holds and every line said, or the refusal and nothing written; the
+    // file taken is one the write accepts; and what --strict makes of it.
+    void publishedShapes_data()
+    {
+        QTest::addColumn<QString>("base");      // a fixture, or a band for BaseOnBand
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("said");   // %1 the list's path
+        QTest::addColumn<QStringList>("channels");  // see UsedChannels; none when refused
+        QTest::addColumn<int>("strictCode");
+        const QString notWritten = QStringLiteral("没有写入任何文件。");
+        const QStringList none;
+        const QStringList skipBand{"--skip-out-of-band"};
+        const QString twoMetre = QStringLiteral("136-150MHz");
+
+        // Columns outside the layout are named; a column whose meaning needs
+        // a missing one is refused with what to add.
+        QTest::newRow("an Offset without a Duplex column")
+            << twoMetre << List({"Location,Name,Frequency,Offset,OffsetDir,RxTone,TxTone", "1,RPT,145.700,0.6,-,67.0,67.0"})
+            << none << 3
+            << QStringList{"%1: 第 2 行 (Location 1)，第 4 列 (Offset): 列表中没有 Duplex 列，看不出 Offset 是加、减还是"
+                           "发射频率本身：请加上 Duplex 列（空白、+、-、split 或 off）",
+                           notWritten}
+            << none << 3;
+        QTest::newRow("columns outside the layout")
+            << twoMetre << List({"Location,Frequency,Duplex,Offset,OffsetDir,RxTone,TxTone,Remarks", "1,145.700,-,0.6,-,67.0,67.0,",
+                                 "2,145.500,,,,,,"})
+            << none << 0 << QStringList{"%1: OffsetDir, RxTone, TxTone: 未导入"}
+            << QStringList{"CH01 145.70000 145.10000 OFF OFF", "CH02 145.50000 145.50000 OFF OFF"} << 3;
+        QTest::newRow("tone values without a Tone column")
+            << twoMetre << List({"Location,Frequency,Duplex,Offset,rToneFreq", "1,145.700,-,0.6,67.0"}) << none << 3
+            << QStringList{"%1: 第 2 行 (Location 1)，第 5 列 (rToneFreq): 列表中没有 Tone 列，看不出这个亚音是否使用、"
+                           "用在哪一边：请加上 Tone 列（空白、Tone、TSQL、DTCS 或 Cross）",
+                           notWritten}
+            << none << 3;
+
+        // One frequency for both sides stays one, however the editor's ties
+        // fall; each change says its side.
+        QTest::newRow("simplex off the grid")
+            << QStringLiteral("150-174MHz") << List({"Location,Frequency", "1,159.4725"}) << none << 0
+            << QStringList{"第 2 行 (Location 1)，Frequency: 159.4725 存为 159.47000（收发），信道步进"}
+            << QStringList{"CH01 159.47000 159.47000 OFF OFF"} << 3;
+        QTest::newRow("a repeater off the grid")
+            << QStringLiteral("150-174MHz") << List({"Location,Frequency,Duplex,Offset", "1,159.4725,+,4.6"}) << none << 0
+            << QStringList{"第 2 行 (Location 1)，Frequency: 159.4725 存为 159.47000（接收），信道步进",
+                           "第 2 行 (Location 1)，Offset: 164.07250 存为 164.07500（发射），信道步进"}
+            << QStringList{"CH01 159.47000 164.07500 OFF OFF"} << 3;
+        QTest::newRow("a TSQL tone corrected on both sides")
+            << kScanning << List({"Location,Frequency,Tone,cToneFreq", "1,401.5,TSQL,66"}) << none << 0
+            << QStringList{"第 2 行 (Location 1)，cToneFreq: 66 存为 67.0（收发），低于 67.0 Hz"}
+            << QStringList{"CH01 401.50000 401.50000 67.0 67.0"} << 3;
+
+        // Rows left out are judged for what leaves them out only; the band
+        // comes before the 16-channel limit.
+        QTest::newRow("70 cm rows of a 2 m list, left out")
+            << twoMetre
+            << List({"Location,Frequency,Duplex,Offset,Tone,DtcsCode", "1,145.500,,,,", "2,442.925,+,5,DTCS,036",
+                     "3,433.200,split,,,"})
+            << skipBand << 0
+            << QStringList{"%1: Frequency：接收或发射频率不在频段 136-150MHz 内；按 --skip-out-of-band 未导入（Location 2, 3）"}
+            << QStringList{"CH01 145.50000 145.50000 OFF OFF"} << 0;
+        QTest::newRow("a master list starting again at Location 1")
+            << twoMetre << List({"Location,Frequency", "1,145.500", "2,145.600", "1,433.500", "2,433.600"}) << skipBand << 0
+            << QStringList{"%1: Frequency：接收或发射频率不在频段 136-150MHz 内；按 --skip-out-of-band 未导入（第 4, 5 行）"}
+            << QStringList{"CH01 145.50000 145.50000 OFF OFF", "CH02 145.60000 145.60000 OFF OFF"} << 0;
+        QTest::newRow("a 70 cm row without a Location in a 2 m list")
+            << twoMetre << List({"Location,Frequency", "1,145.500", ",438.500"}) << none << 3
+            << QStringList{"%1: 第 3 行，第 2 列 (Frequency): 438.50000 不在频段 136-150MHz 内；--skip-out-of-band 略过这样的行",
+                           notWritten}
+            << none << 3;
+        QTest::newRow("a 70 cm row without a Location in a 2 m list, left out")
+            << twoMetre << List({"Location,Frequency", "1,145.500", ",438.500"}) << skipBand << 0
+            << QStringList{"%1: Frequency：接收或发射频率不在频段 136-150MHz 内；按 --skip-out-of-band 未导入（第 3 行）"}
+            << QStringList{"CH01 145.50000 145.50000 OFF OFF"} << 0;
+        QStringList seventeen{"Location,Frequency,Skip"};
+        QStringList sixteenUsed;
+        for (int location = 1; location <= 16; ++location) {
+            const QString frequency = QStringLiteral("145.%1").arg(location * 25, 3, 10, QLatin1Char('0'));
+            seventeen << QStringLiteral("%1,%2,S").arg(location).arg(frequency);
+            sixteenUsed << QStringLiteral("CH%1 %2 %2 OFF OFF").arg(location, 2, 10, QLatin1Char('0')).arg(frequency + "00");
+        }
+        seventeen.insert(1, "17,438.500,");
+        seventeen[2].chop(1);  // Location 1 scanned, so the scan list is not empty
+        QTest::newRow("a 70 cm row after 16 of a 2 m list")
+            << twoMetre << List(seventeen) << QStringList{"--skip-extra"} << 3
+            << QStringList{"%1: 第 2 行 (Location 17)，第 2 列 (Frequency): 438.50000 不在频段 136-150MHz 内；"
+                           "--skip-out-of-band 略过这样的行",
+                           notWritten}
+            << none << 3;
+        QTest::newRow("a 70 cm row after 16 of a 2 m list, left out")
+            << twoMetre << List(seventeen) << QStringList{"--skip-extra", "--skip-out-of-band"} << 0
+            << QStringList{"%1: Frequency：接收或发射频率不在频段 136-150MHz 内；按 --skip-out-of-band 未导入（Location 17）"}
+            << sixteenUsed << 0;
+
+        // An import leaves a file the write accepts, through the settings'
+        // own rules, said in the window's words.
+        QTest::newRow("every row skipped")
+            << kFleet << List({"Location,Frequency,Skip", "1,401.5,S", "2,402.5,S"}) << none << 0
+            << QStringList{"%1: Skip：优先扫描信道 \"CH03\" 已不在扫描列表中；现在为 \"OFF\"",
+                           "信道扫描: 关（扫描列表中没有信道；开着时写频会停在 \"扫描信道设置错误 !\"）",
+                           "优先扫描: 关（优先扫描信道为 \"OFF\"；开着时写频会停在 \"扫描信道设置错误 !\"）"}
+            << QStringList{"CH01 401.50000 401.50000 OFF OFF", "CH02 402.50000 402.50000 OFF OFF"} << 3;
+        QTest::newRow("the priority channel emptied")
+            << kFleet << List({"Location,Frequency", "1,401.5", "2,402.5"}) << none << 0
+            << QStringList{"%1: Skip：优先扫描信道 \"CH03\" 已不在扫描列表中；现在为 \"OFF\"",
+                           "优先扫描: 关（优先扫描信道为 \"OFF\"；开着时写频会停在 \"扫描信道设置错误 !\"）"}
+            << QStringList{"CH01 401.50000 401.50000 OFF OFF", "CH02 402.50000 402.50000 OFF OFF"} << 3;
+
+        // Every row left out is said with the band, the rows' range and a
+        // band of the radio that holds them; a heading before the size.
+        QTest::newRow("a PMR list on a 450-470 MHz base")
+            << QStringLiteral("450-470MHz") << List({"Location,Frequency", "1,446.00625", "2,446.10625", "3,446.19375"})
+            << skipBand << 3 << QStringList{"%1: 3 行都不在 450-470MHz 内（446.00625–446.19375 MHz）", notWritten} << none
+            << 3;
+        QTest::newRow("a 2 m list on a 70 cm base")
+            << kScanning << List({"Location,Frequency,Duplex,Offset", "1,145.5,-,0.6", "2,146.0,,"}) << skipBand << 3
+            << QStringList{"%1: 2 行都不在 400-420MHz 内（144.90000–146.00000 MHz）；它们都在频段 136-150MHz 内："
+                           "请用这个频段的文件作基础文件",
+                           notWritten}
+            << none << 3;
+        QStringList large{"Kanal,Frequenz"};
+        for (int row = 1; row <= 5000; ++row)
+            large << QStringLiteral("%1,438.500").arg(row);
+        QTest::newRow("70 KB in an unknown layout")
+            << kScanning << List(large) << none << 3
+            << QStringList{"%1: 第 1 行: 标题行是 \"Kanal,Frequenz\"（分隔符为逗号），不是已知的格式：应为本程序的信道表 "
+                           "\"信道,接收频率MHz,发射频率MHz,接收亚音,发射亚音,繁忙锁定,SHIFT,扫描\"，或含 Location 和 "
+                           "Frequency 列的通用格式信道列表",
+                           notWritten}
+            << none << 3;
+
+        // Locations: none at all, or every one.
+        QTest::newRow("every Location blank")
+            << kScanning << List({"Location,Frequency", ",402.5", ",401.5"}) << none << 0
+            << QStringList{"%1: Location：各行都没有编号，按文件中的顺序放入 CH01、CH02 …"}
+            << QStringList{"CH01 402.50000 402.50000 OFF OFF", "CH02 401.50000 401.50000 OFF OFF"} << 0;
+        QTest::newRow("no Location column")
+            << kScanning << List({"Name,Frequency", "A,402.5", ",401.5"}) << none << 0
+            << QStringList{"%1: Name：对讲机不保存信道名称；未导入（第 2 行）",
+                           "%1: Location：各行都没有编号，按文件中的顺序放入 CH01、CH02 …"}
+            << QStringList{"CH01 402.50000 402.50000 OFF OFF", "CH02 401.50000 401.50000 OFF OFF"} << 0;
+        QTest::newRow("blank and numbered Locations")
+            << kScanning << List({"Location,Frequency", "1,401.5", ",402.5", ",403.5"}) << none << 3
+            << QStringList{"%1: 第 3 行，第 1 列 (Location): 这一行没有 Location，而别的行有：请给每一行编号，或者让 "
+                           "Location 都空着（各行按文件中的顺序放入 CH01、CH02 …）",
+                           notWritten}
+            << none << 3;
+
+        // A Western Windows' save: taken where only names hold its letters.
+        QTest::newRow("Windows-1252 in names")
+            << kScanning << QByteArray("Location,Name,Frequency,Comment\r\n1,Caf\xe9,401.5,R\xe9p\xe9teur\r\n") << none << 0
+            << QStringList{"%1: Name：对讲机不保存信道名称；未导入（Location 1）"}
+            << QStringList{"CH01 401.50000 401.50000 OFF OFF"} << 0;
+        QTest::newRow("Windows-1252 in a column the radio stores")
+            << kScanning << QByteArray("Location,Name,Frequency,Mode\r\n1,Caf\xe9,401.5,FM\xe9\r\n") << none << 3
+            << QStringList{"%1: 文件不是 UTF-8、带字节序标记的 UTF-16 或 GBK 编码的文本", notWritten} << none << 3;
+    }
+    void publishedShapes()
+    {
+        QFETCH(QString, base);
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, options);
+        QFETCH(int, code);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, channels);
+        QFETCH(int, strictCode);
+        QTemporaryDir folder;
+        const QString basePath = base.endsWith(QStringLiteral(".zlt")) ? Fixture(base) : BaseOnBand(folder.path(), base, "145.00000");
+        const QString table = folder.filePath("list.csv");
+        const QString out = folder.filePath("out.zlt");
+        QVERIFY(WriteFileBytes(table, list));
+        NoLines lines;
+        const CliRun run = RunProgram(QStringList{"import-csv", table, "--base", basePath, "-o", out} + options, lines);
+        QCOMPARE(run.err, said.replaceInStrings("%1", table));
+        QCOMPARE(run.Code(), code);
+        QCOMPARE(QFile::exists(out), code == 0);
+        if (code == 0) {
+            QCOMPARE(UsedChannels(out), channels);
+            QVERIFY(WriteAccepts(out));
+        }
+        const QString strictOut = folder.filePath("strict.zlt");
+        const CliRun strict = RunProgram(QStringList{"import-csv", "--strict", table, "--base", basePath, "-o", strictOut} + options, lines);
+        QCOMPARE(strict.Code(), strictCode);
+        QCOMPARE(QFile::exists(strictOut), strictCode == 0);
+    }
+
     // On the command line: each note is one line on standard error after
     // the list's name; a refusal writes nothing, and so does --strict with
     // a value stored otherwise; a wrong --format, an encoding for the
@@ -781,7 +1023,7 @@ private Q_SLOTS:
                                           folder.filePath("strict.zlt")},
                                          lines);
         QCOMPARE(strict.Code(), 3);
-        QCOMPARE(strict.err.value(0), QStringLiteral("第 2 行 (Location 1)，Frequency: \"401.0031\" 存为 401.00500（信道步进）"));
+        QCOMPARE(strict.err.value(0), QStringLiteral("第 2 行 (Location 1)，Frequency: 401.0031 存为 401.00500（收发），信道步进"));
         QVERIFY(!QFile::exists(folder.filePath("strict.zlt")));
 
         QCOMPARE(RunProgram({"export-csv", Fixture(kFleet), "-o", folder.filePath("x.csv"), "--format", "excel"}, lines).Code(), 2);

@@ -134,13 +134,13 @@ private Q_SLOTS:
         const auto import = Command([](const QString &f) {
             return QStringList{"import-csv", f + "/in", "--base", kFleet, "-o", f + "/out.zlt"};
         });
-        // The list empties the priority channel of the base, so the file is
-        // saved with the write's finding (exit 1).
+        // The list empties the priority channel of the base, so priority
+        // scan is turned off and the file saved (exit 0).
         QTest::newRow("a list's tone mode: LF")
-            << QByteArray("Location,Frequency,Tone\r\n1,401.5,\"Cross\n" + forged + "\"\r\n") << import << 1
+            << QByteArray("Location,Frequency,Tone\r\n1,401.5,\"Cross\n" + forged + "\"\r\n") << import << 0
             << "\"Cross\\n" + QString::fromUtf8(forged).left(12);
         QTest::newRow("a list's tone mode: CR") << QByteArray("Location,Frequency,Tone\r\n1,401.5,\"Cross\r" + forged + "\"\r\n")
-                                                << import << 1 << "\"Cross\\r" + QString::fromUtf8(forged).left(12);
+                                                << import << 0 << "\"Cross\\r" + QString::fromUtf8(forged).left(12);
         QTest::newRow("a table's cell: LF") << TableWithCell("\"4\n" + QString::fromUtf8(forged) + "\"") << import << 3
                                             << "\"4\\nqx914b-cli";
         QTest::newRow("a table's cell: CR LF") << TableWithCell("\"4\r\n" + QString::fromUtf8(forged) + "\"") << import << 3

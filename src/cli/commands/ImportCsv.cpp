@@ -11,6 +11,7 @@
 #include "files/ChannelCsv.h"
 #include "files/ChannelCsvImport.h"
 #include "files/GenericCsvImport.h"
+#include "files/ImportScanSettings.h"
 #include "radio/RadioCommand.h"
 #include "radio/WriteCommand.h"
 
@@ -33,15 +34,16 @@ const QCommandLineOption kStrict(QStringLiteral("strict"),
                                  QStringLiteral("Refuse the import (exit status 3, nothing written) when the channel "
                                                 "editor would store any cell otherwise than the table gives it, a "
                                                 "list's value the radio stores is taken otherwise (a tone mode "
-                                                "dropped, a mode taken as FM, Skip or Mode not followed), or the new "
-                                                "file has anything check lists, notes included."));
+                                                "dropped, a mode taken as FM, Skip or Mode not followed, a column "
+                                                "outside the layout not taken), a scan setting is turned off, or the "
+                                                "new file has anything check lists, notes included."));
 const QCommandLineOption kSkipExtra(QStringLiteral("skip-extra"),
                                     QStringLiteral("For a list in the generic layout: take the first 16 rows with a "
                                                    "frequency and leave the rest out, instead of refusing the list."));
 const QCommandLineOption kSkipOutOfBand(QStringLiteral("skip-out-of-band"),
                                         QStringLiteral("Leave out the rows whose receive or transmit frequency lies "
                                                        "outside the band of FILE.zlt, instead of refusing the table; "
-                                                       "they are named on one line."));
+                                                       "they are named on one line and judged for nothing else."));
 
 // The row numbers of our own table left out, on one line: the first 8 and
 // how many more.
@@ -125,6 +127,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
     ConfigurationSession session(dialogs);
     if (std::optional<Failure> failure = OpenConfiguration(session, base))
         return Report(context, *failure);
+    const RadioConfiguration opened = session.Configuration();
     // Every value the editor stores otherwise than the table gives it is said.
     QStringList changes;
     qsizetype notesRefused = 0;
@@ -148,7 +151,12 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         for (const FieldChange &change : tableChanges)
             changes << FieldChangeText(change, EchoedValue);
     }
-    for (const QString &change : changes)
+    // Scan settings the table left so that the write would refuse the file
+    // are turned off, each said as a change of the window's settings.
+    QStringList settingChanges;
+    for (const FlagSetting setting : TurnOffScanTheWriteRefuses(session, opened))
+        settingChanges << ScanTurnedOffText(setting);
+    for (const QString &change : changes + settingChanges)
         context.console.Err(change);
     // The new file judged as check judges it: what the write would refuse
     // (its scan checks, a value the radio cannot hold, one outside the
@@ -162,7 +170,7 @@ ExitStatus Run(const QCommandLineParser &parser, CliContext &context)
         writeRefuses += WriteRefuses(finding, false, false) ? 1 : 0;
     }
     if (parser.isSet(kStrict)) {
-        const qsizetype refused = changes.size() + notesRefused + findings.size();
+        const qsizetype refused = changes.size() + settingChanges.size() + notesRefused + findings.size();
         if (refused > 0 && refused == changes.size())
             return Report(context, {ExitStatus::FileProblem,
                                     ImportText::tr("%1: 有 %2 个单元格会被改动，--strict 不接受；没有写入任何文件。")
@@ -204,7 +212,7 @@ CommandDefinition ImportCsvDefinition()
                            "puts before a cell that looks like a formula is taken off again. A spreadsheet's "
                            "workbook (.xlsx, .ods, .xls, known by its first bytes) is refused with what to do: save "
                            "it as CSV (UTF-8 or GBK). A heading of neither layout is refused with the separator found "
-                           "and the layouts known. Each row that differs from what the window shows for its channel goes through the "
+                           "and the layouts known, whatever the file's size. Each row that differs from what the window shows for its channel goes through the "
                            "channel editor's OK: its band checks, its snapping to the 5 kHz and 6.25 kHz grids and "
                            "its tone corrections. A changed scan cell ticks or clears the channel's scan-list box "
                            "as a click would. Rows that show the same keep their channel exactly as stored, so a "
@@ -217,16 +225,23 @@ CommandDefinition ImportCsvDefinition()
                            "channel already holds keeps its stored text. A CTCSS value goes in as typed into the "
                            "editor's box: one OK keeps (88.6) is kept, one it corrects (66 becomes 67.0) is "
                            "changed and said; DCS codes are only those of the tone list.\n\n"
+                           "Scan settings that the table leaves so that the write would refuse the file "
+                           "(\"扫描信道设置错误 !\") are turned off as the window's check boxes would be, through "
+                           "the same settings rules, and each is said as a change in the window's words "
+                           "(优先扫描: 关（优先扫描信道为 \"OFF\"；...）): channel scan when the scan list ends "
+                           "empty, priority scan when the import emptied the priority channel. A base file that "
+                           "the write refuses already keeps its fault.\n\n"
                            "The new file is then judged as check judges it, and each finding and note is said on "
-                           "standard error after the path of OUT.zlt. When the write would refuse it (channel "
-                           "scan on with an empty scan list, priority scan without a priority channel: "
-                           "\"扫描信道设置错误 !\"; a value the radio cannot hold; a value outside --allow's "
-                           "limits), it is saved and the exit status is 1. Otherwise the import goes on (exit "
-                           "status 0) unless --strict is given. --strict refuses every change said (exit status "
-                           "3, nothing written): a cell stored otherwise, a list's tone mode, mode, Skip or "
-                           "frequency taken otherwise, and anything check would list in the new file, notes "
-                           "included; names and power levels, which the radio does not store, are still only "
-                           "said. --allow FILE judges the new file against a shop's own limits (see check).\n\n"
+                           "standard error after the path of OUT.zlt. When the write would still refuse it (a "
+                           "base file's own scan settings: \"扫描信道设置错误 !\"; a value the radio cannot "
+                           "hold; a value outside --allow's limits), it is saved and the exit status is 1. "
+                           "Otherwise the import goes on (exit status 0) unless --strict is given. --strict "
+                           "refuses every change said (exit status 3, nothing written): a cell stored otherwise, "
+                           "a scan setting turned off, a list's tone mode, mode, Skip or frequency taken "
+                           "otherwise, a column outside the layout, and anything check would list in the new "
+                           "file, notes included; names and power levels, which the radio does not store, are "
+                           "still only said. --allow FILE judges the new file against a shop's own limits (see "
+                           "check).\n\n"
                            "A malformed table (wrong heading, a missing or extra cell, a quote left open, more or "
                            "fewer than 32 rows) or any row that OK would warn about (a frequency outside the band, a "
                            "transmit frequency without a receive frequency), a bad number, a DCS code not in the "
@@ -237,23 +252,36 @@ CommandDefinition ImportCsvDefinition()
                            "CHANNELS.csv may also be a channel list in the generic CSV layout that many radio "
                            "programmers and repeater directories write, recognised by its heading (columns named "
                            "Location, Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, RxDtcsCode, "
-                           "DtcsPolarity, CrossMode, Mode, Skip, in any order; others ignored). A row whose receive "
+                           "DtcsPolarity, CrossMode, Mode, Skip, in any order). A column outside the layout is not "
+                           "taken and, when the rows taken give it values, named once (OffsetDir, RxTone: 未导入); "
+                           "an Offset without a Duplex column, or tone values without a Tone column, refuse the list "
+                           "with the column to add. A list in none of the encodings above is read as Windows-1252 (a "
+                           "Western Windows' \"CSV\") when only Name, Comment and columns outside the layout hold "
+                           "bytes beyond ASCII. A row whose receive "
                            "or transmit frequency lies outside FILE.zlt's band refuses the list, naming the value and "
                            "the band, unless --skip-out-of-band leaves such rows out (their Locations said on one line; "
-                           "for our own table their row numbers). When every Location of the rows kept lies in 1..16, "
+                           "for our own table their row numbers); the band is judged first, and a row left out, by "
+                           "the band or by --skip-extra, is judged for nothing else. When every row lies outside the "
+                           "band the refusal gives the rows' range and any band of the radio that holds them. When "
+                           "every Location of the rows kept lies in 1..16, "
                            "each row fills the channel of its number and gaps stay empty; otherwise (lists numbered "
                            "from 0 or 100, or more than 16) the rows fill CH01, CH02, ... in Location order, which is "
-                           "said once. Channels the list does not fill become empty, so the radio holds exactly the "
+                           "said once; a list without Locations (no column, or every one blank) fills them in file "
+                           "order, and a blank Location among numbered ones is refused. Channels the list does not "
+                           "fill become empty, so the radio holds exactly the "
                            "list; more than 16 rows kept are refused, naming the 17th, unless --skip-extra takes the "
                            "first 16. The transmit frequency follows Duplex and Offset (+, -, split, off; a negative "
-                           "Offset with + or - counts by its size, said once), the tones follow Tone and CrossMode (CTCSS as 88.5, DCS "
+                           "Offset with + or - counts by its size, said once); a row with one frequency for both sides "
+                           "stays simplex, both stored where the editor stores the receive frequency. The tones follow "
+                           "Tone and CrossMode (CTCSS as 88.5, DCS "
                            "as D023N or D023I from DtcsPolarity), Skip S leaves a channel out of the scan list while "
                            "channel scan is on in FILE.zlt, and Mode FM or NFM sets the bandwidth when every row "
                            "agrees. A channel filled from the list keeps FILE.zlt's busy lock and SHIFT when it is "
                            "used there, else No for both; the test channels and the other settings stay FILE.zlt's. "
                            "The list then goes through the channel editor as a table does, with the same refusals "
-                           "and --strict; its change lines name the list's row, Location and column (第 46 行 "
-                           "(Location 45)，Frequency: \"145.452\" 存为 145.45000（信道步进）). What the radio cannot take as the list says it (a name, a "
+                           "and --strict; its change lines name the list's row, Location and column, and the side "
+                           "(第 46 行 (Location 45)，Frequency: 145.452 存为 145.45000（接收），信道步进; 收发 for "
+                           "both). What the radio cannot take as the list says it (a name, a "
                            "power level, a tone mode or mode it has no place for, rows that disagree on FM and NFM, "
                            "CH16 not skipped, Skip while channel scan is off, rows without a frequency, rows left "
                            "out) is said once per kind on standard error, with the Locations it concerns."),

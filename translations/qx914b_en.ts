@@ -229,6 +229,14 @@
         <source>不在 %1 允许的%2内（第 %3 行）</source>
         <translation>outside the %2 that %1 allows (line %3)</translation>
     </message>
+    <message>
+        <source>对讲机收到的是 %1，%2</source>
+        <translation>the radio gets %1, %2</translation>
+    </message>
+    <message>
+        <source>(空白)</source>
+        <translation>(blank)</translation>
+    </message>
 </context>
 <context>
     <name>ChannelChanges</name>
@@ -1369,6 +1377,10 @@
         <source>尝试次数</source>
         <translation>Tries</translation>
     </message>
+    <message>
+        <source>记录文件被另一个程序锁住</source>
+        <translation>another program keeps the journal locked</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>
@@ -1688,6 +1700,22 @@
         <source>请取下这台对讲机，再接下一台</source>
         <translation>Take this radio off and plug in the next</translation>
     </message>
+    <message>
+        <source>写频完成，已核对</source>
+        <translation>Written and verified</translation>
+    </message>
+    <message>
+        <source>核对完成</source>
+        <translation>Verified</translation>
+    </message>
+    <message>
+        <source>读频完成，已保存</source>
+        <translation>Read and saved</translation>
+    </message>
+    <message>
+        <source>等待下一台对讲机</source>
+        <translation>Waiting for the next radio</translation>
+    </message>
 </context>
 <context>
     <name>PortsCommand</name>
@@ -1746,6 +1774,14 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>等待完成</source>
+        <translation>Wait for them</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
 </context>
 <context>
     <name>RadioCommand</name>
@@ -1772,6 +1808,10 @@
     <message>
         <source>正在写频...</source>
         <translation>Writing...</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Stopped</translation>
     </message>
 </context>
 <context>
@@ -2121,6 +2161,34 @@
         <source>（%1）</source>
         <translation> (%1)</translation>
     </message>
+    <message>
+        <source>……（共 %1 个）</source>
+        <translation>... (%1 in all)</translation>
+    </message>
+    <message>
+        <source>文件中有 %1 个值不能写入对讲机: %2</source>
+        <translation>%1 values of the file cannot be written to a radio: %2</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>正在结束，不再开始新的任务</source>
+        <translation>Ending: no new job starts</translation>
+    </message>
+    <message>
+        <source>记录文件写不进去，不开始任何任务: %1</source>
+        <translation>The journal cannot be written, so no job starts: %1</translation>
+    </message>
+    <message>
+        <source>读频保存的文件夹不能用: %1</source>
+        <translation>The folder for the read radios cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>这个配置文件不写入任何对讲机: %1</source>
+        <translation>This configuration file is written to no radio: %1</translation>
+    </message>
 </context>
 <context>
     <name>StationJobs</name>
@@ -2192,18 +2260,6 @@
         <translation>The journal cannot be written: %1</translation>
     </message>
     <message>
-        <source>写频完成，已核对</source>
-        <translation>Written and verified</translation>
-    </message>
-    <message>
-        <source>核对完成</source>
-        <translation>Verified</translation>
-    </message>
-    <message>
-        <source>读频完成，已保存</source>
-        <translation>Read and saved</translation>
-    </message>
-    <message>
         <source>（未选择）</source>
         <translation>(none chosen)</translation>
     </message>
@@ -2250,6 +2306,70 @@
     <message>
         <source>找不到帮助文件：</source>
         <translation>Help file not found: </translation>
+    </message>
+    <message>
+        <source>严格</source>
+        <translation>Strict</translation>
+    </message>
+    <message>
+        <source>文件中有任何不寻常的值（check 列出的，包括注意）就不写入</source>
+        <translation>Write no radio when the file holds any unusual value (anything check lists, notes included)</translation>
+    </message>
+    <message>
+        <source>允许清单...</source>
+        <translation>Allow list...</translation>
+    </message>
+    <message>
+        <source>换成“%1”</source>
+        <translation>Changing to &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>写入时带有 %1 个提示: %2</source>
+        <translation>Written with %1 notes: %2</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 行还没有写进记录文件，记录文件能写时会补上</source>
+        <translation>%1 lines are not in the journal yet; they are added once it can be written</translation>
+    </message>
+    <message>
+        <source>换成配置文件 %1</source>
+        <translation>Changing to the configuration file %1</translation>
+    </message>
+    <message>
+        <source>选择允许清单</source>
+        <translation>Choose the allow list</translation>
+    </message>
+    <message>
+        <source>允许清单(*.txt *.allow)</source>
+        <translation>Allow lists (*.txt *.allow)</translation>
+    </message>
+    <message>
+        <source>这个允许清单不能用: %1</source>
+        <translation>This allow list cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>请确认</source>
+        <translation>Please Confirm</translation>
+    </message>
+    <message>
+        <source>%1 台对讲机还接在写频线上。%2 只对之后接上的对讲机有效：线上的这 %1 台保留它们已经得到的配置，不会再写。要继续吗？</source>
+        <translation>%1 radios are still on their cables. %2 counts only for the radios plugged in after them: the %1 on the cables keep the configuration they got and are not written again. Go on?</translation>
+    </message>
+    <message>
+        <source>这个记录文件不能用: %1</source>
+        <translation>This journal cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>%1 台对讲机正在工作。等它们完成再关闭，还是让它们在下一块停下？停下的对讲机只有部分新配置，记录文件会写明停在哪一块。</source>
+        <translation>%1 radios are being worked on. Wait for them to finish before closing, or stop them at their next block? A radio stopped holds part of the new configuration, and the journal says at which block it stopped.</translation>
     </message>
 </context>
 <context>

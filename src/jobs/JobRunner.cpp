@@ -123,6 +123,8 @@ PortReport RunJobOnLine(const PortTarget &target, RadioLink &serial, const PortT
         Clock &clock = traced ? traced->Timing() : systemClock;
         ProgrammingProtocol protocol(link, clock);
         protocol.StopWhen(options.stop);
+        if (options.patientHandshake)
+            protocol.LateAnswers().handshakeGraceMs = protocol.LateAnswers().exchangeGraceMs;
         PortSelection ports(link);
         const std::unique_ptr<Dialogs> dialogs = observer.DialogsFor(target);
         RadioWork work{target, observer, link, clock, protocol, ports, *dialogs, openTrouble};

@@ -131,6 +131,11 @@ struct JobOptions {
     // why (OpenTrouble); otherwise the reason is found without opening it
     // (TroubleWithoutOpening), as a station that keeps looking at ports does.
     bool openToDiagnose = true;
+    // Wait for the handshake's answers as long as for an exchange's (see
+    // LateAnswerLimits): where ports are looked at again and again (a
+    // station), a slow cable on a busy computer must not make a radio look
+    // absent, and an empty port costs a little longer.
+    bool patientHandshake = false;
     // Set from any thread to stop every exchange at its next block (or
     // before its handshake); the jobs then end as Stopped, saying how far
     // they got. Nothing: never stopped.

@@ -586,9 +586,12 @@ void Station::StartRun(int index, Run run, bool manual)
             self->Progress(key, step, done, total);
     });
     JobOptions options;
-    options.explain = run == Run::Job;
+    // A look that is not answered listens a little longer: an answer that
+    // comes late still says the radio is there.
+    options.explain = true;
     // A port that does not open is never opened again just to learn why.
     options.openToDiagnose = false;
+    options.patientHandshake = true;
     options.stop = &stop_;
     holder->Run(
         [target, observer, job, options](RadioLink &line, const PortTrouble &trouble) {
@@ -636,8 +639,11 @@ void Station::Finished(const QString &key, Run run, bool manual, const PortRepor
     Tile &tile = tiles_[index];
     if (run == Run::Look) {
         // The radio that was done with is gone only after several looks in
-        // a row have missed it, or with its adapter.
-        tile.life.LookEnded(report.status == JobStatus::Done, NowMs());
+        // a row have missed it, or with its adapter. A look answered late,
+        // or with other bytes than the handshake accepts, still heard it.
+        const bool heard = report.status == JobStatus::Done || report.cause == JobCause::AnswersTooLate
+                           || report.cause == JobCause::WrongAnswer;
+        tile.life.LookEnded(heard, NowMs());
         emit TileChanged(index);
         return;
     }

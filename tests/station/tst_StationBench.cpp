@@ -200,7 +200,7 @@ private slots:
             QTest::qWait(120'000);
         }
         const QStringList lines = JournalLines(journal);
-        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines.size() == 4, qPrintable(lines.join('\n')));
         for (const QString &line : lines)
             QVERIFY2(line.contains(QStringLiteral(",完成：写频完成，读回核对无误,74/74,0,1")), qPrintable(line));
         for (const auto &radio : radios)

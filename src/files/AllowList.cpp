@@ -178,12 +178,7 @@ QList<Finding> AllowListFindings(const RadioConfiguration &config, const AllowLi
     // Every value is judged as the radio will get it: what the write's bytes
     // decode to, where that is not the text the file holds.
     const QList<std::pair<ConfigField, QString>> held = HeldOtherwise(config);
-    const auto sent = [&](const ConfigField &field) -> std::optional<QString> {
-        for (const auto &[where, value] : held)
-            if (where == field)
-                return value;
-        return std::nullopt;
-    };
+    const auto sent = [&](const ConfigField &field) { return HeldValue(held, field); };
     QList<Finding> findings;
     const auto judge = [&](const ConfigField &field, AllowEntry::Kind kind, const QString &text) {
         const std::optional<QString> instead = sent(field);

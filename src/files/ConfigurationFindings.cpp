@@ -102,15 +102,18 @@ QList<std::pair<ConfigField, QString>> HeldOtherwise(const RadioConfiguration &c
     return held;
 }
 
+std::optional<QString> HeldValue(const QList<std::pair<ConfigField, QString>> &held, const ConfigField &field)
+{
+    for (const auto &[where, value] : held)
+        if (where == field)
+            return value;
+    return std::nullopt;
+}
+
 QList<Finding> ConfigurationFindings(const RadioConfiguration &config)
 {
     const QList<std::pair<ConfigField, QString>> notHeld = HeldOtherwise(config);
-    const auto heldInstead = [&](const ConfigField &field) -> std::optional<QString> {
-        for (const auto &[where, radio] : notHeld)
-            if (where == field)
-                return radio;
-        return std::nullopt;
-    };
+    const auto heldInstead = [&](const ConfigField &field) { return HeldValue(notHeld, field); };
 
     QList<Finding> findings;
     std::vector<ConfigField> visited;

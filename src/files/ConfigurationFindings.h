@@ -54,6 +54,9 @@ QList<Finding> ConfigurationFindings(const RadioConfiguration &config);
 // transmit frequency written "0401.2500" goes out as 40.025 MHz and is
 // listed as "040.02500".
 QList<std::pair<ConfigField, QString>> HeldOtherwise(const RadioConfiguration &config);
+// What `held` (HeldOtherwise's list) says the radio holds in `field`;
+// nothing when it holds the configuration's own value.
+std::optional<QString> HeldValue(const QList<std::pair<ConfigField, QString>> &held, const ConfigField &field);
 
 // Why the channel editor's OK stores a CTCSS value otherwise, in the words
 // check and the change lines share ("低于 67.0 Hz"); nothing for a value OK

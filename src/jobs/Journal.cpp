@@ -128,30 +128,15 @@ QString FileSha256(const QString &path)
 
 bool Journal::Check(QString *reason) const
 {
-    OutputFile out(path_, OutputMode::Append);
-    const auto refused = [&](const QString &why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
-    if (!out.Open())
-        return refused(out.Refusal().reason);
-    QFileDevice &file = out.Device();
-    // Under the lock: of two stations that make the journal at once, one
-    // writes the mark and the heading, the other finds them.
-    const FileLock lock(file);
-    if (!lock.Locked())
-        return refused(JournalText::tr("记录文件被另一个程序锁住"));
-    if (file.size() == 0) {
-        if (!WriteWhole(out, kBom + CsvLine(JournalHeader()), reason))
-            return false;
-    }
-    if (!out.Commit())
-        return refused(out.Refusal().reason);
-    return true;
+    return Add(nullptr, reason);
 }
 
 bool Journal::Append(const JournalEntry &entry, QString *reason) const
+{
+    return Add(&entry, reason);
+}
+
+bool Journal::Add(const JournalEntry *entry, QString *reason) const
 {
     OutputFile out(path_, OutputMode::Append);
     const auto refused = [&](const QString &why) {
@@ -162,17 +147,25 @@ bool Journal::Append(const JournalEntry &entry, QString *reason) const
     if (!out.Open())
         return refused(out.Refusal().reason);
     QFileDevice &file = out.Device();
+    // Under the lock: of two stations that make the journal at once, one
+    // writes the mark and the heading, the other finds them; their lines
+    // never run into each other.
     const FileLock lock(file);
     if (!lock.Locked())
         return refused(JournalText::tr("记录文件被另一个程序锁住"));
     const qint64 size = file.size();
-    QByteArray tail;
-    if (size > 0 && file.seek(size - 1))
-        tail = file.read(1);
-    const QByteArray bytes = JournalAppendBytes(tail, size == 0, entry);
+    QByteArray bytes;
+    if (entry) {
+        QByteArray tail;
+        if (size > 0 && file.seek(size - 1))
+            tail = file.read(1);
+        bytes = JournalAppendBytes(tail, size == 0, *entry);
+    } else if (size == 0) {
+        bytes = kBom + CsvLine(JournalHeader());
+    }
     // One write: the line reaches the file whole or not at all. A write the
     // system refuses (a full disk) is told with the system's reason.
-    if (!WriteWhole(out, bytes, reason))
+    if (!bytes.isEmpty() && !WriteWhole(out, bytes, reason))
         return false;
     if (!out.Commit())
         return refused(out.Refusal().reason);

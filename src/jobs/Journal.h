@@ -88,6 +88,10 @@ public:
     QList<QStringList> LinesOf(const QDate &day) const;
 
 private:
+    // Opens and locks the journal, gives a new one its mark and heading,
+    // and adds the entry's line when there is one.
+    bool Add(const JournalEntry *entry, QString *reason) const;
+
     QString path_;
 };
 

@@ -5,8 +5,8 @@
 
 #include "base/Language.h"
 #include "jobs/Ports.h"
-#include "radio/RadioLink.h"
 #include "station/Station.h"
+#include "support/SilentLines.h"
 #include "station/StationJobs.h"
 
 #include <QDir>
@@ -22,27 +22,6 @@
 #endif
 
 namespace {
-
-// Every port opens; nothing ever answers.
-class SilentLines : public LineMaker {
-public:
-    std::unique_ptr<RadioLink> Make(const PortTarget &) const override { return std::make_unique<Silent>(); }
-
-private:
-    class Silent : public RadioLink {
-    public:
-        bool SetPortNumber(qint16) override { return false; }
-        qint16 PortNumber() const override { return 1; }
-        bool Open() override { return open_ = true; }
-        void Close() override { open_ = false; }
-        bool IsOpen() const override { return open_; }
-        bool Send(quint8) override { return open_; }
-        QByteArray TakeReceived() override { return {}; }
-
-    private:
-        bool open_ = false;
-    };
-};
 
 const QString kExample = QStringLiteral(QX_TEST_DATA "/example.zlt");
 

@@ -12,6 +12,7 @@
 #include "station/Station.h"
 #include "station/widgets/StationWindow.h"
 #include "support/PtyPort.h"
+#include "support/RadioProcess.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -33,71 +34,6 @@
 namespace {
 
 constexpr int kJobMs = 120'000;  // more than a write and a read back on a busy machine with a slow cable
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The journal's lines after the mark and the header.
-QStringList JournalLines(const QString &path)
-{
-    QStringList lines = QString::fromUtf8(ReadAll(path)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    if (!lines.isEmpty())
-        lines.removeFirst();
-    return lines;
-}
-
-int Count(const QString &path, const QString &what)
-{
-    return int(QString::fromUtf8(ReadAll(path)).count(what));
-}
-
-// Waits, running events, until `done` or `ms` have passed.
-bool WaitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QTest::qWait(100);
-    }
-    return true;
-}
-
-// A virtual radio plugged into a folder of ports under `name`.
-class Radio {
-public:
-    Radio(const QString &ports, const QString &work, const QString &name, const QStringList &options = {})
-        : link_(ports + '/' + name)
-    {
-        log_ = QStringLiteral("%1/%2.log").arg(work, name);
-        image_ = QStringLiteral("%1/%2.bin").arg(work, name);
-        process_.start(QStringLiteral(QX_VIRTUAL_RADIO), QStringList{"--link", link_, "--log", log_, "--save", image_} + options);
-    }
-    ~Radio() { Pull(); }
-    bool Plugged() { return WaitFor([this] { return QFileInfo::exists(link_); }, 10'000); }
-    // Taken off the cable: the program ends and takes its link away.
-    void Pull()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        process_.waitForFinished(10'000);
-    }
-    // Whole writes the radio took (each begins at block 0000).
-    int Writes() const { return Count(log_, QStringLiteral("write 0000:")); }
-    int BlocksWritten() const { return Count(log_, QStringLiteral("-- write ")); }
-    const QString &Log() const { return log_; }
-
-private:
-    QString link_;
-    QString log_;
-    QString image_;
-    QProcess process_;
-};
 
 // A computer busy with other work: one process spinning per core.
 class BusyComputer {
@@ -188,9 +124,9 @@ private slots:
         const QString journal = dir_.filePath(QStringLiteral("slow.csv"));
         StationProgram station;
         station.Start({"--auto", "--ports-folder", ports, "--journal", journal, file_});
-        std::vector<std::unique_ptr<Radio>> radios;
+        std::vector<std::unique_ptr<RadioProcess>> radios;
         for (int i = 1; i <= 4; ++i) {
-            radios.push_back(std::make_unique<Radio>(ports, Folder(QStringLiteral("work")), QStringLiteral("r%1").arg(i),
+            radios.push_back(std::make_unique<RadioProcess>(ports, Folder(QStringLiteral("work")) + QStringLiteral("/r%1").arg(i), QStringLiteral("r%1").arg(i),
                                                      QStringList{"--latency", "30", "--jitter", "20", "--seed", QString::number(i)}));
             QVERIFY(radios.back()->Plugged());
         }
@@ -219,8 +155,8 @@ private slots:
         StationProgram b;
         a.Start({"--auto", "--ports-folder", ports, "--journal", first, file_});
         b.Start({"--auto", "--ports-folder", ports, "--journal", second, OtherFile()});
-        Radio r1(ports, Folder(QStringLiteral("work")), QStringLiteral("r1"));
-        Radio r2(ports, Folder(QStringLiteral("work")), QStringLiteral("r2"));
+        RadioProcess r1(ports, Folder(QStringLiteral("work")) + "/r1", QStringLiteral("r1"));
+        RadioProcess r2(ports, Folder(QStringLiteral("work")) + "/r2", QStringLiteral("r2"));
         QVERIFY(r1.Plugged() && r2.Plugged());
         QVERIFY2(WaitFor([&] { return JournalLines(first).size() + JournalLines(second).size() >= 2; }, kJobMs),
                  qPrintable(ReadAll(first) + ReadAll(second)));
@@ -240,7 +176,7 @@ private slots:
         const QString journal = dir_.filePath(QStringLiteral("signalled.csv"));
         StationProgram station;
         station.Start({"--auto", "--ports-folder", ports, "--journal", journal, file_});
-        Radio radio(ports, Folder(QStringLiteral("work")), QStringLiteral("r1"));
+        RadioProcess radio(ports, Folder(QStringLiteral("work")) + "/r1", QStringLiteral("r1"));
         QVERIFY(radio.Plugged());
         QVERIFY(WaitFor([&] { return Count(radio.Log(), QStringLiteral("write 0100:")) > 0; }, kJobMs));
         station.Process().terminate();
@@ -270,7 +206,7 @@ private slots:
             empty.push_back(std::make_unique<PtyPort>(ports + QStringLiteral("/p%1").arg(i, 2, 10, QLatin1Char('0'))));
             QVERIFY(empty.back()->Ok());
         }
-        Radio radio(ports, Folder(QStringLiteral("work")), QStringLiteral("a00"));
+        RadioProcess radio(ports, Folder(QStringLiteral("work")) + "/a00", QStringLiteral("a00"));
         QVERIFY(radio.Plugged());
         StationProgram station;
         station.Process().setChildProcessModifier([] {
@@ -308,7 +244,7 @@ private slots:
         window.show();
         station.Begin();
 
-        auto first = std::make_unique<Radio>(ports, Folder(QStringLiteral("work1")), QStringLiteral("r1"));
+        auto first = std::make_unique<RadioProcess>(ports, Folder(QStringLiteral("work")) + "/first", QStringLiteral("r1"));
         QVERIFY(first->Plugged());
         QVERIFY(WaitFor([&] { return JournalLines(journal).size() >= 1; }, kJobMs));
         QCOMPARE(station.RadiosOnCables(), 1);
@@ -329,7 +265,7 @@ private slots:
         // with the new file.
         first->Pull();
         QVERIFY(WaitFor([&] { return station.RadiosOnCables() == 0; }, 30'000));
-        Radio second(ports, Folder(QStringLiteral("work2")), QStringLiteral("r1"));
+        RadioProcess second(ports, Folder(QStringLiteral("work")) + "/second", QStringLiteral("r1"));
         QVERIFY(second.Plugged());
         QVERIFY(WaitFor([&] { return Count(second.Log(), QStringLiteral("write 0100:")) > 0; }, kJobMs));
         dialogs.busyAnswers.push_back(BusyAnswer::Stop);

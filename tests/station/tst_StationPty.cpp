@@ -3,6 +3,7 @@
 // pulled out as their links come and go, and the journal it writes.
 
 #include "jobs/Journal.h"
+#include "support/RadioProcess.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,68 +19,6 @@
 namespace {
 
 constexpr int kJobMs = 90'000;  // more than a write and a read back on a busy machine
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The journal's lines after the mark and the header.
-QStringList JournalLines(const QString &path)
-{
-    QString text = QString::fromUtf8(ReadAll(path));
-    QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    if (!lines.isEmpty())
-        lines.removeFirst();
-    return lines;
-}
-
-int Count(const QString &path, const QString &what)
-{
-    return int(QString::fromUtf8(ReadAll(path)).count(what));
-}
-
-bool WaitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QThread::msleep(100);
-    }
-    return true;
-}
-
-// A virtual radio plugged into the station's folder of ports under `name`.
-class Radio {
-public:
-    Radio(const QString &ports, const QString &work, const QString &name, int run) : link_(ports + '/' + name)
-    {
-        log_ = QStringLiteral("%1/%2-%3.log").arg(work, name).arg(run);
-        image_ = QStringLiteral("%1/%2-%3.bin").arg(work, name).arg(run);
-        process_.start(QStringLiteral(QX_VIRTUAL_RADIO), {"--link", link_, "--log", log_, "--save", image_});
-    }
-    ~Radio() { Pull(); }
-    bool Plugged() { return WaitFor([this] { return QFileInfo::exists(link_); }, 10'000); }
-    // Taken off the cable: the program ends and takes its link away.
-    void Pull()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        process_.waitForFinished(10'000);
-    }
-    const QString &Log() const { return log_; }
-    const QString &Image() const { return image_; }
-
-private:
-    QString link_;
-    QString log_;
-    QString image_;
-    QProcess process_;
-};
 
 }  // namespace
 
@@ -126,9 +65,9 @@ private slots:
     {
         StartStation();
         const QString sha = FileSha256(file_);
-        std::vector<std::unique_ptr<Radio>> radios;
+        std::vector<std::unique_ptr<RadioProcess>> radios;
         for (int i = 1; i <= 4; ++i) {
-            radios.push_back(std::make_unique<Radio>(ports_, dir_.path(), QStringLiteral("r%1").arg(i), 1));
+            radios.push_back(std::make_unique<RadioProcess>(ports_, dir_.filePath(QStringLiteral("r%1-1").arg(i)), QStringLiteral("r%1").arg(i)));
             QVERIFY(radios.back()->Plugged());
             QThread::msleep(3000);
         }
@@ -143,9 +82,9 @@ private slots:
         for (const auto &radio : radios)
             radio->Pull();
         QThread::msleep(3000);
-        std::vector<std::unique_ptr<Radio>> next;
+        std::vector<std::unique_ptr<RadioProcess>> next;
         for (int i = 1; i <= 4; ++i)
-            next.push_back(std::make_unique<Radio>(ports_, dir_.path(), QStringLiteral("r%1").arg(i), 2));
+            next.push_back(std::make_unique<RadioProcess>(ports_, dir_.filePath(QStringLiteral("r%1-2").arg(i)), QStringLiteral("r%1").arg(i)));
         for (const auto &radio : next)
             QVERIFY(radio->Plugged());
         QVERIFY2(WaitFor([&] { return JournalLines(journal_).size() >= 8; }, 2 * kJobMs), qPrintable(ReadAll(journal_)));
@@ -157,10 +96,16 @@ private slots:
         // Every radio holds the same memory: the file's.
         const QByteArray image = ReadAll(next.front()->Image());
         QCOMPARE(image.size(), 1024);
+        const auto differsAt = [&](const QByteArray &other) {
+            for (qsizetype i = 0; i < qMin(other.size(), image.size()); ++i)
+                if (other.at(i) != image.at(i))
+                    return QStringLiteral("0x%1").arg(i, 4, 16, QLatin1Char('0'));
+            return QStringLiteral("size %1").arg(other.size());
+        };
         for (const auto &radio : radios)
-            QCOMPARE(ReadAll(radio->Image()), image);
+            QVERIFY2(ReadAll(radio->Image()) == image, qPrintable(radio->Image() + " differs at " + differsAt(ReadAll(radio->Image()))));
         for (const auto &radio : next)
-            QCOMPARE(ReadAll(radio->Image()), image);
+            QVERIFY2(ReadAll(radio->Image()) == image, qPrintable(radio->Image() + " differs at " + differsAt(ReadAll(radio->Image()))));
 
         const QStringList lines = JournalLines(journal_);
         QCOMPARE(lines.size(), 8);
@@ -184,7 +129,7 @@ private slots:
     void pulledMidWrite()
     {
         StartStation();
-        Radio radio(ports_, dir_.path(), QStringLiteral("r1"), 1);
+        RadioProcess radio(ports_, dir_.filePath(QStringLiteral("r1-1")), QStringLiteral("r1"));
         QVERIFY(radio.Plugged());
         QVERIFY(WaitFor([&] { return Count(radio.Log(), "write 0100:") > 0; }, kJobMs));
         radio.Pull();
@@ -211,7 +156,7 @@ private slots:
         const QString folder = dir_.filePath(QStringLiteral("read"));
         QVERIFY(QDir().mkpath(folder));
         StartStation({"--job", "read", "--folder", folder});
-        Radio radio(ports_, dir_.path(), QStringLiteral("r1"), 3);
+        RadioProcess radio(ports_, dir_.filePath(QStringLiteral("r1-3")), QStringLiteral("r1"));
         QVERIFY(radio.Plugged());
         QVERIFY(WaitFor([&] { return JournalLines(journal_).size() >= 1; }, kJobMs));
         const QStringList saved = QDir(folder).entryList(QDir::Files);

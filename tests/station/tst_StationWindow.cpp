@@ -5,8 +5,8 @@
 // that records nothing while no radio answers.
 
 #include "base/Language.h"
-#include "radio/RadioLink.h"
 #include "station/Station.h"
+#include "support/SilentLines.h"
 #include "station/widgets/StationWindow.h"
 #include "support/ScriptedDialogs.h"
 #ifndef Q_OS_WIN
@@ -22,27 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-// Every port opens; nothing ever answers.
-class SilentLines : public LineMaker {
-public:
-    std::unique_ptr<RadioLink> Make(const PortTarget &) const override { return std::make_unique<Silent>(); }
-
-private:
-    class Silent : public RadioLink {
-    public:
-        bool SetPortNumber(qint16) override { return false; }
-        qint16 PortNumber() const override { return 1; }
-        bool Open() override { return open_ = true; }
-        void Close() override { open_ = false; }
-        bool IsOpen() const override { return open_; }
-        bool Send(quint8) override { return open_; }
-        QByteArray TakeReceived() override { return {}; }
-
-    private:
-        bool open_ = false;
-    };
-};
 
 QStringList JournalLines(const QString &path)
 {

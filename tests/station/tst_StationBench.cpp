@@ -29,33 +29,45 @@
 #include <memory>
 #include <vector>
 
+#include <sched.h>
 #include <sys/resource.h>
 
 namespace {
 
 constexpr int kJobMs = 120'000;  // more than a write and a read back on a busy machine with a slow cable
 
-// A computer busy with other work: one process spinning per core.
+// The core the busy station runs on: the last one, shared with a process
+// that spins on it all the time, so the station gets about half of one core
+// while the tests beside this one keep the other.
+int BusyCore()
+{
+    return QThread::idealThreadCount() - 1;
+}
+
+void PinToBusyCore()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    CPU_SET(BusyCore(), &cores);
+    ::sched_setaffinity(0, sizeof cores, &cores);
+}
+
+// A computer busy with other work: a process spinning on the busy core.
 class BusyComputer {
 public:
     BusyComputer()
     {
-        for (int i = 0; i < QThread::idealThreadCount(); ++i) {
-            auto spinner = std::make_unique<QProcess>();
-            spinner->start(QStringLiteral("/bin/sh"), {"-c", "while :; do :; done"});
-            spinners_.push_back(std::move(spinner));
-        }
+        spinner_.setChildProcessModifier(&PinToBusyCore);
+        spinner_.start(QStringLiteral("/bin/sh"), {"-c", "while :; do :; done"});
     }
     ~BusyComputer()
     {
-        for (const auto &spinner : spinners_) {
-            spinner->kill();
-            spinner->waitForFinished(5000);
-        }
+        spinner_.kill();
+        spinner_.waitForFinished(5000);
     }
 
 private:
-    std::vector<std::unique_ptr<QProcess>> spinners_;
+    QProcess spinner_;
 };
 
 // A station program in automatic mode on a folder of ports.
@@ -115,14 +127,16 @@ private slots:
     }
 
     // Cables whose answers come 30 ms late (and up to 20 ms later still) on
-    // a computer busy with other work: four radios plugged in at once are
-    // written once each, and left on their cables for two more minutes they
-    // are not written again, though now and then a look goes unanswered.
+    // a computer busy with other work (the station shares its core with a
+    // process that spins): four radios plugged in at once are written once
+    // each, and left on their cables for two more minutes they are not
+    // written again, though now and then an answer comes later still.
     void slowCablesLeftOnTheirCables()
     {
         const QString ports = Folder(QStringLiteral("ports"));
         const QString journal = dir_.filePath(QStringLiteral("slow.csv"));
         StationProgram station;
+        station.Process().setChildProcessModifier(&PinToBusyCore);
         station.Start({"--auto", "--ports-folder", ports, "--journal", journal, file_});
         std::vector<std::unique_ptr<RadioProcess>> radios;
         for (int i = 1; i <= 4; ++i) {
@@ -130,11 +144,9 @@ private slots:
                                                      QStringList{"--latency", "30", "--jitter", "20", "--seed", QString::number(i)}));
             QVERIFY(radios.back()->Plugged());
         }
+        const BusyComputer busy;
         QVERIFY2(WaitFor([&] { return JournalLines(journal).size() >= 4; }, 2 * kJobMs), qPrintable(ReadAll(journal)));
-        {
-            const BusyComputer busy;
-            QTest::qWait(120'000);
-        }
+        QTest::qWait(120'000);
         const QStringList lines = JournalLines(journal);
         QVERIFY2(lines.size() == 4, qPrintable(lines.join('\n')));
         for (const QString &line : lines)

@@ -20,6 +20,8 @@
 #include "alignment/AlignmentCredentials.h"
 #include "base/Language.h"
 #include "base/OutputFile.h"
+#include "base/RegularFile.h"
+#include "print/widgets/ReportPrinter.h"
 #include "files/FileCommands.h"
 #include "radio/PortSelection.h"
 #include "radio/WireTrace.h"
@@ -31,6 +33,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -133,6 +136,19 @@ QList<std::pair<QString, Writer>> Writers()
                         FileCommands files(fixture.session, fixture.dialogs);
                         const bool saved = files.SavePath(path) == WriteProblem::None;
                         return Outcome{saved, fixture.dialogs.MessageTexts().join('\n')};
+                    }}});
+    // The window's print command, printing to a file as the print dialog
+    // lets the user choose; it says nothing, so what it made tells.
+    writers.append({"print to a file", {[](const QString &path) {
+                        SessionFixture fixture;
+                        fixture.dialogs.printer = [path](QPrinter &printer) {
+                            printer.setOutputFormat(QPrinter::PdfFormat);
+                            printer.setOutputFileName(path);
+                            return true;
+                        };
+                        PrintReport(fixture.session.Configuration(), fixture.dialogs);
+                        QFile file(path);
+                        return Outcome{OpenRegularFile(file) && file.read(5) == "%PDF-", QString()};
                     }}});
     writers.append({"read -o", {[=](const QString &path) { return Command({"read", "--port", "COM1", "-o", path}, true); },
                                 false, false}});
@@ -499,7 +515,8 @@ private Q_SLOTS:
     void fullDisk_data()
     {
         QTest::addColumn<Writer>("writer");
-        const QStringList whole = {"Save", "export-csv", "import-csv", "report", "alignment login", "qx914b.ini"};
+        const QStringList whole = {"Save", "print to a file", "export-csv", "import-csv", "report", "alignment login",
+                                   "qx914b.ini"};
         for (const auto &[name, writer] : Writers())
             if (whole.contains(name))
                 QTest::newRow(qPrintable(name)) << writer;

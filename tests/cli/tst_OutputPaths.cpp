@@ -337,8 +337,11 @@ std::optional<QList<Outcome>> WriteAs(uid_t uid, gid_t gid, const QList<std::pai
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kWritesVariable, lines.join('\n'));
+    // Nothing of the user's is left outside the test's folder (Qt's runtime
+    // folder would default to one in /tmp).
     environment.insert("HOME", home);
     environment.insert("XDG_CONFIG_HOME", home);
+    environment.insert("XDG_RUNTIME_DIR", home);
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(home);
     program.start("setpriv", {"--reuid=" + QString::number(uid), "--regid=" + QString::number(gid), "--init-groups",

@@ -78,8 +78,8 @@ int main(int argc, char *argv[])
         parser.addOption(QCommandLineOption(
             QStringLiteral("trace"),
             QStringLiteral("Write every byte sent to and taken from the radio, and every wait, to this file "
-                           "(replaced at each start; a symbolic link to a regular file is written through), to send "
-                           "with a fault report."),
+                           "(replaced at each start; a symbolic link to a regular file is written through, but never "
+                           "another user's link in a shared folder), to send with a fault report."),
             QStringLiteral("file")));
         parser.addPositionalArgument(
             QStringLiteral("FILE.zlt"),

@@ -237,6 +237,10 @@
         <source>(空白)</source>
         <translation>(blank)</translation>
     </message>
+    <message>
+        <source>允许列表中没有任何条目</source>
+        <translation>the allow list has no entry</translation>
+    </message>
 </context>
 <context>
     <name>ChannelChanges</name>
@@ -1669,6 +1673,10 @@
         <source>不能覆盖此文件（%1）。</source>
         <translation>The file cannot be overwritten (%1).</translation>
     </message>
+    <message>
+        <source>链接属于另一个用户，不会通过它写入: %1</source>
+        <translation>The link belongs to another user and is not written through: %1</translation>
+    </message>
 </context>
 <context>
     <name>PortTile</name>
@@ -1754,6 +1762,13 @@
     <message>
         <source>%1: 记住的端口号 %2 不是端口，使用 COM1。</source>
         <translation>%1: the remembered port number %2 is no port; COM1 is used.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>设置文件不能超过 %1 字节：文件保持原样，此设置没有保存。</source>
+        <translation>The settings file may not exceed %1 bytes: the file is left as it is and the setting is not stored.</translation>
     </message>
 </context>
 <context>

@@ -94,9 +94,12 @@ std::optional<AlignmentLogin> ReadAlignmentLogin(const QString &path, QString *e
 {
     if (!PathTaken(path))
         return AlignmentLogin::BuiltIn();
+    // Read through a link only when it is the user's own link to a file of
+    // the user's, which the login is also written into; any other link is
+    // replaced when a login is set, and refuses every login until then.
     QFile file(path);
-    if (!OpenRegularFile(file)) {
-        Fail(error, QStringLiteral("%1: not a readable regular file").arg(path));
+    if (!OpenRegularFile(file, SymbolicLinks::OwnOnly)) {
+        Fail(error, QStringLiteral("%1: not a readable regular file (nor the user's own link to one)").arg(path));
         return std::nullopt;
     }
     const QByteArray text = file.read(64 * 1024);
@@ -175,8 +178,9 @@ bool WriteAlignmentLogin(const QString &path, const AlignmentLogin &login, QStri
     text += '\n';
 
     // The program's own settings file: a symbolic link at its place is
-    // replaced by the file, never written through (the login must not land
-    // wherever the link leads).
+    // replaced by the file (the login must not land wherever the link
+    // leads), unless it is the user's own link to a file of the user's that
+    // no one else may read, which is written through.
     OutputFile file(path, OutputMode::Replace, OutputLinks::ReplaceLink);
     file.SetPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!file.Open() || file.Device().write(text) != text.size() || !file.Commit())

@@ -52,13 +52,16 @@ QString AlignmentLoginFilePath();
 
 // The login stored at `path`: the built-in one when nothing is at the path,
 // and nothing (every login refused) when the file cannot be read, is not a
-// regular file (a FIFO, a device, a dangling link) or is not a valid login,
-// with the reason in `error`. A damaged file must not quietly bring the
-// maker's password back, and reading it never waits.
+// regular file (a FIFO, a device, a dangling link, any link but the user's
+// own to a file of the user's) or is not a valid login, with the reason in
+// `error`. A damaged file must not quietly bring the maker's password back,
+// and reading it never waits.
 std::optional<AlignmentLogin> ReadAlignmentLogin(const QString &path, QString *error = nullptr);
 
 // Writes `login` to `path` in one piece (the old file stays until the new one
-// is complete), readable by its owner only. False, with the reason in
+// is complete), readable by its owner only: through the user's own link
+// only into a file of the user's that no one else may read (it keeps its
+// permissions); any other link is replaced. False, with the reason in
 // `error`, when that fails.
 bool WriteAlignmentLogin(const QString &path, const AlignmentLogin &login, QString *error = nullptr);
 

@@ -1,9 +1,7 @@
 #include "base/Language.h"
 
-#include "base/OutputFile.h"
 #include "base/ProgramSettings.h"
 
-#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -62,25 +60,7 @@ Language StoredLanguage(const QString &path)
 
 bool StoreLanguage(Language language, const QString &path, QString *error)
 {
-    QByteArrayList lines = ProgramSettingsLines(path);
-    const QByteArray setting = QByteArray(LanguageKey) + '=' + LanguageCode(language).toLatin1();
-    const qsizetype at = ProgramSettingLine(lines, LanguageKey);
-    if (at >= 0)
-        lines[at] = setting;
-    else
-        lines.prepend(setting);  // before any section, where it belongs to none
-
-    // A symbolic link in the settings folder is replaced by a file of the
-    // program's own, never written through. The file is written whole and
-    // then put in place, so a failed write leaves the old one.
-    OutputFile file(path, OutputMode::Replace, OutputLinks::ReplaceLink);
-    const QByteArray text = lines.join('\n') + '\n';
-    if (!file.Open() || file.Device().write(text) != text.size() || !file.Commit()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.Refusal().reason);
-        return false;
-    }
-    return true;
+    return StoreProgramSetting(LanguageKey, LanguageCode(language).toLatin1(), path, error);
 }
 
 bool UseLanguage(Language language)

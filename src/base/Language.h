@@ -23,9 +23,9 @@ std::optional<Language> LanguageFromCode(QStringView code);
 // missing, unreadable, not a regular file, or names no known language.
 Language StoredLanguage(const QString &path = ProgramSettingsFilePath());
 
-// Keeps `language` in the settings file at `path`; the file's other lines
-// stay as they are. False, with the reason in `error`, when it cannot be
-// written.
+// Keeps `language` in the settings file at `path` (StoreProgramSetting):
+// the file's other lines stay as they are, and a file past the bound is left
+// as it is. False, with the reason in `error`, when it is not kept.
 bool StoreLanguage(Language language, const QString &path = ProgramSettingsFilePath(), QString *error = nullptr);
 
 // Shows the program's own texts from now on in `language`: installs the

@@ -1,6 +1,7 @@
 #include "base/OutputFile.h"
 
 #include "base/NativePath.h"
+#include "base/PathLinks.h"
 #include "base/RegularFile.h"
 #include "base/SystemErrors.h"
 
@@ -75,6 +76,9 @@ OutputRefusal RefusalFor(OutputProblem problem, const QString &path, const QStri
         reason = OutputText::tr("这是一个符号链接，它指向的 %1 不存在。").arg(Native(QFileInfo(path).symLinkTarget()));
         break;
     case OutputProblem::NotWritable: reason = OutputText::tr("不能覆盖此文件（%1）。").arg(detail); break;
+    case OutputProblem::ForeignLink:
+        reason = OutputText::tr("链接属于另一个用户，不会通过它写入: %1").arg(Native(path));
+        break;
     }
     return {problem, reason};
 }
@@ -303,19 +307,47 @@ std::optional<OutputRefusal> LookAtFolder(const QString &path)
 
 #endif
 
-// With OutputLinks::WriteTarget a symbolic link at `path` is followed to the
-// file it leads to, which is then written as if named itself: where it leads
-// has no link left to follow, and a link put there meanwhile is refused.
-// `target` is that file, or `path` where no link is followed. A link that
-// leads nowhere is refused.
-std::optional<OutputRefusal> FollowLink(const QString &path, OutputLinks links, QString &target)
+#ifndef Q_OS_WIN
+// Whether the file at `target` gives no one more than `permissions` do.
+bool GivesNoMore(const QString &target, const std::optional<QFileDevice::Permissions> &permissions)
+{
+    struct stat status {};
+    return !permissions
+           || (::stat(NativePath(target).constData(), &status) == 0 && (status.st_mode & 0777 & ~ModeOf(*permissions)) == 0);
+}
+#endif
+
+// The file written for `path`. With OutputLinks::WriteTarget a symbolic link
+// at `path` is followed to the file it leads to, which is then written as if
+// named itself: where it leads has no link left to follow, and a link put
+// there meanwhile is refused. With OutputLinks::ReplaceLink so is the user's
+// own link to a file of the user's (OwnSettingsLink) that gives no one more
+// than the output's own `permissions`. `target` is that file, or `path` where
+// no link is followed. A link that leads nowhere is refused, and so is a
+// link on the way that belongs to another user, which is not followed.
+std::optional<OutputRefusal> FollowLink(const QString &path, OutputLinks links,
+                                        const std::optional<QFileDevice::Permissions> &permissions, QString &target)
 {
     target = path;
-    if (links != OutputLinks::WriteTarget || path.isEmpty() || !IsSymbolicLink(path))
+    if (path.isEmpty())
         return std::nullopt;
-    target = QFileInfo(path).canonicalFilePath();
-    if (target.isEmpty())
+#ifndef Q_OS_WIN
+    if (links == OutputLinks::ReplaceLink)
+        if (const std::optional<QString> own = OwnSettingsLink(path); own && GivesNoMore(*own, permissions)) {
+            target = *own;
+            return std::nullopt;
+        }
+#else
+    Q_UNUSED(permissions);
+#endif
+    const FollowedPath followed = FollowLinks(path, links == OutputLinks::WriteTarget);
+    if (!followed.foreignLink.isEmpty())
+        return RefusalFor(OutputProblem::ForeignLink, followed.foreignLink);
+    if (followed.error != 0)
+        return RefusalFor(OutputProblem::CannotOpen, path, SystemErrorText(followed.error));
+    if (followed.dangling)
         return RefusalFor(OutputProblem::DanglingLink, path);
+    target = followed.path;
     return std::nullopt;
 }
 
@@ -334,7 +366,7 @@ OutputRefusal NamingTarget(OutputRefusal refusal, const QString &path, const QSt
 std::optional<OutputRefusal> OutputRefused(const QString &asked, OutputMode mode, OutputLinks links)
 {
     QString path;
-    if (std::optional<OutputRefusal> refused = FollowLink(asked, links, path))
+    if (std::optional<OutputRefusal> refused = FollowLink(asked, links, std::nullopt, path))
         return refused;
     if (std::optional<OutputRefusal> refused = OutputRefusedAt(path, mode, links))
         return NamingTarget(*refused, asked, path);
@@ -407,7 +439,7 @@ bool OutputFile::Open()
 {
     Drop();
     refusal_ = {};
-    if (std::optional<OutputRefusal> refused = FollowLink(path_, links_, target_))
+    if (std::optional<OutputRefusal> refused = FollowLink(path_, links_, permissions_, target_))
         return Refuse(*refused);
     bool opened = false;
     switch (mode_) {
@@ -435,8 +467,11 @@ bool OutputFile::OpenReplacement()
     // The permissions asked for, else those of the file it replaces, from
     // the moment the new file exists (nobody else may open the alignment
     // login while it is being written); the umask does not take them away
-    // again. A new file keeps what the umask left of rw-rw-rw-.
-    const std::optional<mode_t> mode = permissions_ ? std::optional(ModeOf(*permissions_))
+    // again. A file reached through the user's own link keeps its own. A
+    // new file keeps what the umask left of rw-rw-rw-.
+    const bool throughLink = target_ != path_;
+    const std::optional<mode_t> mode = permissions_ && !(throughLink && found.exists)
+                                           ? std::optional(ModeOf(*permissions_))
                                        : found.exists ? std::optional(ModeOf(found.permissions))
                                                       : std::nullopt;
     const int fd = MakeFileBeside(target_, mode.value_or(0666), temporaryPath_);

@@ -26,19 +26,28 @@ enum class OutputMode {
     Append,
 };
 
-// What a symbolic link as the last part of the output's path means.
+// What a symbolic link as the last part of the output's path means. In
+// every mode a link that belongs to another user (neither the user, nor
+// root, nor the owner of the folder it stands in: one put into a shared
+// folder by someone else) is never followed, as the last part or on the way
+// (PathLinks.h).
 enum class OutputLinks {
     // The user's files, as editors treat them: the file the link leads to is
     // written (in Replace mode replaced whole through a new file beside it)
     // and the link stays a link. A link that leads nowhere, or to anything
     // but a regular file, or to a file with the read-only mark, is refused,
-    // and the reason names where it leads.
+    // and the reason names where it leads; a link of another user is
+    // refused, and the reason names the link ("链接属于另一个用户").
     WriteTarget,
     // Refused, with the path the link leads to, so that nothing is written
     // through a link into another file (the virtual radio's files).
     Refuse,
-    // The program's own settings files: the link is replaced by a file of
-    // the program's own; whatever it led to stays as it was.
+    // The program's own settings files: the user's own link in a folder of
+    // the user's, to a regular file of the user's (OwnSettingsLink), is
+    // written through, and that file keeps its permissions; with the
+    // output's own permissions (SetPermissions) only when the file gives no
+    // one more than they do. Any other link is replaced by a file of the
+    // program's own, and whatever it led to stays as it was.
     ReplaceLink,
 };
 
@@ -58,6 +67,7 @@ enum class OutputProblem {
     CannotWrite,        // the bytes did not reach the file (a full disk, an I/O error)
     DanglingLink,       // a symbolic link that leads nowhere (OutputLinks::WriteTarget)
     NotWritable,        // a file this user could not write in place (another user's)
+    ForeignLink,        // a symbolic link of another user, at the path or on the way to it
 };
 
 struct OutputRefusal {
@@ -73,8 +83,9 @@ struct OutputRefusal {
 // existing path that is not a regular file (a folder, a FIFO, a device, a
 // socket); a symbolic link (unless `links` replaces it); a file with the
 // read-only mark; a file that this user could not write in place (another
-// user's file in a shared folder; the administrator keeps its rights); a folder that does not exist or in which no file can be
-// made (tried by making and removing a file there, since the permissions
+// user's file in a shared folder; the administrator keeps its rights); a
+// link of another user at the path or on the way to it; a folder that does
+// not exist or in which no file can be made (tried by making and removing a file there, since the permissions
 // alone do not tell: /proc looks writable to root). Never waits on a FIFO.
 std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode,
                                            OutputLinks links = OutputLinks::WriteTarget);
@@ -85,7 +96,8 @@ std::optional<OutputRefusal> OutputRefused(const QString &path, OutputMode mode,
 // at the path is checked on the opened file itself, so nothing can be
 // swapped in between a check and the open; a FIFO, a device, a folder or a
 // socket is refused without waiting and without becoming the program's
-// terminal; nothing is written through a symbolic link.
+// terminal; a symbolic link is followed only as `links` says, and never
+// one of another user.
 //
 //     OutputFile out(path, OutputMode::Replace);
 //     if (!out.Open() || out.Device().write(bytes) != bytes.size() || !out.Commit())
@@ -100,7 +112,8 @@ public:
 
     // The permissions the file gets, new or replaced (the alignment login is
     // its owner's alone). Without them a new file gets 0666 less the umask
-    // and a replaced one keeps its own. Before Open.
+    // and a replaced one keeps its own, as does a file reached through a
+    // link (see OutputLinks::ReplaceLink). Before Open.
     void SetPermissions(QFileDevice::Permissions permissions) { permissions_ = permissions; }
 
     // Opens the output; false, with the reason in Refusal(), when it is

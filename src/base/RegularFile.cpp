@@ -1,6 +1,7 @@
 #include "base/RegularFile.h"
 
 #include "base/NativePath.h"
+#include "base/PathLinks.h"
 #include "base/SystemErrors.h"
 
 #include <QCoreApplication>
@@ -39,11 +40,17 @@ bool OpenRegularFile(QFile &file, SymbolicLinks links)
 {
     if (file.isOpen())
         file.close();
-    const QString path = file.fileName();
+    QString path = file.fileName();
     if (path.isEmpty())
         return false;
-    if (links == SymbolicLinks::Refuse && IsSymbolicLink(path))
-        return false;
+    bool ownLink = false;
+    if (links != SymbolicLinks::Follow && IsSymbolicLink(path)) {
+        const std::optional<QString> own = links == SymbolicLinks::OwnOnly ? OwnSettingsLink(path) : std::nullopt;
+        if (!own)
+            return false;
+        path = *own;  // where the link leads, opened as itself
+        ownLink = true;
+    }
     // Looked at first so that a device is normally not even opened; the check
     // on the open descriptor below is the one that counts.
 #ifdef Q_OS_WIN
@@ -57,10 +64,11 @@ bool OpenRegularFile(QFile &file, SymbolicLinks links)
 #endif
 
 #ifdef Q_OS_WIN
+    Q_UNUSED(ownLink);  // links of settings files are never followed here
     return file.open(QIODevice::ReadOnly);
 #else
     int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    if (links == SymbolicLinks::Refuse)
+    if (links != SymbolicLinks::Follow)
         flags |= O_NOFOLLOW;
     int fd = -1;
     do
@@ -69,7 +77,7 @@ bool OpenRegularFile(QFile &file, SymbolicLinks links)
     if (fd < 0)
         return false;
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || (ownLink && status.st_uid != ::geteuid())) {
         ::close(fd);
         return false;
     }

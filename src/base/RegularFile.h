@@ -6,14 +6,21 @@
 #include <optional>
 
 // Whether a symbolic link at the path is followed or refused.
-enum class SymbolicLinks { Follow, Refuse };
+enum class SymbolicLinks {
+    Follow,
+    Refuse,
+    // A settings file: only the user's own link to a regular file of the
+    // user's (OwnSettingsLink in PathLinks.h) is followed; any other link is
+    // refused, so nothing of another file is read.
+    OwnOnly,
+};
 
 // Opens `file` (at its fileName) for reading only when that names a regular
 // file. A FIFO, a terminal or another device, a folder or a socket is refused
 // without blocking and without becoming the program's controlling terminal:
 // a read from such a "file" could wait forever and freeze the window. With
 // SymbolicLinks::Refuse a symbolic link is refused too, so nothing is read
-// through it. False, with the file closed, when the path cannot be opened or
+// through it; with SymbolicLinks::OwnOnly all but the user's own. False, with the file closed, when the path cannot be opened or
 // is not a regular file. Files are written through OutputFile.
 bool OpenRegularFile(QFile &file, SymbolicLinks links = SymbolicLinks::Follow);
 

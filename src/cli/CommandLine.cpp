@@ -137,9 +137,10 @@ QString ProgramHelp()
         "exists and takes new files; a symbolic link to a regular file is written through (the file it leads to "
         "is replaced, the link stays), and a file is written as a new file that takes the name, so another name "
         "of the old file (a hard link) keeps what it held. A folder, a FIFO, a device, a socket, a file with the "
-        "read-only mark, a file the user could not write in place (another user's), and a link that leads nowhere "
-        "or to any of these (the message names where it leads) are refused with exit status 3 before anything is "
-        "read, loaded or sent. File size limits (ulimit -f) count as a full disk: the exchange with a radio runs "
+        "read-only mark, a file the user could not write in place (another user's), a link that leads nowhere "
+        "or to any of these (the message names where it leads), and a link that belongs to another user (neither "
+        "the user, nor root, nor the owner of the folder it stands in: one planted in a shared folder), as the "
+        "file or as a folder on the way, are refused with exit status 3 before anything is read, loaded or sent. File size limits (ulimit -f) count as a full disk: the exchange with a radio runs "
         "to its end."));
     text += QStringLiteral("Commands:\n");
     for (const CommandDefinition &command : Commands())

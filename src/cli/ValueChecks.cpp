@@ -22,7 +22,8 @@ QString AllowListHelp()
         "alike) or a DCS code (\"D023N\"). A kind without any entry is not limited, and \"OFF\" (no tone) is "
         "always allowed. Every channel is judged, the test channels CH17..CH32 too. A file of more than 64 KiB or "
         "1000 entries, a line of more than 200 characters, an unknown keyword, a value that is no frequency or "
-        "tone, or a range whose ends are the wrong way round is refused with its line (exit status 3).");
+        "tone, or a range whose ends are the wrong way round is refused with its line, and a file without any "
+        "entry (empty, or comments only) is refused as a whole (exit status 3).");
 }
 
 std::optional<Failure> AllowListOf(const QCommandLineParser &parser, std::optional<AllowList> &list)

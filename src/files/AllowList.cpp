@@ -146,6 +146,9 @@ AllowListParse ParseAllowList(QByteArrayView bytes, const QString &name)
             list.entries << entry;
         }
     }
+    // A list emptied by mistake must not let everything through.
+    if (list.entries.isEmpty())
+        return fail(0, AllowText::tr("允许列表中没有任何条目"));
     return {std::move(list), {}};
 }
 

@@ -25,7 +25,8 @@ class RadioConfiguration;
 //
 // Frequencies are megahertz with a point and at most five decimals, a range
 // two of them joined by "-", both ends included. A kind without any entry
-// is not limited; "OFF" (no tone) is always allowed.
+// is not limited; "OFF" (no tone) is always allowed. A file without any
+// entry (empty, or comments only) is no list: it would limit nothing.
 inline constexpr qsizetype kMaxAllowListBytes = 64 * 1024;
 inline constexpr int kMaxAllowListEntries = 1000;
 
@@ -59,7 +60,8 @@ struct AllowListParse {
 // without bound: more than kMaxAllowListBytes or kMaxAllowListEntries, bytes
 // that are not UTF-8, an unknown keyword, a value that is no frequency, a
 // range whose ends are the wrong way round and a tone that is neither a
-// CTCSS value nor a DCS code are faults at their line.
+// CTCSS value nor a DCS code are faults at their line; a file without any
+// entry is a fault of the whole file.
 AllowListParse ParseAllowList(QByteArrayView bytes, const QString &name);
 
 // The allow list in the file at `path` (a regular file, read whole within

@@ -1,6 +1,7 @@
 #include "files/ConfigurationFileIo.h"
 
 #include "base/OutputFile.h"
+#include "base/PathLinks.h"
 #include "base/RegularFile.h"
 #include "config/ConfigurationSession.h"
 
@@ -213,9 +214,13 @@ bool SetReadOnlyMark(const QString &path)
     // On the file saved: the path's own, or the one its link leads to (the
     // link itself has no mark of its own). Only the write permissions go:
     // whoever could not read the file before (the user's umask) cannot read
-    // it afterwards either.
-    QFile file(path);
-    if (!OpenRegularFile(file))
+    // it afterwards either. The way there is found again as the save found
+    // it: a link of another user put there since is not followed.
+    const FollowedPath followed = FollowLinks(path, true);
+    if (!followed.foreignLink.isEmpty() || followed.error != 0)
+        return false;
+    QFile file(followed.path);
+    if (!OpenRegularFile(file, SymbolicLinks::Refuse))
         return false;
     struct stat status {};
     if (::fstat(file.handle(), &status) != 0)

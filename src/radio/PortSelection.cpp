@@ -12,11 +12,12 @@ PortSettingFile::PortSettingFile() : path_(SettingsFilePath(QStringLiteral("Zelt
 
 std::optional<qint16> PortSettingFile::Load() const
 {
-    // Only read: loading never makes a file. Only a regular file of its own:
-    // anything else at the path (a FIFO, a device, a symbolic link) counts as
-    // a file that cannot be opened, which loads nothing and never waits.
+    // Only read: loading never makes a file. Only a regular file, or the
+    // user's own link to a regular file of the user's: anything else at the
+    // path (a FIFO, a device, any other symbolic link) counts as a file that
+    // cannot be opened, which loads nothing and never waits.
     QFile file(path_);
-    if (!OpenRegularFile(file, SymbolicLinks::Refuse))
+    if (!OpenRegularFile(file, SymbolicLinks::OwnOnly))
         return std::nullopt;
     char bytes[2];
     if (file.read(bytes, 2) != 2)
@@ -27,8 +28,9 @@ std::optional<qint16> PortSettingFile::Load() const
 bool PortSettingFile::MakeIfMissing() const
 {
     // Opened for reading and writing without writing anything: a regular
-    // file keeps its bytes, a missing one (or one in place of a link) is made
-    // empty. Anything else at the path refuses the open without waiting.
+    // file keeps its bytes (also through the user's own link), a missing one
+    // (or one in place of any other link) is made empty. Anything else at
+    // the path refuses the open without waiting.
     OutputFile file(path_, OutputMode::Update, OutputLinks::ReplaceLink);
     return file.Open() && file.Commit();
 }
@@ -36,8 +38,9 @@ bool PortSettingFile::MakeIfMissing() const
 bool PortSettingFile::Store(qint16 number) const
 {
     // A symbolic link in the settings folder is replaced by a file of our
-    // own: the port number is never written to wherever the link points.
-    // The bytes after the number stay as they are.
+    // own (the port number is never written to wherever another link
+    // points), unless it is the user's own link to a file of the user's,
+    // which is written through. The bytes after the number stay as they are.
     OutputFile file(path_, OutputMode::Update, OutputLinks::ReplaceLink);
     if (!file.Open())
         return false;

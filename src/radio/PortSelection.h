@@ -20,21 +20,24 @@ public:
 
     // Opens the file for reading only; a missing file stays missing. The
     // stored number, or nothing when the file holds fewer than two bytes or
-    // cannot be opened. Only a regular file opens: a FIFO, a device or a
-    // symbolic link at the path loads nothing, without waiting.
+    // cannot be opened. Only a regular file opens, or the user's own link to
+    // a regular file of the user's (OwnSettingsLink): a FIFO, a device or
+    // any other symbolic link at the path loads nothing, without waiting.
     std::optional<qint16> Load() const;
 
     // Makes an empty file when none is there, as ReadData's opening for
-    // reading and writing does; a file that is there keeps its bytes. A
-    // symbolic link at the path is replaced by an empty file of the
-    // program's own (never written through); a FIFO or a device is never
-    // opened for writing. False when no regular file is there afterwards.
+    // reading and writing does; a file that is there keeps its bytes, also
+    // one the user's own link leads to. Any other symbolic link at the path
+    // is replaced by an empty file of the program's own (never written
+    // through); a FIFO or a device is never opened for writing. False when
+    // no regular file is there afterwards.
     bool MakeIfMissing() const;
 
     // Writes the number over the first two bytes, making the file when it is
-    // missing; false when that fails. A symbolic link at the path is first
-    // replaced by a regular file (never written through); a FIFO, a device or
-    // a file with the read-only mark is left alone and the store fails.
+    // missing; false when that fails. The user's own link is written
+    // through; any other symbolic link at the path is first replaced by a
+    // regular file (never written through); a FIFO, a device or a file with
+    // the read-only mark is left alone and the store fails.
     bool Store(qint16 number) const;
 
 private:

@@ -284,6 +284,50 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
     }
 
+    // A login file kept as the user's own link to a file of the user's is
+    // read through it, and a new login is written through it when no one
+    // else may read that file (which keeps its permissions); a file that
+    // others may read gives way to a file of the user's alone, so the login
+    // never lands where others read it. Another user's link refuses every
+    // login until a login is set, which replaces it.
+    void linkedLoginFile_data()
+    {
+        QTest::addColumn<int>("mode");  // of the file the link leads to
+        QTest::addColumn<bool>("othersLink");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("writtenThrough");
+        QTest::newRow("the user's link to the user's own file") << 0600 << false << true << true;
+        QTest::newRow("the user's link to a file others may read") << 0644 << false << true << false;
+        QTest::newRow("another user's link") << 0600 << true << false << false;
+    }
+    void linkedLoginFile()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, othersLink);
+        QFETCH(bool, read);
+        QFETCH(bool, writtenThrough);
+        if (othersLink && ::geteuid() != 0)
+            QSKIP("giving a link to another user needs root (CI runs as root)");
+        QTemporaryDir folder;
+        const QString kept = folder.filePath(QStringLiteral("kept.ini"));
+        const QString path = folder.filePath(QStringLiteral("AlignmentLogin.ini"));
+        QVERIFY(WriteAlignmentLogin(kept, AlignmentLogin::Make("Werkstatt", "alt", AlignmentLogin::MinimumIterations)));
+        QCOMPARE(::chmod(QFile::encodeName(kept).constData(), mode_t(mode)), 0);
+        QVERIFY(QFile::link(kept, path));
+        if (othersLink)
+            QCOMPARE(::lchown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        const QByteArray before = FileBytes(kept);
+
+        QCOMPARE(AlignmentLoginAccepts(path, "Werkstatt", "alt"), read);
+        QVERIFY(WriteAlignmentLogin(path, AlignmentLogin::Make("Bench", "neu", AlignmentLogin::MinimumIterations)));
+        QVERIFY(AlignmentLoginAccepts(path, "Bench", "neu"));
+        QCOMPARE(QFileInfo(path).isSymLink(), writtenThrough);
+        QCOMPARE(FileBytes(kept) != before, writtenThrough);
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 0777), writtenThrough ? mode : 0600);
+    }
+
 #endif
 
     // The file as written by hand from the built-in values reads back as

@@ -13,6 +13,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -117,8 +118,7 @@ private Q_SLOTS:
 #ifdef Q_OS_UNIX
     // A FIFO in the settings folder is neither read (a read would wait for a
     // writer forever) nor replaced: keeping a choice fails with the reason,
-    // and the FIFO stays. A symbolic link is replaced by a file of the
-    // program's own, never written through.
+    // and the FIFO stays.
     void onlyRegularFilesAreRead()
     {
         QTemporaryDir dir;
@@ -132,48 +132,70 @@ private Q_SLOTS:
         QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
         QVERIFY(S_ISFIFO(status.st_mode));
         QCOMPARE(StoredLanguage(fifo), Language::Chinese);
-
-        const QString target = dir.filePath(QStringLiteral("elsewhere"));
-        Write(target, "untouched\n");
-        const QString link = dir.filePath(QStringLiteral("linked.ini"));
-        QVERIFY(QFile::link(target, link));
-        QVERIFY(StoreLanguage(Language::English, link));
-        QVERIFY(!QFileInfo(link).isSymLink());
-        QCOMPARE(Read(target), QByteArray("untouched\n"));
     }
 
-    // A qx914b.ini that is a symbolic link counts as no file: its target, a
-    // secret of the user's, is never read, so none of its lines reaches the
+    // A qx914b.ini that is the user's own link, in the user's folder, to a
+    // file of the user's (as tools that manage settings files make it) is
+    // read and written through: the file keeps its other lines and its
+    // permissions, and the link stays. Any other link counts as no file: its
+    // target, a secret, is never read, so none of its lines reaches the
     // program's own file that replaces the link, and it stays as it was.
     void linkedSettingsFile_data()
     {
         QTest::addColumn<QString>("target");  // relative to the test's folder
-        QTest::newRow("a secret file") << "secret";
-        QTest::newRow("a secret file elsewhere") << "elsewhere/secret";
-        QTest::newRow("a dangling link") << "nowhere";
-        QTest::newRow("a link to a link") << "again";
+        QTest::addColumn<QString>("other");   // what belongs to another user: "", "file", "link" or "folder"
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("the user's file") << "secret" << "" << true;
+        QTest::newRow("the user's file elsewhere") << "elsewhere/secret" << "" << true;
+        QTest::newRow("a link to a link") << "again" << "" << true;
+        QTest::newRow("a dangling link") << "nowhere" << "" << false;
+        QTest::newRow("a link to a folder") << "elsewhere" << "" << false;
+        QTest::newRow("another user's file") << "secret" << "file" << false;
+        QTest::newRow("another user's link") << "secret" << "link" << false;
+        QTest::newRow("a folder of another user") << "secret" << "folder" << false;
     }
     void linkedSettingsFile()
     {
         QFETCH(QString, target);
+        QFETCH(QString, other);
+        QFETCH(bool, followed);
+        if (!other.isEmpty() && ::geteuid() != 0)
+            QSKIP("giving a file to another user needs root (CI runs as root)");
+        const uid_t nobody = 65534;
         QTemporaryDir dir;
+        const auto native = [&](const QString &name) { return QFile::encodeName(dir.filePath(name)); };
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("settings")));
         const QByteArray secret = "Language=en\nPassword=hunter2\n";
         for (const char *name : {"secret", "elsewhere/secret"}) {
             Write(dir.filePath(QString::fromLatin1(name)), secret);
-            QCOMPARE(::chmod(QFile::encodeName(dir.filePath(QString::fromLatin1(name))).constData(), 0600), 0);
+            QCOMPARE(::chmod(native(QString::fromLatin1(name)).constData(), 0600), 0);
         }
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("secret")), dir.filePath(QStringLiteral("again"))));
-        const QString path = dir.filePath(QStringLiteral("qx914b.ini"));
+        const QString path = dir.filePath(QStringLiteral("settings/qx914b.ini"));
         QVERIFY(QFile::link(dir.filePath(target), path));
+        if (other == "file")
+            QCOMPARE(::chown(native("secret").constData(), nobody, nobody), 0);
+        if (other == "link")
+            QCOMPARE(::lchown(native("settings/qx914b.ini").constData(), nobody, nobody), 0);
+        if (other == "folder")
+            QCOMPARE(::chown(native("settings").constData(), nobody, nobody), 0);
 
-        // The secret says English; the link is no file, so Chinese.
-        QCOMPARE(StoredLanguage(path), Language::Chinese);
+        // The secret says English.
+        QCOMPARE(StoredLanguage(path), followed ? Language::English : Language::Chinese);
         QVERIFY(StoreLanguage(Language::Chinese, path));
-        QVERIFY(!QFileInfo(path).isSymLink());
-        QCOMPARE(Read(path), QByteArray("Language=zh\n"));
-        for (const char *name : {"secret", "elsewhere/secret"})
-            QCOMPARE(Read(dir.filePath(QString::fromLatin1(name))), secret);
+        QCOMPARE(QFileInfo(path).isSymLink(), followed);
+        if (followed) {
+            const QString file = QFileInfo(path).canonicalFilePath();
+            QCOMPARE(Read(file), QByteArray("Language=zh\nPassword=hunter2\n"));
+            struct stat status {};
+            QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+            QCOMPARE(status.st_mode & 07777, mode_t(0600));
+        } else {
+            QCOMPARE(Read(path), QByteArray("Language=zh\n"));
+            for (const char *name : {"secret", "elsewhere/secret"})
+                QCOMPARE(Read(dir.filePath(QString::fromLatin1(name))), secret);
+        }
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
     }
 

@@ -446,6 +446,47 @@ private Q_SLOTS:
         QVERIFY(broken.out.isEmpty());
     }
 
+    // An allow list without any entry (an empty file, or comments only) is
+    // refused by every command that takes one, before anything else is done
+    // (exit 3): a shop's list emptied by mistake must not let everything
+    // through. No line to a radio is made and no file is written.
+    void emptyAllowList_data()
+    {
+        QTest::addColumn<QStringList>("arguments");  // "ALLOW" and "OUT" stand for the files
+        QTest::addColumn<QByteArray>("list");
+        const QList<std::pair<QString, QStringList>> commands = {
+            {"check", {"check", "--allow", "ALLOW", kFleet}},
+            {"write", {"write", "--allow", "ALLOW", "--port", "COM1", kFleet}},
+            {"write --force", {"write", "--force", "--allow", "ALLOW", "--port", "COM1", kFleet}},
+            {"import-csv", {"import-csv", "--allow", "ALLOW", "CSV", "--base", kFleet, "-o", "OUT"}},
+        };
+        for (const auto &[name, arguments] : commands) {
+            QTest::newRow(qPrintable(name + ": an empty file")) << arguments << QByteArray();
+            QTest::newRow(qPrintable(name + ": comments only")) << arguments << QByteArray("# site A\r\n\r\n# rx 400-410\r\n");
+        }
+    }
+    void emptyAllowList()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, list);
+        QTemporaryDir folder;
+        const QString allow = folder.filePath("shop.txt");
+        const QString out = folder.filePath("out.zlt");
+        QVERIFY(WriteFileBytes(allow, list));
+        NoLines none;
+        QCOMPARE(RunProgram({"export-csv", kFleet, "-o", folder.filePath("table.csv")}, none).Code(), 0);
+        for (QString &argument : arguments)
+            argument = argument == "ALLOW" ? allow : argument == "OUT" ? out : argument == "CSV" ? folder.filePath("table.csv") : argument;
+
+        MissingLines missing;
+        const CliRun run = RunProgram(arguments, missing);
+        QCOMPARE(run.Code(), 3);
+        QCOMPARE(run.err, QStringList{allow + ": 允许列表中没有任何条目"});
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(missing.made.load(), 0);
+        QVERIFY(!QFile::exists(out));
+    }
+
     // A table that leaves scan settings the write would refuse (every scan
     // cell No while channel scan is on, the priority channel's scan cell No
     // while priority scan is on) gets them turned off as the window's check

@@ -3,18 +3,25 @@
 // a file, to a read-only file, to a FIFO, dangling), a hard link of another
 // file, a FIFO, a device, a folder, and a folder in which no file can be
 // made. A regular file is written, always as a new file that takes the name,
-// so another name of the old file keeps what it held; a link to a regular
-// file is written through for the user's files (the file it leads to is
-// replaced, the link stays a link) and replaced by a file of the program's
-// own for its settings files; everything else is refused with a reason
-// naming what is there, the FIFO and the device stay what they were, nothing
-// waits, and no stray file is left. A file under two names is one file to
-// the commands that refuse an output that is one of their inputs, and
-// another user's file that this user could not write is never replaced.
+// so another name of the old file keeps what it held; a link of the user's
+// own to a regular file is written through (the file it leads to is
+// replaced, the link stays a link), for the settings files only to a file of
+// the user's (and the alignment login's only to one no one else may read),
+// any other link of a settings file is replaced by a file of the program's
+// own; everything else is refused with a reason naming what is there, the
+// FIFO and the device stay what they were, nothing waits, and no stray file
+// is left. A file under two names is one file to the commands that refuse
+// an output that is one of their inputs, and another user's file that this
+// user could not write is never replaced. In a folder that a group shares,
+// a link put there by another user is never followed, as the last part of
+// the path or on the way.
 
 #include "CliTestSupport.h"
 #include "alignment/AlignmentCredentials.h"
 #include "base/Language.h"
+#include "base/OutputFile.h"
+#include "base/RegularFile.h"
+#include "print/widgets/ReportPrinter.h"
 #include "files/FileCommands.h"
 #include "radio/PortSelection.h"
 #include "radio/WireTrace.h"
@@ -23,6 +30,10 @@
 #include "support/SessionFixture.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,6 +41,8 @@
 #include <functional>
 
 #include <cerrno>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -48,16 +61,21 @@ struct Outcome {
 
 struct Writer {
     std::function<Outcome(const QString &path)> write;
-    // The program's own settings file: a link at its path is replaced.
+    // The program's own settings file: a link at its path that is not
+    // followed is replaced.
     bool settings = false;
     // Whether the path gets the writer's bytes when it is taken; a read's
     // file is only checked here (the radio never answers).
     bool writesHere = true;
-    // The user's files: a link to a regular file is written through.
+    // A link of the user's own to a regular file is written through (for a
+    // settings file only in a folder of the user's, to a file of the user's).
     bool followsLinks = true;
-    // Written in place, its bytes beyond the port number kept (the port
-    // setting file, in the settings folder that is the user's alone).
+    // Written in place, what it held kept (the port setting file beyond the
+    // port number, a journal before its new line).
     bool inPlace = false;
+    // Its file is its owner's alone (the alignment login): a link is
+    // followed only to a file that no one else may read.
+    bool ownerOnly = false;
 };
 
 // A command of the command-line program on the given lines; refused means
@@ -119,6 +137,19 @@ QList<std::pair<QString, Writer>> Writers()
                         const bool saved = files.SavePath(path) == WriteProblem::None;
                         return Outcome{saved, fixture.dialogs.MessageTexts().join('\n')};
                     }}});
+    // The window's print command, printing to a file as the print dialog
+    // lets the user choose; it says nothing, so what it made tells.
+    writers.append({"print to a file", {[](const QString &path) {
+                        SessionFixture fixture;
+                        fixture.dialogs.printer = [path](QPrinter &printer) {
+                            printer.setOutputFormat(QPrinter::PdfFormat);
+                            printer.setOutputFileName(path);
+                            return true;
+                        };
+                        PrintReport(fixture.session.Configuration(), fixture.dialogs);
+                        QFile file(path);
+                        return Outcome{OpenRegularFile(file) && file.read(5) == "%PDF-", QString()};
+                    }}});
     writers.append({"read -o", {[=](const QString &path) { return Command({"read", "--port", "COM1", "-o", path}, true); },
                                 false, false}});
     writers.append({"read --image", {[=](const QString &path) {
@@ -150,15 +181,23 @@ QList<std::pair<QString, Writer>> Writers()
                                                 &error);
                                             return Outcome{written, written ? QString() : error};
                                         },
-                                        true, true, false}});
+                                        true, true, true, false, true}});
     writers.append({"qx914b.ini", {[](const QString &path) {
                                        QString error;
                                        const bool stored = StoreLanguage(Language::English, path, &error);
                                        return Outcome{stored, stored ? QString() : error};
                                    },
-                                   true, true, false}});
+                                   true, true, true}});
     writers.append({"Zelto.dat", {[](const QString &path) { return Outcome{PortSettingFile(path).Store(3), QString()}; },
-                                  true, true, false, true}});
+                                  true, true, true, true}});
+    // The programming station's journal: a line appended to the file.
+    writers.append({"journal", {[](const QString &path) {
+                                    OutputFile out(path, OutputMode::Append);
+                                    const QByteArray line = "2024-05-01 10:00:00,COM1,write,ok\r\n";
+                                    const bool appended = out.Open() && out.Device().write(line) == line.size() && out.Commit();
+                                    return Outcome{appended, appended ? QString() : out.Refusal().reason};
+                                },
+                                false, true, true, true}});
     writers.append({"virtual radio --save", {[](const QString &path) { return VirtualRadio("--save", path); }, false,
                                              true, false}});
     writers.append({"virtual radio --log", {[](const QString &path) { return VirtualRadio("--log", path); }, false,
@@ -183,6 +222,148 @@ Status StatusOf(const QString &path)
 QStringList Entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return true;
+    qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(' ')), process.readAll().constData());
+    return false;
+}
+
+// Two users of one group, a shop's: "a", who runs the programs, and "b",
+// another member. Made for this run (as root) and removed at its end.
+class ShopUsers {
+public:
+    ShopUsers() = default;
+    ShopUsers(const ShopUsers &) = delete;
+    ShopUsers &operator=(const ShopUsers &) = delete;
+    ~ShopUsers() { Remove(); }
+
+    // Empty when the users are there, else why they are not.
+    QString Make()
+    {
+        if (shop_ != 0)
+            return {};
+        const QString why = MakeThem();
+        if (!why.isEmpty())
+            Remove();
+        return why;
+    }
+    void Remove()
+    {
+        for (const QString &name : std::as_const(users_))
+            Run("userdel", {name});
+        users_.clear();
+        if (!group_.isEmpty())
+            Run("groupdel", {group_});
+        group_.clear();
+        shop_ = 0;
+    }
+    uid_t A() const { return a_; }
+    uid_t B() const { return b_; }
+    gid_t Shop() const { return shop_; }
+
+private:
+    QString MakeThem()
+    {
+        const QString suffix = QString::number(::getpid());
+        const QString group = QStringLiteral("qxshop") + suffix;
+        if (!Run("groupadd", {"--system", group}))
+            return QStringLiteral("groupadd could not make a group");
+        group_ = group;
+        for (const QString &name : {QStringLiteral("qxa") + suffix, QStringLiteral("qxb") + suffix}) {
+            if (!Run("useradd", {"--system", "--no-create-home", "--no-user-group", "--gid", group, "--shell",
+                                 "/usr/sbin/nologin", name}))
+                return QStringLiteral("useradd could not make a user");
+            users_ << name;
+        }
+        const struct group *shop = ::getgrnam(qPrintable(group));
+        if (!shop)
+            return QStringLiteral("the group made is not found");
+        for (uid_t *uid : {&a_, &b_}) {
+            const struct passwd *user = ::getpwnam(qPrintable(users_[uid == &a_ ? 0 : 1]));
+            if (!user)
+                return QStringLiteral("the users made are not found");
+            *uid = user->pw_uid;
+        }
+        shop_ = shop->gr_gid;
+        return {};
+    }
+
+    QStringList users_;
+    QString group_;
+    uid_t a_ = 0;
+    uid_t b_ = 0;
+    gid_t shop_ = 0;
+};
+
+// The variable that makes the test program run writers instead of its
+// tests: one line "NAME<tab>PATH" for each writer of Writers() to run.
+constexpr char kWritesVariable[] = "QX_TEST_WRITES";
+
+// The writers the variable names, run in this process as whoever runs it;
+// their outcomes as a JSON array on standard output.
+int RunWritesAlone()
+{
+    const QList<std::pair<QString, Writer>> writers = Writers();
+    QJsonArray outcomes;
+    for (const QString &line : qEnvironmentVariable(kWritesVariable).split('\n', Qt::SkipEmptyParts)) {
+        const QString name = line.section('\t', 0, 0);
+        const auto writer = std::find_if(writers.begin(), writers.end(), [&](const auto &w) { return w.first == name; });
+        if (writer == writers.end())
+            return 2;
+        const Outcome outcome = writer->second.write(line.section('\t', 1));
+        outcomes.append(QJsonObject{{"ok", outcome.ok},
+                                    {"message", outcome.message.isNull() ? QJsonValue() : QJsonValue(outcome.message)}});
+    }
+    std::fputs(QJsonDocument(outcomes).toJson(QJsonDocument::Compact).constData(), stdout);
+    return 0;
+}
+
+// Runs the writers on their paths, in order, in this test program started
+// again as user `uid` of group `gid`, with `home` as home and settings
+// folder; their outcomes, or nothing when it did not run to its end.
+std::optional<QList<Outcome>> WriteAs(uid_t uid, gid_t gid, const QList<std::pair<QString, QString>> &writes,
+                                      const QString &home)
+{
+    QStringList lines;
+    for (const auto &[name, path] : writes)
+        lines << name + '\t' + path;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kWritesVariable, lines.join('\n'));
+    // Nothing of the user's is left outside the test's folder (Qt's runtime
+    // folder would default to one in /tmp).
+    environment.insert("HOME", home);
+    environment.insert("XDG_CONFIG_HOME", home);
+    environment.insert("XDG_RUNTIME_DIR", home);
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home);
+    program.start("setpriv", {"--reuid=" + QString::number(uid), "--regid=" + QString::number(gid), "--init-groups",
+                              QCoreApplication::applicationFilePath()});
+    if (!program.waitForFinished(240000) || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0) {
+        qWarning("the writers as user %u: exit %d: %s", unsigned(uid), program.exitCode(),
+                 program.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    QList<Outcome> outcomes;
+    for (const QJsonValue &value : QJsonDocument::fromJson(program.readAllStandardOutput()).array())
+        outcomes << Outcome{value["ok"].toBool(), value["message"].isNull() ? QString() : value["message"].toString()};
+    return outcomes;
+}
+
+// The file or link at `path` as lstat sees it.
+struct stat LinkStatus(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        status.st_mode = 0;
+    return status;
 }
 
 }  // namespace
@@ -229,11 +410,12 @@ private Q_SLOTS:
             QCOMPARE(::chmod(native.constData(), 0444), 0);
             reason = "只读";
         } else if (kind == "link to a file" || kind == "link to a read-only file") {
+            // Files that others may read: the alignment login is never
+            // written into one.
             QVERIFY(WriteFileBytes(target, kOld));
-            if (kind == "link to a read-only file") {
-                QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+            QCOMPARE(::chmod(QFile::encodeName(target).constData(), kind == "link to a file" ? 0644 : 0444), 0);
+            if (kind == "link to a read-only file")
                 kindReason = "只读";
-            }
             QVERIFY(QFile::link(target, path));
             reason = QDir::toNativeSeparators(target);
         } else if (kind == "link to a FIFO") {
@@ -276,10 +458,14 @@ private Q_SLOTS:
             outcome = writer.write(written);
         }
 
+        // Every link here is the user's own, in the user's own folder, and
+        // leads to a file of the user's.
         const bool link = kind.startsWith("link") || kind == "dangling link";
         const bool hardLink = kind == "hard link of another file";
-        const bool throughLink = writer.followsLinks && kind == "link to a file";
-        const bool taken = kind == "regular file" || hardLink || (writer.settings && link) || throughLink;
+        const bool followed = writer.followsLinks && !writer.ownerOnly
+                              && (kind == "link to a file" || kind == "link to a read-only file");
+        const bool throughLink = followed && kind == "link to a file";
+        const bool taken = kind == "regular file" || hardLink || (writer.settings && link && !followed) || throughLink;
         QCOMPARE(outcome.ok, taken);
         if (taken && writer.writesHere) {
             // The file itself, or where its link leads; the link stays.
@@ -332,7 +518,8 @@ private Q_SLOTS:
     void fullDisk_data()
     {
         QTest::addColumn<Writer>("writer");
-        const QStringList whole = {"Save", "export-csv", "import-csv", "report", "alignment login", "qx914b.ini"};
+        const QStringList whole = {"Save", "print to a file", "export-csv", "import-csv", "report", "alignment login",
+                                   "qx914b.ini"};
         for (const auto &[name, writer] : Writers())
             if (whole.contains(name))
                 QTest::newRow(qPrintable(name)) << writer;
@@ -482,9 +669,146 @@ private Q_SLOTS:
         QCOMPARE(Entries(dir.path()), entries);
     }
 
+    // In a folder that a shop's group shares (mode 2775, no sticky bit),
+    // every writer run by user a follows a link there only when the link
+    // belongs to a or to the folder's owner; another user's link, as the
+    // file or as a folder on the way to it, is refused with the link named,
+    // and the file of a's that it leads to keeps its bytes. A settings
+    // file's link is written through only when it is a's own in a's own
+    // folder; any other link in its place gives way to a file of its own.
+    // Run as two throw-away users of a throw-away group, which needs root.
+    void linksOfOthers_data()
+    {
+        QTest::addColumn<QString>("folderOwner");  // of the shared folder: "root", "a" or "b"
+        QTest::addColumn<QString>("linkOwner");    // "a" or "b"
+        QTest::addColumn<bool>("onTheWay");        // the link is a folder on the way, not the file
+        for (const bool onTheWay : {false, true}) {
+            const QString where = onTheWay ? " / a folder on the way" : " / the file";
+            QTest::newRow(qPrintable("the user's link" + where)) << "root" << "a" << onTheWay;
+            QTest::newRow(qPrintable("the folder owner's link" + where)) << "b" << "b" << onTheWay;
+            QTest::newRow(qPrintable("another user's link" + where)) << "root" << "b" << onTheWay;
+            QTest::newRow(qPrintable("another user's link in the user's folder" + where)) << "a" << "b" << onTheWay;
+            QTest::newRow(qPrintable("the user's link in the user's folder" + where)) << "a" << "a" << onTheWay;
+        }
+    }
+    void linksOfOthers()
+    {
+        QFETCH(QString, folderOwner);
+        QFETCH(QString, linkOwner);
+        QFETCH(bool, onTheWay);
+        if (::geteuid() != 0)
+            QSKIP("acting as two users of one group needs root (CI runs as root)");
+        if (const QString why = users_.Make(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const auto uidOf = [&](const QString &who) { return who == "a" ? users_.A() : who == "b" ? users_.B() : 0; };
+        const auto native = [](const QString &path) { return QFile::encodeName(path); };
+        const uid_t a = users_.A();
+        const gid_t shop = users_.Shop();
+
+        QTemporaryDir dir;
+        QCOMPARE(::chmod(native(dir.path()).constData(), 0755), 0);
+        const QString top = QFileInfo(dir.path()).canonicalFilePath();
+        const QString shared = top + "/shared";  // the shop's
+        const QString home = top + "/home";      // a's alone, a's files in it
+        const QString config = top + "/config";  // a's settings folder
+        for (const QString &folder : {shared, home, config})
+            QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chown(native(shared).constData(), uidOf(folderOwner), shop), 0);
+        QCOMPARE(::chmod(native(shared).constData(), 02775), 0);
+        for (const QString &folder : {home, config}) {
+            QCOMPARE(::chown(native(folder).constData(), a, shop), 0);
+            QCOMPARE(::chmod(native(folder).constData(), 0700), 0);
+        }
+        const QString way = shared + "/way";
+        const auto plantLink = [&](const QString &target, const QString &link) {
+            return ::symlink(native(target).constData(), native(link).constData()) == 0
+                   && ::lchown(native(link).constData(), uidOf(linkOwner), shop) == 0;
+        };
+        if (onTheWay)
+            QVERIFY(plantLink(home, way));
+
+        QList<std::pair<QString, Writer>> writers;
+        for (const auto &[name, writer] : Writers())
+            if (!name.startsWith("virtual radio"))  // refuses every link (everyWriter)
+                writers.append({name, writer});
+        QList<std::pair<QString, QString>> writes;
+        QStringList files;  // a's file each writer's path leads to
+        for (qsizetype i = 0; i < writers.size(); ++i) {
+            const QString file = home + "/precious-" + QString::number(i);
+            QVERIFY(WriteFileBytes(file, kOld));
+            QCOMPARE(::chown(native(file).constData(), a, shop), 0);
+            QCOMPARE(::chmod(native(file).constData(), 0600), 0);
+            const QString path = onTheWay ? way + "/precious-" + QString::number(i) : shared + "/out-" + QString::number(i);
+            if (!onTheWay)
+                QVERIFY(plantLink(file, path));
+            files << file;
+            writes.append({writers[i].first, path});
+        }
+        const QStringList entries = Entries(shared);
+
+        const std::optional<QList<Outcome>> outcomes = WriteAs(a, shop, writes, config);
+        QVERIFY(outcomes);
+        QCOMPARE(outcomes->size(), writers.size());
+
+        const bool mayFollow = linkOwner == "a" || linkOwner == folderOwner;
+        const bool ownSettingsLink = folderOwner == "a" && linkOwner == "a";
+        for (qsizetype i = 0; i < writers.size(); ++i) {
+            const Writer &writer = writers[i].second;
+            const Outcome &outcome = outcomes->at(i);
+            const QString &path = writes[i].second;
+            const QString &file = files[i];
+            const QByteArray what = (writers[i].first + ": " + outcome.message).toUtf8();
+            // A settings file's link that is not followed gives way to a
+            // file of the program's own; any other link of another user
+            // refuses the output.
+            const bool replaced = writer.settings && !onTheWay && !ownSettingsLink;
+            const bool refused = !mayFollow && !replaced;
+            QVERIFY2(outcome.ok == !refused, what.constData());
+            if (refused && !outcome.message.isNull()) {
+                QVERIFY2(outcome.message.contains(QStringLiteral("链接属于另一个用户")), what.constData());
+                QVERIFY2(outcome.message.contains(onTheWay ? way : path), what.constData());
+            }
+            // a's file is written only through a link that is followed, and
+            // then keeps its owner and gives no one more than before.
+            const struct stat after = LinkStatus(file);
+            if (!refused && !replaced && writer.writesHere) {
+                QVERIFY2(FileBytes(file) != kOld, what.constData());
+                QCOMPARE(after.st_uid, a);
+                QCOMPARE(after.st_mode & 0077, mode_t(0));
+            } else {
+                QVERIFY2(FileBytes(file) == kOld, what.constData());
+                QCOMPARE(after.st_mode & 07777, mode_t(0600));
+            }
+            const struct stat at = LinkStatus(path);
+            if (replaced) {
+                QVERIFY2(S_ISREG(at.st_mode) && at.st_uid == a, what.constData());
+            } else if (!onTheWay) {
+                QVERIFY2(S_ISLNK(at.st_mode) && at.st_uid == uidOf(linkOwner), what.constData());
+            }
+        }
+        if (onTheWay)
+            QVERIFY(S_ISLNK(LinkStatus(way).st_mode));
+        // Nothing left beside the links, finished or not.
+        QCOMPARE(Entries(shared), entries);
+    }
+
+    void cleanupTestCase() { users_.Remove(); }
+
 private:
     QTemporaryDir settings_;
+    ShopUsers users_;
 };
 
-QTEST_MAIN(OutputPathsTest)
+// Started again by linksOfOthers as another user, the program runs the
+// writers it is given instead of its tests.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kWritesVariable))
+        return RunWritesAlone();
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    OutputPathsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_OutputPaths.moc"

@@ -40,8 +40,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("empty: nothing is limited") << QByteArray() << QStringList{};
-        QTest::newRow("comments and blank lines only") << QByteArray("# shop\r\n\r\n   # more\n") << QStringList{};
         QTest::newRow("ranges that hold everything")
             << QByteArray("freq 400-420   # the licence\nTONE 67.0\ntone 88.5\ntone D023N\n") << QStringList{};
         QTest::newRow("a whole-number tone is the tone")
@@ -57,6 +55,13 @@ private Q_SLOTS:
             << QByteArray("tone 67.0\n")
             << QStringList{"CH02 接收亚音 \"D023N\": 不在 shop.txt 允许的亚音内（第 1 行）",
                            "CH17 发射亚音 \"88.5\": 不在 shop.txt 允许的亚音内（第 1 行）"};
+
+        // A list without any entry would limit nothing: a shop's list
+        // emptied by mistake is refused, not taken as "everything".
+        const QStringList noEntry{"fault: 允许列表中没有任何条目"};
+        QTest::newRow("empty") << QByteArray() << noEntry;
+        QTest::newRow("comments and blank lines only") << QByteArray("# shop\r\n\r\n   # more\n") << noEntry;
+        QTest::newRow("entries commented out") << QByteArray("\xEF\xBB\xBF# rx 400-410\n  #tone 67.0\n") << noEntry;
 
         // Broken and hostile files: refused at their line.
         QTest::newRow("an unknown keyword") << QByteArray("rx 400-420\nband 400-420\n")

@@ -9,6 +9,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -172,30 +173,40 @@ private Q_SLOTS:
 #ifdef Q_OS_UNIX
     // Whatever else may sit where Zelto.dat belongs: nothing is loaded and
     // nothing waits (a FIFO would block a read for good, and the main window
-    // would never appear). A symbolic link is replaced by an empty file of
-    // our own when the choice is loaded; the file it points at, or the place a
-    // dangling one names, is never written. A FIFO stays as it is and the
-    // choice holds for the run only.
+    // would never appear). The user's own link to a file of the user's (as
+    // tools that manage settings files make it) is read and written through:
+    // the port chosen there is loaded, and a new choice lands in that file,
+    // its other bytes kept. Any other symbolic link is replaced by an empty
+    // file of our own when the choice is loaded; the file it points at, or
+    // the place a dangling one names, is never written. A FIFO stays as it
+    // is and the choice holds for the run only.
     void hostileSettingFile_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("storedInOwnFile");  // a regular Zelto.dat with the choice afterwards
-        QTest::newRow("FIFO") << "fifo" << false;
-        QTest::newRow("link to a file elsewhere") << "link" << true;
-        QTest::newRow("link to a FIFO") << "link to fifo" << true;
-        QTest::newRow("dangling link") << "dangling" << true;
+        QTest::addColumn<QString>("other");   // what belongs to another user: "", "link" or "file"
+        QTest::addColumn<QString>("stored");  // where the choice is kept: "own file", "through the link" or "nowhere"
+        QTest::newRow("FIFO") << "fifo" << "" << "nowhere";
+        QTest::newRow("the user's link to a file elsewhere") << "link" << "" << "through the link";
+        QTest::newRow("link to a FIFO") << "link to fifo" << "" << "own file";
+        QTest::newRow("dangling link") << "dangling" << "" << "own file";
+        QTest::newRow("another user's link") << "link" << "link" << "own file";
+        QTest::newRow("a link to another user's file") << "link" << "file" << "own file";
     }
     void hostileSettingFile()
     {
         QFETCH(QString, kind);
-        QFETCH(bool, storedInOwnFile);
+        QFETCH(QString, other);
+        QFETCH(QString, stored);
+        if (!other.isEmpty() && ::geteuid() != 0)
+            QSKIP("giving a file to another user needs root (CI runs as root)");
         Ports ports;
         const QString elsewhere = ports.folder.filePath(QStringLiteral("elsewhere"));
         const QByteArray path = QFile::encodeName(ports.Path());
+        const QByteArray kept("\x03\x00 kept", 7);
         if (kind == QStringLiteral("fifo")) {
             QCOMPARE(::mkfifo(path.constData(), 0600), 0);
         } else if (kind == QStringLiteral("link")) {
-            WriteFile(elsewhere, QByteArray("\x03\x00 kept", 7));
+            WriteFile(elsewhere, kept);
             QVERIFY(QFile::link(elsewhere, ports.Path()));
         } else if (kind == QStringLiteral("link to fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(elsewhere).constData(), 0600), 0);
@@ -203,20 +214,27 @@ private Q_SLOTS:
         } else {
             QVERIFY(QFile::link(elsewhere, ports.Path()));
         }
+        if (other == QStringLiteral("link"))
+            QCOMPARE(::lchown(path.constData(), 65534, 65534), 0);
+        if (other == QStringLiteral("file"))
+            QCOMPARE(::chown(QFile::encodeName(elsewhere).constData(), 65534, 65534), 0);
         struct stat before {};
         const bool elsewhereExisted = ::stat(QFile::encodeName(elsewhere).constData(), &before) == 0;
+        const bool through = stored == QStringLiteral("through the link");
 
         {
             const HangWatchdog dog("Zelto.dat as " + kind.toStdString());
             ports.selection.ReadData();
-            QCOMPARE(ports.selection.SelectedPortNumber(), qint16(0));
-            QCOMPARE(ports.selection.TickedPort(), 1);
-            // Loading makes the file: a link gives way to an empty file of
-            // our own, a FIFO stays a FIFO.
+            // Only the user's own link gives the port chosen there (COM3).
+            QCOMPARE(ports.selection.SelectedPortNumber(), qint16(through ? 3 : 0));
+            QCOMPARE(ports.selection.TickedPort(), through ? 3 : 1);
+            // Loading makes the file: any other link gives way to an empty
+            // file of our own, a FIFO stays a FIFO.
             struct stat loaded {};
             QCOMPARE(::lstat(path.constData(), &loaded), 0);
-            QCOMPARE(S_ISREG(loaded.st_mode), storedInOwnFile);
-            if (storedInOwnFile)
+            QCOMPARE(S_ISREG(loaded.st_mode), stored == QStringLiteral("own file"));
+            QCOMPARE(S_ISLNK(loaded.st_mode), through);
+            if (stored == QStringLiteral("own file"))
                 QCOMPARE(FileBytes(ports.Path()), QByteArray());
             ports.selection.ChoosePort(2);
         }
@@ -225,19 +243,23 @@ private Q_SLOTS:
 
         struct stat after {};
         QCOMPARE(::lstat(path.constData(), &after), 0);
-        if (storedInOwnFile) {
+        if (stored == QStringLiteral("own file")) {
             QVERIFY(S_ISREG(after.st_mode));
             QCOMPARE(FileBytes(ports.Path()), QByteArray("\x02\x00", 2));
+        } else if (through) {
+            QVERIFY(S_ISLNK(after.st_mode));
         } else {
             QVERIFY(S_ISFIFO(after.st_mode));
         }
-        // What a link pointed at is as it was; a dangling link made nothing.
+        // Through the user's own link the choice lands where it leads, the
+        // bytes after it kept; what any other link pointed at is as it was,
+        // and a dangling link made nothing.
         struct stat target {};
         QCOMPARE(::stat(QFile::encodeName(elsewhere).constData(), &target) == 0, elsewhereExisted);
         if (elsewhereExisted) {
             QCOMPARE(target.st_mode, before.st_mode);
             if (S_ISREG(target.st_mode))
-                QCOMPARE(FileBytes(elsewhere), QByteArray("\x03\x00 kept", 7));
+                QCOMPARE(FileBytes(elsewhere), through ? QByteArray("\x02\x00 kept", 7) : kept);
         }
     }
 #endif

@@ -1,8 +1,10 @@
 #include "print/widgets/ReportPrinter.h"
 
 #include "base/Dialogs.h"
+#include "base/OutputFile.h"
 #include "print/paint/ReportPainter.h"
 
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -30,5 +32,26 @@ void PrintReport(const RadioConfiguration &config, Dialogs &dialogs)
     if (!dialogs.ChoosePrinter(printer))
         return;
     UsePrinterDefaultPage(printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // The dialog's "print to file": the same page on a PDF writer into a
+        // file opened as every output is, so that it is never written
+        // through another user's link, into a FIFO or onto a device, and a
+        // failed print leaves an earlier file as it was.
+        OutputFile file(printer.outputFileName(), OutputMode::Replace);
+        if (!file.Open())
+            return;
+        bool painted = false;
+        {
+            QPdfWriter pdf(&file.Device());
+            pdf.setResolution(printer.resolution());
+            pdf.setPageLayout(printer.pageLayout());
+            pdf.setCreator(printer.creator());
+            pdf.setTitle(printer.docName());
+            painted = PaintReportPage(pdf, config);
+        }
+        if (painted)
+            file.Commit();
+        return;
+    }
     PaintReportPage(printer, config);
 }

@@ -20,12 +20,6 @@ private Q_SLOTS:
     void emptyListIsRefused()
     {
         QFETCH(QByteArray, list);
-        // Only a station that takes --allow can refuse its list.
-        QProcess help;
-        help.start(QStringLiteral(QX_STATION), {QStringLiteral("--help")});
-        QVERIFY(help.waitForFinished(60000));
-        if (!help.readAllStandardOutput().contains("--allow"))
-            QSKIP("this station takes no --allow yet");
         QTemporaryDir dir;
         const QString allow = dir.filePath(QStringLiteral("shop.txt"));
         QFile file(allow);

@@ -118,7 +118,7 @@ bool Station::LoadFile(const QString &path, QString *reason)
     const OpenResult opened = files.OpenPath(path);
     if (!opened.opened) {
         if (reason)
-            *reason = kept.messages.join(QLatin1Char(' '));
+            *reason = QStringLiteral("%1 (%2)").arg(kept.messages.join(QLatin1Char(' ')), OpenFailedReason(opened, path));
         return false;
     }
     // A file whose scan settings the write refuses reaches no radio.

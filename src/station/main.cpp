@@ -8,6 +8,7 @@
 #include "base/NativePath.h"
 #include "base/ProgramSettings.h"
 #include "base/Version.h"
+#include "base/widgets/WindowApplication.h"
 #include "shell/widgets/QtDialogs.h"
 #include "station/Station.h"
 #include "station/widgets/StationWindow.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -80,7 +82,7 @@ int main(int argc, char *argv[])
             parser.process(console);  // prints and ends the program
         }
     }
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = MakeWindowApplication(argc, argv, QStringLiteral("qx914b-station"));
     QApplication::setApplicationName(QStringLiteral("qx914b"));
     QApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
     QCommandLineParser parser;

@@ -47,7 +47,7 @@ private slots:
             << "The radio file could not be opened! (not a QX-914B configuration: its first line is not \"QX-914B\")";
         QTest::newRow("an empty file") << QByteArray() << Language::Chinese << notConfiguration;
         QTest::newRow("a configuration cut off")
-            << ExampleBytes().split('\n').mid(0, 200).join('\n') << Language::Chinese
+            << ExampleBytes().split('\n').mid(0, 200).join('\n') + '\n' << Language::Chinese
             << QStringLiteral("对讲机文件打开失败! (不足 255 行：缺少第 201 行)");
     }
     void refusedWithTheReason()

@@ -127,7 +127,8 @@ private Q_SLOTS:
         QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/qx914b.svg" << false;
         QTest::newRow("scalable file icon")
             << "share/icons/hicolor/scalable/mimetypes/application-x-qx914b-configuration.svg" << false;
-        for (const char *document : {"README.md", "LICENSE", "README.Debian", "copyright", "changelog.gz"})
+        for (const char *document : {"README.md", "LICENSE", "README.Debian", "copyright", "changelog.gz",
+                                     "docs/window.md", "docs/command-line.md", "docs/development.md"})
             QTest::newRow(document) << QStringLiteral("share/doc/qx914b/") + QString::fromLatin1(document) << false;
     }
     void layout()
@@ -151,7 +152,7 @@ private Q_SLOTS:
             "|(?<size>\\d+)x\\k<size>/(apps/qx914b|mimetypes/application-x-qx914b-configuration)\\.png)"
             "|share/mime/packages/qx914b\\.xml"
             "|share/metainfo/[^/]+\\.metainfo\\.xml|share/man/man1/qx914b[-a-z]*\\.1\\.gz"
-            "|share/doc/qx914b/(README\\.md|README\\.Debian|LICENSE|copyright|changelog\\.gz))$"));
+            "|share/doc/qx914b/(README\\.md|README\\.Debian|LICENSE|copyright|changelog\\.gz|docs/[-a-z]+\\.md))$"));
         QDirIterator it(prefix_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = QDir(prefix_.path()).relativeFilePath(it.next());

@@ -116,7 +116,8 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(program)) << "bin/" + program << true;
             QTest::newRow(qPrintable(program + " manual")) << "share/man/man1/" + program + ".1.gz" << false;
         }
-        for (const char *page : {"概述.htm", "文件.htm", "信道编辑.htm", "读频写频.htm", "调试.htm", "通讯端口.htm", "编程站.htm"}) {
+        for (const char *page : {"概述.htm", "文件.htm", "信道编辑.htm", "读频写频.htm", "调试.htm", "通讯端口.htm", "编程站.htm",
+                                 "命令行.htm"}) {
             QTest::newRow(page) << QStringLiteral("share/qx914b/help/") + QString::fromUtf8(page) << false;
             QTest::newRow(qPrintable(QStringLiteral("en/") + QString::fromUtf8(page)))
                 << QStringLiteral("share/qx914b/help/en/") + QString::fromUtf8(page) << false;

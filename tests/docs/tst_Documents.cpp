@@ -64,7 +64,7 @@ Markdown SplitMarkdown(const QString &text)
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         if (line.startsWith(QStringLiteral("```"))) {
             fenced = !fenced;
-            shell = fenced && line.mid(3).trimmed() == QStringLiteral("sh");
+            shell = fenced && (line.mid(3).trimmed() == QStringLiteral("sh") || line.mid(3).trimmed() == QStringLiteral("bash"));
             prose << QString();
             continue;
         }

@@ -24,15 +24,26 @@ struct HeldMessage {
     QString text;
 };
 
-QString noDisplayLine;
+// The program that starts, for its line when it cannot.
+struct Starting {
+    int *argc = nullptr;
+    char **argv = nullptr;
+    QString program;
+};
+Starting starting;
 QList<HeldMessage> held;
 
 // Qt's only fatal message while its application starts is that no window
-// system platform could be started.
+// system platform could be started. The line is made only then: the
+// language kept is not even looked for by a program that starts (a second
+// file named is refused before anything of the settings is touched). No
+// application object translates any more once Qt has given up.
 void WhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        WriteConsoleText(stderr, noDisplayLine);
+        const Language language = LanguageOfCommandLine(*starting.argc, starting.argv);
+        WriteConsoleText(stderr, TextIn(language, "WindowApplication", NoDisplay).arg(starting.program)
+                                     + QLatin1Char('\n'));
         std::fflush(stderr);
         std::_Exit(2);
     }
@@ -43,10 +54,7 @@ void WhileStarting(QtMsgType type, const QMessageLogContext &context, const QStr
 
 std::unique_ptr<QApplication> MakeWindowApplication(int &argc, char **argv, const QString &program)
 {
-    // The line is made before the application: once Qt has given up, no
-    // application object is there to translate it.
-    noDisplayLine = TextIn(LanguageOfCommandLine(argc, argv), "WindowApplication", NoDisplay).arg(program)
-                    + QLatin1Char('\n');
+    starting = {&argc, argv, program};
     const QtMessageHandler previous = qInstallMessageHandler(WhileStarting);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

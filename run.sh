@@ -23,7 +23,7 @@ done
 scripts/install-deps.sh build
 jobs=$(nproc 2>/dev/null || echo 2)
 echo "run.sh: building the programs in build/ with $jobs jobs" \
-     "(the first build takes about ten minutes on two cores, later ones only what changed)"
+     "(the first build takes five to ten minutes on two cores, later ones only what changed)"
 started=$SECONDS
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_BUILD_TESTS=OFF -DQX_BUILD_BENCH=OFF >/dev/null
 cmake --build build -j "$jobs" --target qx914b qx914b-station qx914b-cli qx914b-virtual-radio

@@ -68,9 +68,18 @@ while [ \$# -gt 0 ]; do
   case \$1 in --journal) journal=\$2 ;; --ports-folder) ports=\$2 ;; esac
   shift
 done
-expected=\$(( \$(ls "\$ports" | wc -l) + 1 ))
 QT_QPA_PLATFORM=offscreen "$build_dir/qx914b-station" "\${arguments[@]}" &
 station=\$!
+# The radios started just before come up one by one: their number is known
+# once it has stayed the same for two seconds.
+count=-1 steady=0
+for _ in \$(seq 300); do
+  now=\$(ls "\$ports" | wc -l)
+  if [ "\$now" -eq "\$count" ]; then steady=\$((steady + 1)); else count=\$now steady=0; fi
+  [ "\$steady" -ge 20 ] && break
+  sleep 0.1
+done
+expected=\$((count + 1))
 for _ in \$(seq 1200); do
   [ -f "\$journal" ] && [ "\$(wc -l < "\$journal")" -ge "\$expected" ] && break
   kill -0 \$station 2>/dev/null || break

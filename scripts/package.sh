@@ -23,8 +23,14 @@ CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
 
+# ccache, where it is installed, gives the same objects sooner when the
+# package is built again (CI builds it on every run).
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=None -DQX_BUILD_TESTS=OFF -DQX_BUILD_BENCH=OFF \
-  -DQX_FUZZ=OFF -DQX_SANITIZE=OFF >/dev/null
+  -DQX_FUZZ=OFF -DQX_SANITIZE=OFF "${launcher[@]}" >/dev/null
 cmake --build build-package
 rm -f build-package/qx914b_*.deb
 (cd build-package && cpack -G DEB >/dev/null)

@@ -6,6 +6,7 @@
 #include "base/NativePath.h"
 #include "base/ProgramSettings.h"
 #include "base/Version.h"
+#include "base/widgets/WindowApplication.h"
 #include "radio/WireTrace.h"
 #include "shell/HelpFolder.h"
 #include "shell/widgets/MainWindow.h"
@@ -120,7 +121,7 @@ int main(int argc, char *argv[])
             return RefuseSecondFile(early.positionalArguments());
     }
 
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = MakeWindowApplication(argc, argv, QStringLiteral("qx914b"));
     QApplication::setApplicationName(QStringLiteral("qx914b"));
     // No application display name: Qt would append it to every window's
     // title as the window system shows it ("Zelto对讲机编程 — QX-914B").

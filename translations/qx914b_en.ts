@@ -747,34 +747,6 @@
 <context>
     <name>ConfigurationFiles</name>
     <message>
-        <source>第一行不是机型 QX-914B</source>
-        <translation>its first line is not the model QX-914B</translation>
-    </message>
-    <message>
-        <source>这是一个文件夹，不是文件</source>
-        <translation>a folder, not a file</translation>
-    </message>
-    <message>
-        <source>不能读取</source>
-        <translation>cannot be read</translation>
-    </message>
-    <message>
-        <source>不足 255 行：缺少第 %1 行</source>
-        <translation>fewer than 255 lines: line %1 is missing</translation>
-    </message>
-    <message>
-        <source>第 %1 行比程序写出的任何一行都长</source>
-        <translation>line %1 is longer than any the program writes</translation>
-    </message>
-    <message>
-        <source>第 %1 行的引号没有闭合</source>
-        <translation>line %1 opens a quote and never closes it</translation>
-    </message>
-    <message>
-        <source>第 %1 行不是 GBK 编码的文本</source>
-        <translation>line %1 is not GBK text</translation>
-    </message>
-    <message>
         <source>%1: 输出文件也是此命令的输入文件</source>
         <translation>%1: the output is also an input of the command</translation>
     </message>
@@ -972,6 +944,34 @@
     <message>
         <source>文件保存失败!</source>
         <translation>The file could not be saved!</translation>
+    </message>
+    <message>
+        <source>不是 QX-914B 配置文件：第一行不是 &quot;QX-914B&quot;</source>
+        <translation>not a QX-914B configuration: its first line is not &quot;QX-914B&quot;</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是文件</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>不能读取</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>不足 255 行：缺少第 %1 行</source>
+        <translation>fewer than 255 lines: line %1 is missing</translation>
+    </message>
+    <message>
+        <source>第 %1 行比程序写出的任何一行都长</source>
+        <translation>line %1 is longer than any the program writes</translation>
+    </message>
+    <message>
+        <source>第 %1 行的引号没有闭合</source>
+        <translation>line %1 opens a quote and never closes it</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是 GBK 编码的文本</source>
+        <translation>line %1 is not GBK text</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1333,14 @@
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>没有使用此端口的权限</source>
+        <translation>No permission to use the port</translation>
+    </message>
+    <message>
+        <source>把用户加入 %1 组（%2），然后注销并重新登录</source>
+        <translation>add your user to the %1 group (%2), then log out and in again</translation>
     </message>
 </context>
 <context>
@@ -1752,16 +1760,16 @@
         <translation>OPENS</translation>
     </message>
     <message>
-        <source>记住的端口</source>
-        <translation>REMEMBERED</translation>
-    </message>
-    <message>
         <source>还没有记住的端口，使用 COM1。</source>
         <translation>No port is remembered yet; COM1 is used.</translation>
     </message>
     <message>
         <source>%1: 记住的端口号 %2 不是端口，使用 COM1。</source>
         <translation>%1: the remembered port number %2 is no port; COM1 is used.</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>DEFAULT</translation>
     </message>
 </context>
 <context>
@@ -2498,14 +2506,6 @@
         <translation>reason unknown</translation>
     </message>
     <message>
-        <source>没有权限使用此端口</source>
-        <translation>permission denied for this port</translation>
-    </message>
-    <message>
-        <source>没有权限使用此端口；请把用户加入 %1 组，然后重新登录</source>
-        <translation>permission denied: add your user to the %1 group and log in again</translation>
-    </message>
-    <message>
         <source>端口被其他程序占用</source>
         <translation>the port is in use by another program</translation>
     </message>
@@ -2529,12 +2529,27 @@
         <source>写入时出错</source>
         <translation>an error while writing</translation>
     </message>
+    <message>
+        <source>没有权限使用此端口：设备只许 %1 使用；串口设备一般属于 %2 组（%3，然后注销并重新登录）</source>
+        <translation>permission denied: the device is for %1 alone; serial devices usually belong to the %2 group (%3, then log out and in again)</translation>
+    </message>
+    <message>
+        <source>没有权限使用此端口：用 %1 把用户加入 %2 组，然后注销并重新登录</source>
+        <translation>permission denied: add your user to the %2 group (%1), then log out and in again</translation>
+    </message>
 </context>
 <context>
     <name>VerifyCommand</name>
     <message>
         <source>与文件的配置相同</source>
         <translation>holds the file&apos;s configuration</translation>
+    </message>
+</context>
+<context>
+    <name>WindowApplication</name>
+    <message>
+        <source>%1: 无法打开窗口：没有可用的图形显示（DISPLAY 或 WAYLAND_DISPLAY 没有设置，或连接不上）。请在图形桌面里启动；不用窗口的工作可以用 qx914b-cli 完成。</source>
+        <translation>%1: cannot open a window: there is no graphical display (DISPLAY or WAYLAND_DISPLAY is not set, or cannot be reached). Start it on a graphical desktop; qx914b-cli does the work that needs no window.</translation>
     </message>
 </context>
 <context>

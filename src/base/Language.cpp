@@ -95,6 +95,34 @@ void UseQtTexts(Language language)
     QLocale::setDefault(chinese);
 }
 
+QString TextIn(Language language, const char *context, const char *source)
+{
+    if (language == Language::English) {
+        QTranslator english;
+        if (english.load(QString::fromLatin1(EnglishTranslation))) {
+            const QString text = english.translate(context, source);
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return QString::fromUtf8(source);
+}
+
+Language LanguageOfCommandLine(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        std::optional<Language> asked;
+        if (argument == "--language" && i + 1 < argc)
+            asked = LanguageFromCode(QString::fromLocal8Bit(argv[i + 1]));
+        else if (argument.startsWith("--language="))
+            asked = LanguageFromCode(QString::fromLocal8Bit(argument.sliced(qstrlen("--language="))));
+        if (asked)
+            return *asked;
+    }
+    return StoredLanguage();
+}
+
 Language CurrentLanguage()
 {
     return current;

@@ -42,6 +42,17 @@ bool UseLanguage(Language language);
 // program wants them: the console programs keep Qt's messages as they are.
 void UseQtTexts(Language language);
 
+// One of the program's texts in `language` where no application object
+// exists yet (UseLanguage needs one): `source`, the Chinese text, as it is
+// for Chinese; its translation in `context` for English, or the source when
+// the translation is missing. Mark the source with QT_TRANSLATE_NOOP.
+QString TextIn(Language language, const char *context, const char *source);
+
+// The language a program's command line asks for with "--language en" or
+// "--language=en", read before any application object exists; the language
+// kept when it asks for none or for an unknown one.
+Language LanguageOfCommandLine(int argc, char **argv);
+
 // The language of the last UseLanguage; Chinese before any.
 Language CurrentLanguage();
 

@@ -72,15 +72,28 @@ QString FileFailureText(const QFileDevice &file, int error)
     return SystemText::tr("原因不明");
 }
 
+QString SerialDevicesGroup()
+{
+    return QStringLiteral("dialout");
+}
+
+QString JoinGroupCommand(const QString &group)
+{
+    return QStringLiteral("sudo usermod -aG %1 $USER").arg(group);
+}
+
 QString PortTroubleText(const PortTrouble &trouble)
 {
     switch (trouble.problem) {
     case PortProblem::None: return {};
     case PortProblem::NoDevice: return SystemText::tr("没有这个设备");
     case PortProblem::PermissionDenied:
+        // A group's new member has its rights from the next login on.
         if (trouble.group.isEmpty())
-            return SystemText::tr("没有权限使用此端口");
-        return SystemText::tr("没有权限使用此端口；请把用户加入 %1 组，然后重新登录").arg(trouble.group);
+            return SystemText::tr("没有权限使用此端口：设备只许 %1 使用；串口设备一般属于 %2 组（%3，然后注销并重新登录）")
+                .arg(QStringLiteral("root"), SerialDevicesGroup(), JoinGroupCommand(SerialDevicesGroup()));
+        return SystemText::tr("没有权限使用此端口：用 %1 把用户加入 %2 组，然后注销并重新登录")
+            .arg(JoinGroupCommand(trouble.group), trouble.group);
     case PortProblem::InUse: return SystemText::tr("端口被其他程序占用");
     case PortProblem::NotSerialPort: return SystemText::tr("这不是串口");
     case PortProblem::System: return SystemText::tr("端口打不开，%1").arg(SystemErrorText(trouble.error));

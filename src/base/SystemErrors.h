@@ -37,7 +37,14 @@ struct PortTrouble {
     bool operator==(const PortTrouble &other) const = default;
 };
 
+// The group whose members may use serial devices on Debian, and the command
+// that adds the user to a group, exactly as the README, the manual pages and
+// the help give it: "sudo usermod -aG dialout $USER".
+QString SerialDevicesGroup();
+QString JoinGroupCommand(const QString &group);
+
 // "没有这个设备" / "no such device", "端口被其他程序占用" / "the port is in
-// use by another program", and for a device of a group, how to join it.
+// use by another program", and for a device the user may not use, the
+// group to join and the command that joins it.
 // Empty for None.
 QString PortTroubleText(const PortTrouble &trouble);

@@ -27,26 +27,6 @@ struct FileText {
     Q_DECLARE_TR_FUNCTIONS(ConfigurationFiles)
 };
 
-// The program's words for why a file is not a configuration file.
-QString Reason(const OpenResult &result, const QString &path)
-{
-    switch (result.problem) {
-    case ReadProblem::None: return FileText::tr("第一行不是机型 QX-914B");
-    case ReadProblem::CannotOpen:
-        if (!QFileInfo::exists(path))
-            return SystemErrorText(ENOENT);
-        if (QFileInfo(path).isDir())
-            return FileText::tr("这是一个文件夹，不是文件");
-        return FileText::tr("不能读取");
-    case ReadProblem::TooFewLines:
-        return FileText::tr("不足 255 行：缺少第 %1 行").arg(result.line);
-    case ReadProblem::LineTooLong: return FileText::tr("第 %1 行比程序写出的任何一行都长").arg(result.line);
-    case ReadProblem::UnclosedQuote: return FileText::tr("第 %1 行的引号没有闭合").arg(result.line);
-    case ReadProblem::NotGbk: return FileText::tr("第 %1 行不是 GBK 编码的文本").arg(result.line);
-    }
-    return {};
-}
-
 class NoConsole : public Console {
 public:
     void Out(const QString &) override {}
@@ -66,7 +46,7 @@ std::optional<Failure> OpenConfiguration(ConfigurationSession &session, const QS
     if (result.opened)
         return std::nullopt;
     return Failure{ExitStatus::FileProblem,
-                   QStringLiteral("%1: %2 (%3)").arg(path, kept.Messages().join(QLatin1Char(' ')), Reason(result, path))};
+                   QStringLiteral("%1: %2 (%3)").arg(path, kept.Messages().join(QLatin1Char(' ')), OpenFailedReason(result, path))};
 }
 
 std::optional<Failure> SaveConfiguration(ConfigurationSession &session, const QString &path)

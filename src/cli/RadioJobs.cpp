@@ -88,8 +88,10 @@ QCommandLineOption ExplainOption()
     return QCommandLineOption(QStringLiteral("explain"),
                               QStringLiteral("For each radio that fails, say on standard error what the program saw "
                                              "(no radio on the port, the radio stopped answering, it answers too late, "
-                                             "the adapter was removed, another program holds the port) and what to "
-                                             "do, in one line. A failed radio is listened to for 0.6 s longer."));
+                                             "the adapter was removed, another program holds the port, the user may "
+                                             "not use the port) and what to do, in one line (for the port's rights: "
+                                             "the group to join and the command that joins it). A failed radio is "
+                                             "listened to for 0.6 s longer."));
 }
 
 JobOptions JobOptionsOf(const QCommandLineParser &parser)

@@ -147,6 +147,7 @@ DecodeResult ConfigurationFile::Decode(QByteArrayView bytes)
     const qsizetype size = bytes.size();
     qsizetype pos = 0;
     int line = 0;
+    std::optional<QString> firstItem;
     while (pos < size && line < kLineCount) {
         ++line;
         const void *found = std::memchr(data + pos, '\n', static_cast<size_t>(size - pos));
@@ -156,11 +157,13 @@ DecodeResult ConfigurationFile::Decode(QByteArrayView bytes)
             --contentEnd;
         LineItem item = ParseLine(bytes.sliced(pos, contentEnd - pos));
         if (!item.text)
-            return {std::nullopt, item.problem, line};
+            return {std::nullopt, item.problem, line, std::move(firstItem)};
+        if (line == kModelLine)
+            firstItem = *item.text;
         file.items_[line - 1] = std::move(*item.text);
         pos = found ? end + 1 : size;
     }
     if (line < kLineCount)
-        return {std::nullopt, ReadProblem::TooFewLines, line + 1};
-    return {std::move(file), ReadProblem::None, 0};
+        return {std::nullopt, ReadProblem::TooFewLines, line + 1, std::move(firstItem)};
+    return {std::move(file), ReadProblem::None, 0, std::move(firstItem)};
 }

@@ -95,6 +95,9 @@ struct DecodeResult {
     std::optional<ConfigurationFile> file;
     ReadProblem problem = ReadProblem::None;
     int line = 0;  // the line at fault; 0 when the fault is not one line's
+    // The item of line 1 when it could be taken apart, also when a later
+    // line could not: whether a file that fails is a configuration at all.
+    std::optional<QString> firstItem;
 };
 
 // GBK text of one item, or nothing when a character cannot be written so

@@ -160,12 +160,12 @@ DecodeResult ReadConfigurationFile(const QString &path)
     // make the read below wait forever.
     QFile in(path);
     if (path.isEmpty() || !OpenRegularFile(in))
-        return {std::nullopt, ReadProblem::CannotOpen, 0};
+        return {std::nullopt, ReadProblem::CannotOpen, 0, std::nullopt};
     // A readable file's 255 lines lie within its first kMaxFileBytes bytes;
     // what follows them is ignored, so it is not read at all.
     const QByteArray bytes = in.read(ConfigurationFile::kMaxFileBytes);
     if (in.error() != QFileDevice::NoError)
-        return {std::nullopt, ReadProblem::CannotOpen, 0};
+        return {std::nullopt, ReadProblem::CannotOpen, 0, std::nullopt};
     return ConfigurationFile::Decode(bytes);
 }
 

@@ -1,11 +1,14 @@
 #include "files/FileCommands.h"
 
+#include "base/SystemErrors.h"
 #include "config/ConfigurationSession.h"
 #include "files/ConfigurationFileIo.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 // The texts the file commands show come in the language the program shows.
@@ -45,6 +48,24 @@ QString SaveFailedText(WriteProblem problem, const QString &path, const QString 
            + SaveFailedReason(problem, reason);
 }
 
+QString OpenFailedReason(const OpenResult &result, const QString &path)
+{
+    switch (result.problem) {
+    case ReadProblem::None: return FileText::tr("不是 QX-914B 配置文件：第一行不是 \"QX-914B\"");
+    case ReadProblem::CannotOpen:
+        if (!QFileInfo::exists(path))
+            return SystemErrorText(ENOENT);
+        if (QFileInfo(path).isDir())
+            return FileText::tr("这是一个文件夹，不是文件");
+        return FileText::tr("不能读取");
+    case ReadProblem::TooFewLines: return FileText::tr("不足 255 行：缺少第 %1 行").arg(result.line);
+    case ReadProblem::LineTooLong: return FileText::tr("第 %1 行比程序写出的任何一行都长").arg(result.line);
+    case ReadProblem::UnclosedQuote: return FileText::tr("第 %1 行的引号没有闭合").arg(result.line);
+    case ReadProblem::NotGbk: return FileText::tr("第 %1 行不是 GBK 编码的文本").arg(result.line);
+    }
+    return {};
+}
+
 FileCommands::FileCommands(ConfigurationSession &session, Dialogs &dialogs) : session_(session), dialogs_(dialogs) {}
 
 FileDialogRequest FileCommands::Request(const QString &title) const
@@ -69,9 +90,16 @@ void FileCommands::OpenNamed(const QString &path)
 OpenResult FileCommands::OpenPath(const QString &path)
 {
     const DecodeResult read = ReadConfigurationFile(path);
-    if (!read.file || !ModelLineAccepted(read.file->Item(ConfigurationFile::kModelLine))) {
+    const bool model = read.file ? ModelLineAccepted(read.file->Item(ConfigurationFile::kModelLine))
+                                 : read.firstItem && ModelLineAccepted(*read.firstItem);
+    if (!read.file || !model) {
         session_.SetText(TextSetting::Model, kModel, ChangeBy::Program);
         dialogs_.Message(Caption(), OpenFailed(), MessageIcon::Warning);
+        // A file read whose first line is not the model is no configuration
+        // at all (a text, a table, a picture): that is its fault, whatever
+        // its later lines hold.
+        if (read.problem != ReadProblem::CannotOpen && !model)
+            return {false, ReadProblem::None, 0};
         return {false, read.problem, read.line};
     }
     ApplyConfigurationFile(session_, *read.file);

@@ -18,6 +18,13 @@ struct OpenResult {
     int line = 0;  // the line at fault, 0 when the fault is not one line's
 };
 
+// Why a file did not open, in a few words for a front end that says more than
+// Open's message ("不足 255 行：缺少第 200 行"). A file whose first line is not
+// the model is said to be no QX-914B configuration, whatever else is wrong
+// with it; a file that could not be read at all names the reason (missing,
+// a folder). `path` is the file that was opened.
+QString OpenFailedReason(const OpenResult &result, const QString &path);
+
 // Save's message for a file that could not be written: "文件保存失败!", the
 // path and the reason, on three lines. The reason is `reason` when given
 // (the file system's, in the program's words), else the problem's own.

@@ -16,6 +16,7 @@ JobCause ClassifyFailure(const JobObservation &seen)
     case PortProblem::None: break;
     case PortProblem::NoDevice: return JobCause::AdapterRemoved;
     case PortProblem::InUse: return JobCause::PortHeld;
+    case PortProblem::PermissionDenied: return JobCause::NoPortRights;
     default: return JobCause::PortRefused;
     }
     if (seen.deviceGone)
@@ -38,6 +39,7 @@ QString CauseText(JobCause cause)
     case JobCause::PortHeld: return OutcomeText::tr("端口被其他程序占用");
     case JobCause::WrongAnswer: return OutcomeText::tr("端口上的设备应答不对");
     case JobCause::PortRefused: return OutcomeText::tr("系统不让打开端口");
+    case JobCause::NoPortRights: return OutcomeText::tr("没有使用此端口的权限");
     }
     return {};
 }
@@ -53,6 +55,9 @@ QString RemedyText(JobCause cause)
     case JobCause::PortHeld: return OutcomeText::tr("关闭占用端口的程序（另一个写频软件或串口终端）后再试");
     case JobCause::WrongAnswer: return OutcomeText::tr("确认接的是 QX-914B 和它的写频线，再试一次");
     case JobCause::PortRefused: return OutcomeText::tr("按端口后面说的原因处理，或请管理这台电脑的人帮忙");
+    case JobCause::NoPortRights:
+        return OutcomeText::tr("把用户加入 %1 组（%2），然后注销并重新登录")
+            .arg(SerialDevicesGroup(), JoinGroupCommand(SerialDevicesGroup()));
     }
     return {};
 }

@@ -15,7 +15,8 @@ enum class JobCause {
     AdapterRemoved,    // the device went away (USB adapter pulled), or is not there
     PortHeld,          // another program holds the port
     WrongAnswer,       // something answered, but not with what the exchange accepts
-    PortRefused,       // the system refused the port for another reason (permissions)
+    PortRefused,       // the system refused the port for another reason
+    NoPortRights,      // the user may not use the port (not in the serial devices' group)
 };
 
 // What the runner saw of a job that did not complete.

@@ -141,7 +141,7 @@ bool Station::LoadFile(const QString &path, QString *reason)
     const OpenResult opened = files.OpenPath(path);
     if (!opened.opened) {
         if (reason)
-            *reason = kept.messages.join(QLatin1Char(' '));
+            *reason = QStringLiteral("%1 (%2)").arg(kept.messages.join(QLatin1Char(' ')), OpenFailedReason(opened, path));
         return false;
     }
     file_ = std::make_unique<SessionSnapshot>(session.Snapshot());

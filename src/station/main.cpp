@@ -9,6 +9,7 @@
 #include "base/ProgramSettings.h"
 #include "base/StopSignals.h"
 #include "base/Version.h"
+#include "base/widgets/WindowApplication.h"
 #include "shell/widgets/QtDialogs.h"
 #include "station/Station.h"
 #include "station/widgets/StationWindow.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -92,7 +94,7 @@ int main(int argc, char *argv[])
             parser.process(console);  // prints and ends the program
         }
     }
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = MakeWindowApplication(argc, argv, QStringLiteral("qx914b-station"));
     QApplication::setApplicationName(QStringLiteral("qx914b"));
     QApplication::setApplicationVersion(QStringLiteral(QX914B_VERSION));
     QCommandLineParser parser;

@@ -26,15 +26,20 @@ QList<PortTrouble> EveryPortTrouble()
             {PortProblem::System, {}, EIO},      {PortProblem::Unknown, {}, 0}};
 }
 
-// Every reason the table can give, the group of a device left out (it is
-// the system's name, a value).
+// Every reason the table can give, the names of groups and the command that
+// joins one left out (they are the system's, values).
 QStringList EveryReason()
 {
     QStringList reasons;
     for (int error = 1; error < 200; ++error)
         reasons << SystemErrorText(error);
     for (const PortTrouble &trouble : EveryPortTrouble())
-        reasons << PortTroubleText(trouble).remove(trouble.group);
+        reasons << PortTroubleText(trouble)
+                       .remove(JoinGroupCommand(SerialDevicesGroup()))
+                       .remove(JoinGroupCommand(trouble.group))
+                       .remove(QStringLiteral("root"))
+                       .remove(SerialDevicesGroup())
+                       .remove(trouble.group);
     return reasons;
 }
 
@@ -83,6 +88,42 @@ private Q_SLOTS:
         QCOMPARE(troubles.size(), EveryPortTrouble().size());
         QVERIFY(PortTroubleText({PortProblem::PermissionDenied, QStringLiteral("dialout"), 0}).contains("dialout"));
         QCOMPARE(PortTroubleText({}), QString());
+    }
+
+    // Without the rights to a port the reason names the group to join and the
+    // command that joins it, also for a device of root's group alone (as
+    // serial devices are in some containers), where it names the group
+    // serial devices usually belong to.
+    void noRightsNameTheGroupAndTheCommand_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("dialout") << Language::Chinese << "dialout"
+                                 << "没有权限使用此端口：用 sudo usermod -aG dialout $USER 把用户加入 dialout 组，"
+                                    "然后注销并重新登录";
+        QTest::newRow("dialout, English") << Language::English << "dialout"
+                                          << "permission denied: add your user to the dialout group (sudo usermod "
+                                             "-aG dialout $USER), then log out and in again";
+        QTest::newRow("another group") << Language::English << "uucp"
+                                       << "permission denied: add your user to the uucp group (sudo usermod -aG "
+                                          "uucp $USER), then log out and in again";
+        QTest::newRow("root's alone") << Language::Chinese << ""
+                                      << "没有权限使用此端口：设备只许 root 使用；串口设备一般属于 dialout 组"
+                                         "（sudo usermod -aG dialout $USER，然后注销并重新登录）";
+        QTest::newRow("root's alone, English")
+            << Language::English << ""
+            << "permission denied: the device is for root alone; serial devices usually belong to the dialout group "
+               "(sudo usermod -aG dialout $USER, then log out and in again)";
+    }
+    void noRightsNameTheGroupAndTheCommand()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, group);
+        QFETCH(QString, reason);
+        QVERIFY(UseLanguage(language));
+        QCOMPARE(PortTroubleText({PortProblem::PermissionDenied, group, 0}), reason);
+        UseLanguage(Language::Chinese);
     }
 
     // An error the table does not know is named by its number.

@@ -568,8 +568,18 @@ private Q_SLOTS:
                                     << "对讲机文件打开失败! (不足 255 行：缺少第 201 行)";
         QTest::newRow("damaged file") << exportOf("damaged.zlt") << 3 << "对讲机文件打开失败! (第 3 行的引号没有闭合";
         QTest::newRow("not GBK") << exportOf("latin.zlt") << 3 << "对讲机文件打开失败! (第 2 行不是 GBK 编码的文本)";
-        QTest::newRow("another model") << exportOf("model.zlt") << 3
-                                       << "对讲机文件打开失败! (第一行不是机型 QX-914B)";
+        // What is no configuration at all is said to be so first, before
+        // whatever its later lines would fail on.
+        const QString notConfiguration = "对讲机文件打开失败! (不是 QX-914B 配置文件：第一行不是 \"QX-914B\")";
+        QTest::newRow("another model") << exportOf("model.zlt") << 3 << notConfiguration;
+        QTest::newRow("a text that is not GBK further down") << exportOf("readme.md") << 3 << notConfiguration;
+        QTest::newRow("a text with a quote left open") << exportOf("license.txt") << 3 << notConfiguration;
+        QTest::newRow("a channel table") << exportOf("good.csv") << 3 << notConfiguration;
+        QTest::newRow("an empty file") << exportOf("empty.zlt") << 3 << notConfiguration;
+        QTest::newRow("a picture") << exportOf("picture.png") << 3 << notConfiguration;
+        QTest::newRow("show: a text") << Arguments([](const QString &f) {
+            return QStringList{"show", f + "/readme.md"};
+        }) << 3 << notConfiguration;
         QTest::newRow("a folder") << exportOf("") << 3 << "对讲机文件打开失败! (这是一个文件夹，不是文件)";
         QTest::newRow("check: a damaged file") << Arguments([](const QString &f) {
             return QStringList{"check", f + "/damaged.zlt"};
@@ -624,6 +634,19 @@ private Q_SLOTS:
         QVERIFY(WriteFileBytes(f + "/damaged.zlt", FleetWith({{3, "\"Wide\r"}})));
         QVERIFY(WriteFileBytes(f + "/latin.zlt", FleetWith({{2, "\"400-420MHz\xFF\""}})));
         QVERIFY(WriteFileBytes(f + "/model.zlt", FleetWith({{1, "\"qx-914b\""}})));
+        // Files given by mistake: a text with a byte that is no GBK on line 51
+        // and one with a quote left open on line 75, each of 300 lines; an
+        // empty file; the start of a picture.
+        QByteArray readme = "# QX-914B programming software\n";
+        QByteArray license = "                    GNU GENERAL PUBLIC LICENSE\n";
+        for (int line = 2; line <= 300; ++line) {
+            readme += line == 51 ? QByteArray("\xFF\xFE\n") : QByteArray("text\n");
+            license += line == 75 ? QByteArray("  \"Copyright\n") : QByteArray("terms\n");
+        }
+        QVERIFY(WriteFileBytes(f + "/readme.md", readme));
+        QVERIFY(WriteFileBytes(f + "/license.txt", license));
+        QVERIFY(WriteFileBytes(f + "/empty.zlt", ""));
+        QVERIFY(WriteFileBytes(f + "/picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)));
         // Channel scan on with no scan-list entry cannot be sent.
         QMap<int, QByteArray> noScan;
         for (int line = 7; line <= 21; ++line)

@@ -116,7 +116,8 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(program)) << "bin/" + program << true;
             QTest::newRow(qPrintable(program + " manual")) << "share/man/man1/" + program + ".1.gz" << false;
         }
-        for (const char *page : {"概述.htm", "文件.htm", "信道编辑.htm", "读频写频.htm", "调试.htm", "通讯端口.htm", "编程站.htm"}) {
+        for (const char *page : {"概述.htm", "文件.htm", "信道编辑.htm", "读频写频.htm", "调试.htm", "通讯端口.htm", "编程站.htm",
+                                 "命令行.htm"}) {
             QTest::newRow(page) << QStringLiteral("share/qx914b/help/") + QString::fromUtf8(page) << false;
             QTest::newRow(qPrintable(QStringLiteral("en/") + QString::fromUtf8(page)))
                 << QStringLiteral("share/qx914b/help/en/") + QString::fromUtf8(page) << false;
@@ -127,7 +128,8 @@ private Q_SLOTS:
         QTest::newRow("scalable icon") << "share/icons/hicolor/scalable/apps/qx914b.svg" << false;
         QTest::newRow("scalable file icon")
             << "share/icons/hicolor/scalable/mimetypes/application-x-qx914b-configuration.svg" << false;
-        for (const char *document : {"README.md", "LICENSE", "README.Debian", "copyright", "changelog.gz"})
+        for (const char *document : {"README.md", "LICENSE", "README.Debian", "copyright", "changelog.gz",
+                                     "docs/window.md", "docs/command-line.md", "docs/development.md"})
             QTest::newRow(document) << QStringLiteral("share/doc/qx914b/") + QString::fromLatin1(document) << false;
     }
     void layout()
@@ -151,7 +153,7 @@ private Q_SLOTS:
             "|(?<size>\\d+)x\\k<size>/(apps/qx914b|mimetypes/application-x-qx914b-configuration)\\.png)"
             "|share/mime/packages/qx914b\\.xml"
             "|share/metainfo/[^/]+\\.metainfo\\.xml|share/man/man1/qx914b[-a-z]*\\.1\\.gz"
-            "|share/doc/qx914b/(README\\.md|README\\.Debian|LICENSE|copyright|changelog\\.gz))$"));
+            "|share/doc/qx914b/(README\\.md|README\\.Debian|LICENSE|copyright|changelog\\.gz|docs/[-a-z]+\\.md))$"));
         QDirIterator it(prefix_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = QDir(prefix_.path()).relativeFilePath(it.next());

@@ -38,7 +38,9 @@ private slots:
                                              << JobCause::AdapterRemoved;
         QTest::newRow("held") << seen(true, PortProblem::InUse, false, false, false) << JobCause::PortHeld;
         QTest::newRow("not allowed") << seen(true, PortProblem::PermissionDenied, false, false, false)
-                                     << JobCause::PortRefused;
+                                     << JobCause::NoPortRights;
+        QTest::newRow("not a serial port") << seen(true, PortProblem::NotSerialPort, false, false, false)
+                                           << JobCause::PortRefused;
         QTest::newRow("rejected answer") << seen(false, PortProblem::None, false, false, true) << JobCause::WrongAnswer;
     }
     void classify()
@@ -61,6 +63,13 @@ private slots:
                               << "端口被其他程序占用：关闭占用端口的程序（另一个写频软件或串口终端）后再试"
                               << "Another program holds the port: close it (another programming program or a "
                                  "serial terminal), then try again";
+        // The group and the command that gives the right, as the README and
+        // the manual pages give them.
+        QTest::newRow("no rights") << JobCause::NoPortRights
+                                   << "没有使用此端口的权限：把用户加入 dialout 组（sudo usermod -aG dialout $USER），"
+                                      "然后注销并重新登录"
+                                   << "No permission to use the port: add your user to the dialout group (sudo "
+                                      "usermod -aG dialout $USER), then log out and in again";
     }
     void lines()
     {
@@ -78,7 +87,7 @@ private slots:
     {
         for (JobCause cause : {JobCause::NoRadio, JobCause::StoppedAnswering, JobCause::AnswersTooLate,
                                JobCause::AdapterRemoved, JobCause::PortHeld, JobCause::WrongAnswer,
-                               JobCause::PortRefused}) {
+                               JobCause::PortRefused, JobCause::NoPortRights}) {
             QVERIFY(!CauseText(cause).isEmpty());
             QVERIFY(!RemedyText(cause).isEmpty());
         }

@@ -1,5 +1,6 @@
 // qx914b-cli ports: the four COM ports, the device each maps to, whether it
-// exists and opens, and which one the other commands use without --port.
+// exists and opens, and which one the other commands use without --port:
+// the one remembered in Zelto.dat, else COM1, as the note under the table says.
 
 #include "cli/Commands.h"
 #include "cli/Console.h"
@@ -26,7 +27,7 @@ ExitStatus Run(const QCommandLineParser &, CliContext &context)
     const QString yes = PortsText::tr("是");
     const QString no = PortsText::tr("否");
     QList<QStringList> rows{{PortsText::tr("端口"), PortsText::tr("设备"), PortsText::tr("存在"), PortsText::tr("能打开"),
-                             PortsText::tr("记住的端口")}};
+                             PortsText::tr("默认")}};
     QStringList causes;
     for (int number = 1; number <= 4; ++number) {
         const PortTarget port = ComPort(number);
@@ -55,11 +56,12 @@ CommandDefinition PortsDefinition()
 {
     return {QStringLiteral("ports"),
             QStringLiteral("ports"),
-            QStringLiteral("List COM1..COM4, the device each maps to, whether it exists and opens, and the "
-                           "remembered one."),
+            QStringLiteral("List COM1..COM4, the device each maps to, whether it exists and opens, and the one "
+                           "used without --port."),
             QStringLiteral("Lists the ports COM1 to COM4 with the device each one maps to, whether that device exists "
-                           "and can be opened, and which port is remembered (in Zelto.dat, the window's port "
-                           "choice): the one the other commands use when no --port is given. For a device that "
+                           "and can be opened, and which port the other commands use when no --port is given "
+                           "(DEFAULT): the one remembered in Zelto.dat (the window's port choice), else COM1, as the "
+                           "line under the table says. For a device that "
                            "exists but cannot be opened the cause follows, such as that another program holds the "
                            "port or that your user must join the dialout group. Opening a port only checks it; nothing "
                            "is sent."),

@@ -7,6 +7,7 @@
 #include "base/Language.h"
 #include "station/Station.h"
 #include "support/SilentLines.h"
+#include "station/widgets/PortTile.h"
 #include "station/widgets/StationWindow.h"
 #include "support/ScriptedDialogs.h"
 #ifndef Q_OS_WIN
@@ -99,12 +100,14 @@ private slots:
         first = window.findChild<QWidget *>(QStringLiteral("Tile1"));
         QCOMPARE(Text(first, "TileState"), QStringLiteral("失败"));
         QCOMPARE(Text(first, "TileDetail"),
-                 QStringLiteral("未连接对讲机!\n端口上没有对讲机应答：检查对讲机已开机、写频线两头插好\n等待下一台对讲机"));
+                 QStringLiteral("未连接对讲机!\n端口上没有对讲机应答：检查对讲机已开机、写频线两头插好"));
+        QCOMPARE(Text(first, "TileNext"), QStringLiteral("等待下一台对讲机"));
         const QString line = JournalLines(journal).first();
-        QVERIFY2(line.endsWith(QStringLiteral(",a,写频并核对,%1,%2,失败：未连接对讲机!（端口上没有对讲机应答）,,,1")
+        QVERIFY2(line.endsWith(QStringLiteral(",a,写频并核对,%1,%2,失败：未连接对讲机!（端口上没有对讲机应答）,,,1,,")
                                    .arg(file, FileSha256(file))),
                  qPrintable(line));
-        QCOMPARE(Text(&window, "Totals"), QStringLiteral("今天: 完成 0 台，失败 1 台"));
+        // Nothing answered: a job, but no radio.
+        QCOMPARE(Text(&window, "Totals"), QStringLiteral("今天: 完成 0 台，失败 0 台"));
         QCOMPARE(window.findChild<QTableWidget *>(QStringLiteral("TodayJobs"))->rowCount(), 1);
 
         // Automatic mode: no Start buttons; ports where nothing answers are
@@ -120,13 +123,17 @@ private slots:
         QCOMPARE(Text(second, "TileState"), QStringLiteral("等待对讲机"));
         QVERIFY(second->findChild<QPushButton *>(QStringLiteral("TileStart"))->isHidden());
 
-        // A port that goes away: its tile goes, unless it shows a result.
+        // A port that goes away: its tile goes, unless it shows a result,
+        // which stays red with the port's absence added.
         a.Pull();
         b.Pull();
         QTRY_VERIFY(Idle(station));
         station.RefreshPorts();
         QCOMPARE(station.Tiles().size(), 1);
-        QCOMPARE(Text(window.findChild<QWidget *>(QStringLiteral("Tile1")), "TileState"), QStringLiteral("端口不在"));
+        first = window.findChild<QWidget *>(QStringLiteral("Tile1"));
+        QCOMPARE(Text(first, "TileState"), QStringLiteral("失败"));
+        QCOMPARE(Text(first, "TileNext"), QStringLiteral("端口不在"));
+        QCOMPARE(first->palette().color(QPalette::Window), TileColour(TileState::Failed, true));
 #endif
     }
 

@@ -144,7 +144,9 @@ void PortTile::Show(const Tile &tile, bool startable)
     QStringList detail;
     if (!working && !tile.result.isEmpty()) {
         detail << tile.result;
-        if (tile.state == TileState::Failed && tile.blocks > 0)
+        // How far a job that broke off got (a verify that read the radio
+        // whole and found differences got to the end).
+        if (tile.state == TileState::Failed && tile.blocks > 0 && tile.differences.isEmpty())
             detail << tr("到达第 %1 块（共 %2 块）").arg(tile.reached).arg(tile.blocks);
         if (tile.cause != JobCause::None)
             detail << CauseLine(tile.cause);

@@ -9,6 +9,7 @@
 #include "station/HeldPort.h"
 #include "station/StationJobs.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -433,13 +434,16 @@ void Station::RefreshPorts()
         }
     }
     if (changed) {
-        // COM1..COM4 first, then the other ports by name.
-        std::stable_sort(tiles_.begin(), tiles_.end(), [](const Tile &a, const Tile &b) {
+        // COM1..COM4 first, then the other ports by name, their numbers
+        // as numbers: ttyUSB2 before ttyUSB10.
+        QCollator names;
+        names.setNumericMode(true);
+        std::stable_sort(tiles_.begin(), tiles_.end(), [&names](const Tile &a, const Tile &b) {
             const bool comA = a.target.number > 0;
             const bool comB = b.target.number > 0;
             if (comA != comB)
                 return comA;
-            return comA ? a.target.number < b.target.number : a.target.name < b.target.name;
+            return comA ? a.target.number < b.target.number : names.compare(a.target.name, b.target.name) < 0;
         });
         emit TilesChanged();
     }

@@ -7,7 +7,9 @@
 #include "base/Language.h"
 #include "station/Station.h"
 #include "support/SilentLines.h"
+#include "station/widgets/FittedLabel.h"
 #include "station/widgets/PortTile.h"
+#include "station/widgets/TileArea.h"
 #include "station/widgets/StationWindow.h"
 #include "support/ScriptedDialogs.h"
 #ifndef Q_OS_WIN
@@ -15,12 +17,16 @@
 #endif
 
 #include <QCheckBox>
+#include <QProgressBar>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -135,6 +141,127 @@ private slots:
         QCOMPARE(Text(first, "TileNext"), QStringLiteral("端口不在"));
         QCOMPARE(first->palette().color(QPalette::Window), TileColour(TileState::Failed, true));
 #endif
+    }
+
+    // A dealer's cables in a window of a dealer's screen, in both
+    // languages: every tile whole in view, each text inside its tile, the
+    // heading on its lines, and the Start buttons there; a tile at work has
+    // its progress text inside its bar.
+    void tilesFit_data()
+    {
+        QTest::addColumn<int>("ports");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("language");
+        QTest::newRow("8 at 1280x800") << 8 << QSize(1280, 800) << int(Language::Chinese);
+        QTest::newRow("8 at 1280x800, English") << 8 << QSize(1280, 800) << int(Language::English);
+        QTest::newRow("16 at 1600x1000") << 16 << QSize(1600, 1000) << int(Language::Chinese);
+        QTest::newRow("16 at 1600x1000, English") << 16 << QSize(1600, 1000) << int(Language::English);
+    }
+    void tilesFit()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a folder of links to pseudo-terminals stands for the ports only on Unix");
+#else
+        QFETCH(int, ports);
+        QFETCH(QSize, size);
+        QFETCH(int, language);
+        UseLanguage(Language(language));
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("ports"));
+        QVERIFY(QDir().mkpath(folder));
+        std::vector<std::unique_ptr<PtyPort>> cables;
+        for (int i = 0; i < ports; ++i) {
+            cables.push_back(std::make_unique<PtyPort>(folder + QStringLiteral("/ttyUSB%1").arg(i)));
+            QVERIFY(cables.back()->Ok());
+        }
+        SilentLines lines;
+        Station station(lines);
+        station.SetPortsFolder(folder);
+        QVERIFY(station.LoadFile(QStringLiteral(QX_TEST_DATA "/example.zlt")));
+        ScriptedDialogs dialogs;
+        StationWindow window(station, dialogs);
+        window.ShowSettings();
+        window.resize(size);
+        window.show();
+        station.Begin();
+        QCOMPARE(station.Tiles().size(), ports);
+        // Every port tried by hand: no radio answers anywhere.
+        QTRY_VERIFY(Idle(station));
+        window.findChild<QPushButton *>(QStringLiteral("StartAll"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(station) && station.Tiles().last().state == TileState::Failed, 20000);
+        QCOMPARE(window.size(), size);
+
+        auto *area = window.findChild<TileArea *>();
+        QVERIFY(area);
+        const QRect view = area->viewport()->rect();
+        for (int i = 1; i <= ports; ++i) {
+            auto *tile = window.findChild<PortTile *>(QStringLiteral("Tile%1").arg(i));
+            QVERIFY(tile);
+            const QRect place(tile->mapTo(area->viewport(), QPoint(0, 0)), tile->size());
+            QVERIFY2(view.contains(place), qPrintable(QStringLiteral("Tile%1 at %2,%3 %4x%5 in %6x%7")
+                                                         .arg(i).arg(place.x()).arg(place.y()).arg(place.width())
+                                                         .arg(place.height()).arg(view.width()).arg(view.height())));
+            for (QWidget *part : tile->findChildren<QWidget *>()) {
+                if (part->isHidden())
+                    continue;
+                QVERIFY2(tile->rect().contains(part->geometry()), qPrintable(part->objectName()));
+                if (auto *text = qobject_cast<FittedLabel *>(part)) {
+                    QVERIFY2(text->ShownLines().size() * text->fontMetrics().lineSpacing() <= text->height(),
+                             qPrintable(part->objectName()));
+                    for (const QString &line : text->ShownLines())
+                        QVERIFY2(text->fontMetrics().horizontalAdvance(line) <= text->width(), qPrintable(line));
+                }
+            }
+            for (const char *whole : {"TileName", "TileState", "TileNext"})
+                QVERIFY2(!tile->findChild<FittedLabel *>(QLatin1String(whole))->Cut(), whole);
+            QVERIFY(!tile->findChild<QPushButton *>(QStringLiteral("TileStart"))->isHidden());
+
+            // At work at this size: the step and the blocks, or the blocks
+            // alone, inside the bar.
+            PortTile working;
+            working.resize(tile->size());
+            Tile busy = station.Tiles().at(i - 1);
+            busy.state = TileState::Working;
+            busy.step = QCoreApplication::translate("RadioJobs", "写频");
+            busy.done = 73;
+            busy.total = 73;
+            working.Show(busy, false);
+            working.show();
+            auto *bar = working.findChild<QProgressBar *>(QStringLiteral("TileProgress"));
+            QVERIFY(!bar->isHidden());
+            QVERIFY2(bar->fontMetrics().horizontalAdvance(bar->text()) < bar->contentsRect().width(), qPrintable(bar->text()));
+        }
+        UseLanguage(Language::Chinese);
+#endif
+    }
+
+    // A reason longer than its tile: cut with "…" where the room ends,
+    // whole on hover.
+    void longReason()
+    {
+        PortTile tile;
+        tile.resize(PortTile::MinimumTileSize(tile.font()));
+        Tile failed;
+        failed.target = PortTarget{QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"), 0};
+        failed.state = TileState::Failed;
+        failed.result = QStringLiteral("连接错误,请重试!，停在第 27 块（共 73 块）：对讲机现在只有部分新配置，请再写一次").repeated(4);
+        failed.cause = JobCause::StoppedAnswering;
+        tile.Show(failed, true);
+        tile.show();
+        auto *detail = tile.findChild<FittedLabel *>(QStringLiteral("TileDetail"));
+        QVERIFY(detail->Cut());
+        QCOMPARE(detail->toolTip(), detail->text());
+        QVERIFY(detail->text().startsWith(failed.result));
+        QVERIFY(!detail->ShownLines().isEmpty());
+        QVERIFY(detail->ShownLines().last().endsWith(QChar(0x2026)));
+        QVERIFY(detail->ShownLines().size() * detail->fontMetrics().lineSpacing() <= detail->height());
+        // A short one is whole, with no tool tip.
+        failed.result = QStringLiteral("未连接对讲机!");
+        failed.cause = JobCause::None;
+        tile.Show(failed, true);
+        QVERIFY(!detail->Cut());
+        QCOMPARE(detail->ShownLines(), QStringList{QStringLiteral("未连接对讲机!")});
+        QVERIFY(detail->toolTip().isEmpty());
     }
 
     // A read needs a folder, a write a file: until then nothing starts.

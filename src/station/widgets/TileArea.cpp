@@ -65,13 +65,13 @@ TileArea::Grid TileArea::Arrange(int count, const QSize &room, const QSize &leas
 
 int TileArea::WantedHeight() const
 {
-    const QSize least = PortTile::MinimumTileSize(font());
     const QSize preferred = PortTile::PreferredTileSize(font());
     const int count = int(tiles_.size());
     if (count == 0)
-        return least.height();
+        return PortTile::MinimumTileSize(font()).height();
+    // As many columns as fit at the preferred width.
     const int width = viewport()->width();
-    const int columns = qBound(1, (width + kSpacing) / (least.width() + kSpacing), count);
+    const int columns = qBound(1, (width + kSpacing) / (preferred.width() + kSpacing), count);
     const int rows = (count + columns - 1) / columns;
     return Across(rows, preferred.height()) + 2 * frameWidth() + 2 * kSpacing;
 }

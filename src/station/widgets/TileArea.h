@@ -20,7 +20,7 @@ public:
     QWidget *Inner() const { return inner_; }
     // Places `tiles` (children of Inner()) again, in order.
     void SetTiles(const QList<PortTile *> &tiles);
-    // The height in which every tile fits at its preferred height, for the
+    // The height in which every tile fits at its preferred size, for the
     // width the area has.
     int WantedHeight() const;
 

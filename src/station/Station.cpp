@@ -9,12 +9,12 @@
 #include "station/HeldPort.h"
 #include "station/StationJobs.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 
 #include <algorithm>
@@ -96,6 +96,39 @@ QList<PortTarget> PortsNow(const QString &portsFolder)
 #endif
     }
     return ports;
+}
+
+// Whether port `a` comes before port `b`: by name, with the numbers in
+// them as numbers, so that ttyUSB2 comes before ttyUSB10.
+bool PortNameBefore(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a.at(endA).isDigit())
+                ++endA;
+            while (endB < b.size() && b.at(endB).isDigit())
+                ++endB;
+            // Without their leading zeros, a longer number is the larger.
+            const QString numberA = a.mid(i, endA - i).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+            const QString numberB = b.mid(j, endB - j).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size();
+            if (numberA != numberB)
+                return numberA < numberB;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (a.at(i) != b.at(j))
+            return a.at(i) < b.at(j);
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j || (a.size() - i == b.size() - j && a < b);
 }
 
 // What became of each radio in `lines` (the journal's cells, in order):
@@ -434,16 +467,13 @@ void Station::RefreshPorts()
         }
     }
     if (changed) {
-        // COM1..COM4 first, then the other ports by name, their numbers
-        // as numbers: ttyUSB2 before ttyUSB10.
-        QCollator names;
-        names.setNumericMode(true);
-        std::stable_sort(tiles_.begin(), tiles_.end(), [&names](const Tile &a, const Tile &b) {
+        // COM1..COM4 first, then the other ports by name.
+        std::stable_sort(tiles_.begin(), tiles_.end(), [](const Tile &a, const Tile &b) {
             const bool comA = a.target.number > 0;
             const bool comB = b.target.number > 0;
             if (comA != comB)
                 return comA;
-            return comA ? a.target.number < b.target.number : names.compare(a.target.name, b.target.name) < 0;
+            return comA ? a.target.number < b.target.number : PortNameBefore(a.target.name, b.target.name);
         });
         emit TilesChanged();
     }

@@ -197,6 +197,8 @@ private slots:
         for (int i = 1; i <= ports; ++i) {
             auto *tile = window.findChild<PortTile *>(QStringLiteral("Tile%1").arg(i));
             QVERIFY(tile);
+            // In the order of the ports' numbers: ttyUSB2 before ttyUSB10.
+            QCOMPARE(Text(tile, "TileName"), QStringLiteral("ttyUSB%1").arg(i - 1));
             const QRect place(tile->mapTo(area->viewport(), QPoint(0, 0)), tile->size());
             QVERIFY2(view.contains(place), qPrintable(QStringLiteral("Tile%1 at %2,%3 %4x%5 in %6x%7")
                                                          .arg(i).arg(place.x()).arg(place.y()).arg(place.width())

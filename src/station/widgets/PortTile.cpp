@@ -24,7 +24,7 @@ QFont Scaled(const QFont &font, double scale)
 
 // Lines of the result a tile shows at its least and at its preferred size.
 constexpr int kLeastDetailLines = 2;
-constexpr int kPreferredDetailLines = 5;
+constexpr int kPreferredDetailLines = 4;
 
 int TileHeight(const QFont &font, int detailLines)
 {
@@ -32,8 +32,9 @@ int TileHeight(const QFont &font, int detailLines)
     const int name = QFontMetrics(Scaled(font, kNameScale)).lineSpacing();
     const int state = QFontMetrics(Scaled(font, kStateScale)).lineSpacing();
     const int bottom = QPushButton().sizeHint().height();
-    // name, state, detail, file and order, next step, progress or Start.
-    return 2 * kMargin + 5 * kSpacing + name + state + line * (detailLines + 1 + 1) + bottom;
+    // name, state, detail, file and order, next step (two lines), progress
+    // or Start.
+    return 2 * kMargin + 5 * kSpacing + name + state + line * (detailLines + 1 + 2) + bottom;
 }
 }  // namespace
 
@@ -78,7 +79,7 @@ PortTile::PortTile(QWidget *parent) : QFrame(parent)
     detail_->setObjectName(QStringLiteral("TileDetail"));
     ran_ = new FittedLabel(1, this);
     ran_->setObjectName(QStringLiteral("TileRan"));
-    next_ = new FittedLabel(1, this);
+    next_ = new FittedLabel(2, this);
     next_->setObjectName(QStringLiteral("TileNext"));
     QFont nextFont = font();
     nextFont.setBold(true);
@@ -183,9 +184,10 @@ void PortTile::Show(const Tile &tile, bool startable)
         next << tr("请取下这台对讲机，再接下一台");
     else if (result)
         next << tr("等待下一台对讲机");
-    if (!tile.hint.isEmpty())
+    // Why nothing answers, while the port is there.
+    if (!tile.hint.isEmpty() && tile.present)
         next << tile.hint;
-    next_->SetText(next.join(QStringLiteral("；")));
+    next_->SetText(next.join(QLatin1Char('\n')));
     // Only where a person starts the jobs: in automatic mode the radios start them.
     start_->setVisible(startable && !working);
     start_->setEnabled(!tile.Busy() && tile.present);

@@ -171,7 +171,7 @@ StationWindow::StationWindow(Station &station, Dialogs &dialogs, QWidget *parent
     search_->setObjectName(QStringLiteral("JournalSearch"));
     search_->setPlaceholderText(tr("查找订单、文件、端口或结果"));
     search_->setClearButtonEnabled(true);
-    search_->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
+    search_->setMinimumWidth(fontMetrics().horizontalAdvance(search_->placeholderText()) + 40);
     findRow->addWidget(search_);
     today_ = new QTableWidget(todayBox);
     today_->setObjectName(QStringLiteral("TodayJobs"));

@@ -554,14 +554,18 @@ void Station::Finish(bool stop)
     IdleWhenDone();
 }
 
+bool Station::Busy() const
+{
+    for (const Tile &tile : tiles_)
+        if (tile.Busy() || tile.holding)
+            return true;
+    return false;
+}
+
 void Station::IdleWhenDone()
 {
-    if (!finishing_)
-        return;
-    for (const Tile &tile : std::as_const(tiles_))
-        if (tile.Busy() || tile.holding)
-            return;
-    emit Idle();
+    if (finishing_ && !Busy())
+        emit Idle();
 }
 
 HeldPort *Station::HolderOf(int index, QString *reason)

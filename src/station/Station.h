@@ -157,6 +157,8 @@ public:
     int RadiosOnCables() const;
     // Ports whose radio's job runs now.
     int Working() const;
+    // Whether a job, a look or the opening of a port runs anywhere.
+    bool Busy() const;
     // Lines of the journal that could not be written yet; they are written
     // as soon as the journal takes them again.
     int LinesWaiting() const { return int(waiting_.size()); }

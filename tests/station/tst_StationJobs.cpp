@@ -16,6 +16,7 @@
 #include "station/widgets/PortTile.h"
 #include "station/widgets/StationWindow.h"
 #include "support/EmulatedRadios.h"
+#include "support/FindWidget.h"
 #include "support/PdfText.h"
 #include "support/PtyPort.h"
 #include "support/RadioProcess.h"
@@ -62,10 +63,9 @@ QByteArray Holding(const RadioConfiguration &config)
     return image;
 }
 
-QString Label(QWidget *parent, const QString &name)
+QString Label(QWidget *parent, const char *name)
 {
-    auto *label = parent->findChild<QLabel *>(name);
-    return label ? label->text() : QStringLiteral("(no %1)").arg(name);
+    return FindWidget<QLabel>(parent, QLatin1String(name))->text();
 }
 
 // The journal's lines by port.
@@ -86,14 +86,6 @@ QString PdfContent(const QString &pdf)
     text.start(PdfTextTool(), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     text.waitForFinished(30'000);
     return QString::fromUtf8(text.readAllStandardOutput());
-}
-
-bool Idle(const Station &station)
-{
-    for (const Tile &tile : station.Tiles())
-        if (tile.Busy() || tile.holding)
-            return false;
-    return true;
 }
 
 }  // namespace
@@ -182,11 +174,11 @@ private slots:
         order->setFocus();
         QTest::keyClicks(order, QStringLiteral("A-17"));
         QCOMPARE(station.Order(), QStringLiteral("A-17"));
-        QTRY_VERIFY(Idle(station));
+        QTRY_VERIFY(!station.Busy());
         for (const char *tile : {"Tile1", "Tile2", "Tile3"})
             QTest::mouseClick(window.findChild<QWidget *>(QLatin1String(tile))->findChild<QPushButton *>(QStringLiteral("TileStart")),
                               Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(JournalLines(journal).size() == 3 && Idle(station), kJobsMs);
+        QTRY_VERIFY_WITH_TIMEOUT(JournalLines(journal).size() == 3 && !station.Busy(), kJobsMs);
 
         // a is read and left as it is; b is written once and read back; c
         // is written once and read back on the second try.
@@ -247,11 +239,11 @@ private slots:
         QCOMPARE(station.Job(), StationJob::Verify);
         auto *tileD = window.findChild<QWidget *>(QStringLiteral("Tile4"));
         QTest::mouseClick(tileD->findChild<QPushButton *>(QStringLiteral("TileStart")), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(JournalLines(journal).size() == 4 && Idle(station), kJobsMs);
+        QTRY_VERIFY_WITH_TIMEOUT(JournalLines(journal).size() == 4 && !station.Busy(), kJobsMs);
         // The station looks at the radios no more while the command line
         // reads d.
         station.Finish(false);
-        QTRY_VERIFY(Idle(station));
+        QTRY_VERIFY(!station.Busy());
         const CliRun verify = RunProgram({"verify", "--port", ports + QStringLiteral("/d"), kExample}, radios);
         QCOMPARE(verify.Code(), 1);
         const QStringList differences = verify.out.filter(QStringLiteral(": 文件 "));

@@ -17,6 +17,7 @@
 #endif
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QProgressBar>
 #include <QFile>
 #include <QLabel>
@@ -45,14 +46,6 @@ QString Text(QWidget *parent, const char *name)
 {
     auto *label = parent->findChild<QLabel *>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
-}
-
-bool Idle(const Station &station)
-{
-    for (const Tile &tile : station.Tiles())
-        if (tile.Busy() || tile.holding)
-            return false;
-    return true;
 }
 
 }  // namespace
@@ -102,7 +95,7 @@ private slots:
         QVERIFY(start && !start->isHidden() && start->isEnabled());
         QTest::mouseClick(start, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(JournalLines(journal).size() == 1, 20000);
-        QTRY_VERIFY(Idle(station));
+        QTRY_VERIFY(!station.Busy());
         first = window.findChild<QWidget *>(QStringLiteral("Tile1"));
         QCOMPARE(Text(first, "TileState"), QStringLiteral("失败"));
         QCOMPARE(Text(first, "TileDetail"),
@@ -116,24 +109,34 @@ private slots:
         QCOMPARE(Text(&window, "Totals"), QStringLiteral("今天: 完成 0 台，失败 0 台"));
         QCOMPARE(window.findChild<QTableWidget *>(QStringLiteral("TodayJobs"))->rowCount(), 1);
 
-        // Automatic mode: no Start buttons; ports where nothing answers are
-        // tried and nothing is recorded.
+        QCOMPARE(Text(first, "TileRan"), QStringLiteral("example.zlt"));
+
+        // Automatic mode with another job: no Start buttons; ports where
+        // nothing answers are tried and nothing is recorded, and the tile
+        // still tells the job and file its last radio got.
+        station.SetFolder(dir.path());
+        auto *job = window.findChild<QComboBox *>(QStringLiteral("JobChoice"));
+        job->setCurrentIndex(job->findData(int(StationJob::Read)));
+        QCOMPARE(station.Job(), StationJob::Read);
         window.findChild<QCheckBox *>(QStringLiteral("Automatic"))->click();
         QVERIFY(station.Automatic());
         QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("StartAll"))->isEnabled());
-        QTRY_VERIFY(Idle(station));
+        QTRY_VERIFY(!station.Busy());
         station.Poll();
-        QTRY_VERIFY_WITH_TIMEOUT(Idle(station), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!station.Busy(), 20000);
         QCOMPARE(JournalLines(journal).size(), 1);
         auto *second = window.findChild<QWidget *>(QStringLiteral("Tile2"));
         QCOMPARE(Text(second, "TileState"), QStringLiteral("等待对讲机"));
         QVERIFY(second->findChild<QPushButton *>(QStringLiteral("TileStart"))->isHidden());
+        QCOMPARE(Text(first, "TileState"), QStringLiteral("失败"));
+        QCOMPARE(Text(first, "TileRan"), QStringLiteral("example.zlt"));
+        QCOMPARE(station.Tiles().at(0).job, StationJob::WriteVerify);
 
         // A port that goes away: its tile goes, unless it shows a result,
         // which stays red with the port's absence added.
         a.Pull();
         b.Pull();
-        QTRY_VERIFY(Idle(station));
+        QTRY_VERIFY(!station.Busy());
         station.RefreshPorts();
         QCOMPARE(station.Tiles().size(), 1);
         first = window.findChild<QWidget *>(QStringLiteral("Tile1"));
@@ -186,9 +189,9 @@ private slots:
         station.Begin();
         QCOMPARE(station.Tiles().size(), ports);
         // Every port tried by hand: no radio answers anywhere.
-        QTRY_VERIFY(Idle(station));
+        QTRY_VERIFY(!station.Busy());
         window.findChild<QPushButton *>(QStringLiteral("StartAll"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(Idle(station) && station.Tiles().last().state == TileState::Failed, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!station.Busy() && station.Tiles().last().state == TileState::Failed, 20000);
         QCOMPARE(window.size(), size);
 
         auto *area = window.findChild<TileArea *>();

@@ -18,8 +18,10 @@
 #include "support/EmulatedRadios.h"
 #include "support/FindWidget.h"
 #include "support/PdfText.h"
+#ifndef Q_OS_WIN
 #include "support/PtyPort.h"
 #include "support/RadioProcess.h"
+#endif
 #include "support/ScriptedDialogs.h"
 
 #include "FactoryImage.h"
@@ -37,9 +39,16 @@
 
 namespace {
 
-constexpr int kJobsMs = 120'000;  // reads, a write and a read back, on a busy machine
-
 const QString kExample = QStringLiteral(QX_TEST_DATA "/example.zlt");
+
+QByteArray ExampleBytes()
+{
+    QFile file(kExample);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+#ifndef Q_OS_WIN
+constexpr int kJobsMs = 120'000;  // reads, a write and a read back, on a busy machine
 
 RadioConfiguration Loaded(const QString &path)
 {
@@ -88,6 +97,8 @@ QString PdfContent(const QString &pdf)
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
+#endif
+
 }  // namespace
 
 class TestStationJobs : public QObject {
@@ -101,8 +112,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("missing") << QByteArray();
-        QTest::newRow("cut short") << ReadAll(kExample).left(400);
-        QTest::newRow("another model") << QByteArray(ReadAll(kExample)).replace("QX-914B", "QX-915X");
+        QTest::newRow("cut short") << ExampleBytes().left(400);
+        QTest::newRow("another model") << ExampleBytes().replace("QX-914B", "QX-915X");
     }
     void fileThatDoesNotOpen()
     {
@@ -130,6 +141,9 @@ private slots:
 
     void atTheCounter()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a folder of links to pseudo-terminals stands for the ports only on Unix");
+#else
         QTemporaryDir dir;
         const QString ports = dir.filePath(QStringLiteral("ports"));
         const QString sheets = dir.filePath(QStringLiteral("sheets"));
@@ -271,6 +285,7 @@ private slots:
         QCOMPARE(list->item(0, 1)->text(), QStringLiteral("d"));
         QCOMPARE(list->item(0, 3)->text(), QStringLiteral("example.zlt"));
         QCOMPARE(list->item(0, 4)->text(), QStringLiteral("B-2"));
+#endif
     }
 };
 

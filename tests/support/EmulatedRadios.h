@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 class EmulatedRadios : public LineMaker {
 public:

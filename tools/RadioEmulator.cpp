@@ -250,8 +250,13 @@ QByteArray RadioEmulator::Receive(quint8 byte)
             stage_ = byte == STX ? Stage::Greeting : Stage::Idle;
             frame_.clear();
         } else if (frame_ == Greeting) {
-            stage_ = Stage::AwaitSecondStx;
             frame_.clear();
+            if (++greetings_ == options_.missedHandshake) {
+                Note(QStringLiteral("handshake %1 left unanswered").arg(greetings_));
+                stage_ = Stage::Idle;
+                break;
+            }
+            stage_ = Stage::AwaitSecondStx;
             out = Answer(QByteArray(1, char(ACK)));
         }
         break;

@@ -80,6 +80,10 @@ public:
         std::array<quint8, 3> alignment{{0x80, 0x80, 0x80}};  // power, battery, squelch
         TestFault testFault{};
         ReplyHeader replyHeader{};
+        // The greeting of this handshake (counted from 1) goes unanswered,
+        // as a radio still busy with a write leaves one handshake
+        // unanswered; 0: every one is answered.
+        int missedHandshake = 0;
     };
 
     RadioEmulator();
@@ -138,4 +142,5 @@ private:
     std::array<std::optional<int>, 3> stored_{};
     int testFaultsLeft_ = -1;
     int readReplies_ = 0;  // read replies given so far, for a counting header byte
+    int greetings_ = 0;    // handshakes' greetings received so far
 };

@@ -1393,6 +1393,18 @@
         <source>记录文件被另一个程序锁住</source>
         <translation>another program keeps the journal locked</translation>
     </message>
+    <message>
+        <source>订单/客户</source>
+        <translation>Order / customer</translation>
+    </message>
+    <message>
+        <source>同一台对讲机</source>
+        <translation>Same radio</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>
@@ -1731,6 +1743,26 @@
     <message>
         <source>等待下一台对讲机</source>
         <translation>Waiting for the next radio</translation>
+    </message>
+    <message>
+        <source>已有这个文件</source>
+        <translation>Already holds this file</translation>
+    </message>
+    <message>
+        <source>……（共 %1 处）</source>
+        <translation>... (%1 in all)</translation>
+    </message>
+    <message>
+        <source>这台对讲机不是文件的配置：要它用这个文件，请用“写频并核对”写入</source>
+        <translation>This radio does not hold the file: to give it the file, write it with &quot;write and verify&quot;</translation>
+    </message>
+    <message>
+        <source>请再写一次；仍然不同时，用 qx914b-cli check 查看文件中对讲机不能照原样保存的值</source>
+        <translation>Write it again; if it still differs, look with qx914b-cli check for values of the file the radio cannot hold as written</translation>
+    </message>
+    <message>
+        <source>订单: %1</source>
+        <translation>order: %1</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2244,14 @@
         <source>这个配置文件不写入任何对讲机: %1</source>
         <translation>This configuration file is written to no radio: %1</translation>
     </message>
+    <message>
+        <source>每台对讲机的报表出不去，不开始任何任务: %1</source>
+        <translation>The sheets of the radios cannot be put out, so no job starts: %1</translation>
+    </message>
+    <message>
+        <source>报表没有打印: %1</source>
+        <translation>no sheet printed: %1</translation>
+    </message>
 </context>
 <context>
     <name>StationJobs</name>
@@ -2242,6 +2282,45 @@
     <message>
         <source>读频完成，已保存: %1</source>
         <translation>read and saved: %1</translation>
+    </message>
+    <message>
+        <source>（读回第 %1 次才应答）</source>
+        <translation> (the read back answered at try %1)</translation>
+    </message>
+    <message>
+        <source>已有这个文件的配置，没有写入</source>
+        <translation>already holds this file, not written</translation>
+    </message>
+</context>
+<context>
+    <name>StationSheets</name>
+    <message>
+        <source>这台电脑没有默认打印机</source>
+        <translation>this computer has no default printer</translation>
+    </message>
+    <message>
+        <source>请选择保存报表的文件夹</source>
+        <translation>choose the folder for the sheets</translation>
+    </message>
+    <message>
+        <source>报表没有打印: 这台电脑没有默认打印机</source>
+        <translation>no sheet printed: this computer has no default printer</translation>
+    </message>
+    <message>
+        <source>报表没有打印: 打印机 %1 不能打印</source>
+        <translation>no sheet printed: the printer %1 cannot print</translation>
+    </message>
+    <message>
+        <source>已打印报表（打印机 %1）</source>
+        <translation>sheet printed (printer %1)</translation>
+    </message>
+    <message>
+        <source>报表没有保存: %1</source>
+        <translation>no sheet saved: %1</translation>
+    </message>
+    <message>
+        <source>报表已保存: %1</source>
+        <translation>sheet saved: %1</translation>
     </message>
 </context>
 <context>
@@ -2393,6 +2472,70 @@
     <message>
         <source>%1 台对讲机正在工作。等它们完成再关闭，还是让它们在下一块停下？停下的对讲机只有部分新配置，记录文件会写明停在哪一块。</source>
         <translation>%1 radios are being worked on. Wait for them to finish before closing, or stop them at their next block? A radio stopped holds part of the new configuration, and the journal says at which block it stopped.</translation>
+    </message>
+    <message>
+        <source>订单/客户:</source>
+        <translation>Order / customer:</translation>
+    </message>
+    <message>
+        <source>写进每台的记录</source>
+        <translation>goes into each radio&apos;s line</translation>
+    </message>
+    <message>
+        <source>这之后的每台对讲机在记录文件中都带上这个订单号或客户名；已经做完的不变</source>
+        <translation>Every radio from now on has this order number or customer in its journal line; radios already done keep theirs</translation>
+    </message>
+    <message>
+        <source>先读：已有这个文件的不写</source>
+        <translation>Read first: skip radios that already hold the file</translation>
+    </message>
+    <message>
+        <source>写频前先读对讲机；它已经是文件的配置就不再写</source>
+        <translation>Read each radio before writing it; one that already holds the file is not written</translation>
+    </message>
+    <message>
+        <source>每台报表:</source>
+        <translation>Sheet per radio:</translation>
+    </message>
+    <message>
+        <source>不打印</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>默认打印机</source>
+        <translation>default printer</translation>
+    </message>
+    <message>
+        <source>PDF 存到文件夹...</source>
+        <translation>PDF into a folder...</translation>
+    </message>
+    <message>
+        <source>对讲机完成（变绿）时打印它的配置报表，和主窗口打印的一样</source>
+        <translation>When a radio is done (green), print its configuration report, the one the main window prints</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>对讲机完成或失败（变绿或变红）时响一声</source>
+        <translation>A sound when a radio is done or fails (its tile turns green or red)</translation>
+    </message>
+    <message>
+        <source>记录的日期:</source>
+        <translation>Journal of:</translation>
+    </message>
+    <message>
+        <source>所有日期</source>
+        <translation>All days</translation>
+    </message>
+    <message>
+        <source>查找订单、文件、端口或结果</source>
+        <translation>Find an order, file, port or result</translation>
+    </message>
+    <message>
+        <source>每台的报表存到</source>
+        <translation>Save each radio&apos;s sheet in</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,9 @@ struct PortReport {
     int blocksDone = 0;   // blocks of the last read or write the radio took
     int blocks = 0;       // blocks of that read or write
     int tries = 1;        // the try the job ended on
+    // The radio already held what the job would have written, so nothing
+    // was written (a station that reads each radio first).
+    bool alreadyHeld = false;
 };
 
 // Everything the runner tells while the radios work. Called from the ports'

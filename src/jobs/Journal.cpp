@@ -75,7 +75,8 @@ QStringList JournalHeader()
 {
     return {JournalText::tr("时间"),   JournalText::tr("端口"), JournalText::tr("任务"),
             JournalText::tr("配置文件"), QStringLiteral("SHA-256"), JournalText::tr("结果"),
-            JournalText::tr("到达块"), JournalText::tr("核对差异数"), JournalText::tr("尝试次数")};
+            JournalText::tr("到达块"), JournalText::tr("核对差异数"), JournalText::tr("尝试次数"),
+            JournalText::tr("订单/客户"), JournalText::tr("同一台对讲机")};
 }
 
 QStringList JournalCells(const JournalEntry &entry)
@@ -88,7 +89,9 @@ QStringList JournalCells(const JournalEntry &entry)
             entry.result,
             entry.blocks > 0 ? QStringLiteral("%1/%2").arg(entry.blocksDone).arg(entry.blocks) : QString(),
             entry.differences ? QString::number(*entry.differences) : QString(),
-            QString::number(entry.tries)};
+            QString::number(entry.tries),
+            entry.order,
+            entry.sameRadio ? JournalText::tr("是") : QString()};
 }
 
 QByteArray CsvLine(const QStringList &cells)
@@ -172,30 +175,72 @@ bool Journal::Add(const JournalEntry *entry, QString *reason) const
     return true;
 }
 
-QList<QStringList> Journal::LinesOf(const QDate &day) const
+QList<QStringList> Journal::LinesOf(const std::optional<QDate> &day, const QString &search) const
 {
     QList<QStringList> lines;
     QFile file(path_);
     if (!OpenRegularFile(file))
         return lines;
-    const qint64 size = file.size();
-    const qint64 start = qMax<qint64>(0, size - kTodayBytes);
-    if (!file.seek(start))
-        return lines;
-    QByteArray bytes = file.read(kTodayBytes);
-    // Read from the middle of the file: the first line is only the end of one.
-    if (start > 0) {
-        const qsizetype end = bytes.indexOf('\n');
-        bytes = end < 0 ? QByteArray() : bytes.mid(end + 1);
-    }
-    const CsvRecords records = ReadCsvRecords(bytes, bytes.size());
-    if (!records.records)
-        return lines;
     static const QRegularExpression time(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
-    const QString prefix = day.toString(QStringLiteral("yyyy-MM-dd "));
-    const qsizetype cells = JournalHeader().size();
-    for (const QStringList &record : *records.records)
-        if (record.size() >= cells && record.first().startsWith(prefix) && time.match(record.first()).hasMatch())
-            lines << record;
+    const QString dayText = day ? day->toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    // From the end backwards: each piece ends where the one after it began,
+    // at the start of a line.
+    qint64 end = file.size();
+    bool before = false;  // a line of an earlier day was seen: nothing before it is wanted
+    while (end > 0 && !before && lines.size() < kMostLines) {
+        const qint64 start = qMax<qint64>(0, end - kTodayBytes);
+        if (!file.seek(start))
+            break;
+        QByteArray bytes = file.read(end - start);
+        if (bytes.size() != end - start)
+            break;
+        // From the middle of the file: the first line is only the end of
+        // one, read with the piece before.
+        qsizetype skipped = 0;
+        if (start > 0) {
+            skipped = bytes.indexOf('\n') + 1;
+            if (skipped <= 0) {
+                // A line longer than a piece is no line of ours.
+                end = start;
+                continue;
+            }
+            bytes.remove(0, skipped);
+        }
+        end = start + skipped;
+        const CsvRecords records = ReadCsvRecords(bytes, bytes.size());
+        if (!records.records)
+            continue;
+        QList<QStringList> piece;
+        for (const QStringList &record : *records.records) {
+            if (record.size() < kOldJournalColumns || !time.match(record.first()).hasMatch())
+                continue;
+            const QString date = record.first().left(10);
+            if (day && date < dayText)
+                before = true;
+            if ((day && date != dayText) || !JournalLineFound(record, search))
+                continue;
+            QStringList cells = record.mid(0, kJournalColumns);
+            while (cells.size() < kJournalColumns)
+                cells << QString();
+            piece << cells;
+        }
+        lines = piece + lines;
+        if (start == 0)
+            break;
+    }
+    // The newest lines when there are more than are kept.
+    if (lines.size() > kMostLines)
+        lines = lines.mid(lines.size() - kMostLines);
     return lines;
+}
+
+bool JournalLineFound(const QStringList &cells, const QString &search)
+{
+    const QString wanted = search.trimmed();
+    if (wanted.isEmpty())
+        return true;
+    for (JournalColumn column : {JournalColumn::Order, JournalColumn::File, JournalColumn::Port, JournalColumn::Result})
+        if (Cell(column) < cells.size() && cells.at(Cell(column)).contains(wanted, Qt::CaseInsensitive))
+            return true;
+    return false;
 }

@@ -25,6 +25,15 @@ std::optional<StationJob> StationJobFromName(const QString &name);
 // The job in the program's language: "写频并核对", "核对", "读频并保存".
 QString StationJobText(StationJob job);
 
+// The journal's columns, in the order of its cells. A journal made before
+// the order and the same-radio columns has only the first nine.
+enum class JournalColumn {
+    Time, Port, Job, File, Sha256, Result, Reached, Differences, Tries, Order, SameRadio,
+};
+inline constexpr int kJournalColumns = 11;
+inline constexpr int kOldJournalColumns = 9;
+inline qsizetype Cell(JournalColumn column) { return qsizetype(column); }
+
 // One job as the journal records it.
 struct JournalEntry {
     QDateTime time;          // when it ended, local time
@@ -38,6 +47,10 @@ struct JournalEntry {
     int blocks = 0;
     std::optional<int> differences;  // fields that differ after the verify; none without one
     int tries = 1;
+    QString order;           // the order or customer the radio belongs to, as the dealer typed it
+    // The job ran on the radio of the port's line before, which had not been
+    // taken off in between (a radio that failed and was started again).
+    bool sameRadio = false;
 };
 
 // The header line's cells, in the program's language.
@@ -56,6 +69,10 @@ QByteArray CsvLine(const QStringList &cells);
 // has no end, that line end first; then the entry's line.
 QByteArray JournalAppendBytes(const QByteArray &existingTail, bool fileEmpty, const JournalEntry &entry);
 
+// Whether a line's order, file, port or result holds `search` (letter case
+// aside); every line when `search` is empty.
+bool JournalLineFound(const QStringList &cells, const QString &search);
+
 // The SHA-256 of a file's bytes in lowercase hexadecimal; empty when it
 // cannot be read.
 QString FileSha256(const QString &path);
@@ -70,6 +87,8 @@ public:
     // The most of the file's end that LinesOf reads: far more than a day's
     // lines at any bench.
     static constexpr qint64 kTodayBytes = 2 * 1024 * 1024;
+    // The most lines LinesOf gives: far more than a bench does in a day.
+    static constexpr int kMostLines = 5000;
 
     const QString &Path() const { return path_; }
     // Opens the journal as an append would, before any radio is worked on:
@@ -81,11 +100,15 @@ public:
     // Appends the entry's line; false with the reason when the file refuses
     // (the system's own reason: "磁盘已满").
     bool Append(const JournalEntry &entry, QString *reason = nullptr) const;
-    // The cells of the lines whose time falls on `day`, in the file's order
-    // (the header and other days left out), read from the last kTodayBytes
-    // of the file, quoted cells as cells: a quoted line end is part of its
-    // cell, never the start of a line.
-    QList<QStringList> LinesOf(const QDate &day) const;
+    // The cells of the lines whose time falls on `day` (any day when none),
+    // in the file's order, the header left out, each with kJournalColumns
+    // cells (a line of a journal made before the order column gets empty
+    // ones); with `search`, only the lines it finds (JournalLineFound).
+    // Quoted cells are read as cells: a quoted line end is part of its
+    // cell, never the start of a line. The file is read from its end
+    // backwards, kTodayBytes at a time, and no further than the day's first
+    // line; at most the newest kMostLines are kept.
+    QList<QStringList> LinesOf(const std::optional<QDate> &day, const QString &search = {}) const;
 
 private:
     // Opens and locks the journal, gives a new one its mark and heading,

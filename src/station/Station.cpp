@@ -2,8 +2,8 @@
 
 #include "base/Dialogs.h"
 #include "base/OutputFile.h"
+#include "cli/ConfigurationFiles.h"
 #include "config/Choices.h"
-#include "files/FileCommands.h"
 #include "files/WriteJudgement.h"
 #include "radio/RadioLink.h"
 #include "station/HeldPort.h"
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 
 #include <algorithm>
@@ -97,13 +98,72 @@ QList<PortTarget> PortsNow(const QString &portsFolder)
     return ports;
 }
 
-// What a run records of the job it started with, whatever is chosen while
-// it runs.
-struct RunInfo {
-    StationJob job = StationJob::WriteVerify;
-    QString file;
-    QString sha256;
+// Whether port `a` comes before port `b`: by name, with the numbers in
+// them as numbers, so that ttyUSB2 comes before ttyUSB10.
+bool PortNameBefore(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a.at(endA).isDigit())
+                ++endA;
+            while (endB < b.size() && b.at(endB).isDigit())
+                ++endB;
+            // Without their leading zeros, a longer number is the larger.
+            const QString numberA = a.mid(i, endA - i).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+            const QString numberB = b.mid(j, endB - j).remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size();
+            if (numberA != numberB)
+                return numberA < numberB;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (a.at(i) != b.at(j))
+            return a.at(i) < b.at(j);
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j || (a.size() - i == b.size() - j && a < b);
+}
+
+// What became of each radio in `lines` (the journal's cells, in order):
+// a line on the radio of the port's line before counts for that radio, with
+// its result; a job on which no radio answered (it failed with no block
+// reached) is no radio.
+struct RadioTotals {
+    int done = 0;
+    int failed = 0;
 };
+RadioTotals TotalsOf(const QList<QStringList> &lines, const QString &doneWord, const QString &failedWord)
+{
+    QList<bool> radios;                // done, by radio
+    QHash<QString, qsizetype> latest;  // a port's last radio
+    for (const QStringList &cells : lines) {
+        const QString &result = cells.at(Cell(JournalColumn::Result));
+        const bool done = result.startsWith(doneWord);
+        if (!done && !result.startsWith(failedWord))
+            continue;
+        const QString &port = cells.at(Cell(JournalColumn::Port));
+        const bool same = !cells.at(Cell(JournalColumn::SameRadio)).isEmpty();
+        if (same && latest.contains(port)) {
+            radios[latest.value(port)] = done;
+            continue;
+        }
+        if (!done && cells.at(Cell(JournalColumn::Reached)).isEmpty())
+            continue;
+        latest.insert(port, radios.size());
+        radios << done;
+    }
+    RadioTotals totals;
+    for (bool done : std::as_const(radios))
+        (done ? totals.done : totals.failed) += 1;
+    return totals;
+}
 
 }  // namespace
 
@@ -120,6 +180,7 @@ QString FailedWord()
 Station::Station(const LineMaker &lines, QObject *parent) : QObject(parent), lines_(lines)
 {
     clock_.start();
+    todayDate_ = QDate::currentDate();
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &Station::Poll);
 }
@@ -140,11 +201,12 @@ bool Station::LoadFile(const QString &path, QString *reason)
     FileCommands files(session, kept);
     const OpenResult opened = files.OpenPath(path);
     if (!opened.opened) {
+        // In the command line's words: the message and why.
         if (reason)
             *reason = QStringLiteral("%1 (%2)").arg(kept.messages.join(QLatin1Char(' ')), OpenFailedReason(opened, path));
         return false;
     }
-    file_ = std::make_unique<SessionSnapshot>(session.Snapshot());
+    file_ = std::make_shared<const SessionSnapshot>(session.Snapshot());
     filePath_ = QFileInfo(path).absoluteFilePath();
     fileSha256_ = FileSha256(path);
     Judge();
@@ -227,13 +289,23 @@ bool Station::SetAllowList(const QString &path, QString *reason)
 void Station::SetFolder(const QString &folder)
 {
     folder_ = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
-    CheckFolder();
+    CheckFolders();
     emit SettingsChanged();
 }
 
-void Station::CheckFolder()
+void Station::SetSheets(const SheetOutput &sheets)
+{
+    sheets_ = sheets;
+    if (!sheets_.folder.isEmpty())
+        sheets_.folder = QFileInfo(sheets_.folder).absoluteFilePath();
+    CheckFolders();
+    emit SettingsChanged();
+}
+
+void Station::CheckFolders()
 {
     folderProblem_.clear();
+    sheetsProblem_ = SheetOutputProblem(sheets_);
     if (folder_.isEmpty())
         return;
     // A file of the name a read would give, made and taken away again.
@@ -292,6 +364,8 @@ QString Station::NotReadyText() const
         return StationText::tr("正在结束，不再开始新的任务");
     if (!journalPath_.isEmpty() && !journalProblem_.isEmpty())
         return StationText::tr("记录文件写不进去，不开始任何任务: %1").arg(journalProblem_);
+    if (!sheetsProblem_.isEmpty())
+        return StationText::tr("每台对讲机的报表出不去，不开始任何任务: %1").arg(sheetsProblem_);
     if (job_ == StationJob::Read) {
         if (folder_.isEmpty())
             return StationText::tr("请选择读频保存的文件夹");
@@ -308,18 +382,26 @@ QString Station::NotReadyText() const
 
 int Station::DoneToday() const
 {
-    int count = 0;
-    for (const QStringList &cells : today_)
-        count += cells.size() > 5 && cells.at(5).startsWith(DoneWord()) ? 1 : 0;
-    return count;
+    return TotalsOf(today_, DoneWord(), FailedWord()).done;
 }
 
 int Station::FailedToday() const
 {
-    int count = 0;
-    for (const QStringList &cells : today_)
-        count += cells.size() > 5 && cells.at(5).startsWith(FailedWord()) ? 1 : 0;
-    return count;
+    return TotalsOf(today_, DoneWord(), FailedWord()).failed;
+}
+
+QList<QStringList> Station::Lines(const std::optional<QDate> &day, const QString &search) const
+{
+    if (day && *day == todayDate_) {
+        QList<QStringList> found;
+        for (const QStringList &cells : today_)
+            if (JournalLineFound(cells, search))
+                found << cells;
+        return found;
+    }
+    if (journalPath_.isEmpty())
+        return {};
+    return Journal(journalPath_).LinesOf(day, search);
 }
 
 int Station::RadiosOnCables() const
@@ -392,7 +474,7 @@ void Station::RefreshPorts()
             const bool comB = b.target.number > 0;
             if (comA != comB)
                 return comA;
-            return comA ? a.target.number < b.target.number : a.target.name < b.target.name;
+            return comA ? a.target.number < b.target.number : PortNameBefore(a.target.name, b.target.name);
         });
         emit TilesChanged();
     }
@@ -425,9 +507,9 @@ void Station::Poll()
     RefreshPorts();
     if (!journalProblem_.isEmpty() || !waiting_.isEmpty())
         WriteWaitingLines();
-    if (!folderProblem_.isEmpty()) {
-        CheckFolder();
-        if (folderProblem_.isEmpty())
+    if (!folderProblem_.isEmpty() || !sheetsProblem_.isEmpty()) {
+        CheckFolders();
+        if (folderProblem_.isEmpty() && sheetsProblem_.isEmpty())
             emit SettingsChanged();
     }
     if (finishing_)
@@ -473,14 +555,18 @@ void Station::Finish(bool stop)
     IdleWhenDone();
 }
 
+bool Station::Busy() const
+{
+    for (const Tile &tile : tiles_)
+        if (tile.Busy() || tile.holding)
+            return true;
+    return false;
+}
+
 void Station::IdleWhenDone()
 {
-    if (!finishing_)
-        return;
-    for (const Tile &tile : std::as_const(tiles_))
-        if (tile.Busy() || tile.holding)
-            return;
-    emit Idle();
+    if (finishing_ && !Busy())
+        emit Idle();
 }
 
 HeldPort *Station::HolderOf(int index, QString *reason)
@@ -547,38 +633,45 @@ void Station::Held(const QString &key, bool held, const PortTrouble &trouble)
         emit TileChanged(index);
 }
 
+Station::Ran Station::RanNow(const Tile &tile) const
+{
+    Ran ran;
+    ran.job = job_;
+    if (job_ != StationJob::Read) {
+        ran.file = filePath_;
+        ran.sha256 = fileSha256_;
+        ran.configuration = file_;
+    }
+    ran.order = order_;
+    // The radio the port's last line was about has not gone.
+    ran.sameRadio = tile.RadioOn() && !tile.result.isEmpty();
+    return ran;
+}
+
 void Station::StartRun(int index, Run run, bool manual)
 {
     Tile &tile = tiles_[index];
     const QString key = KeyOf(tile.target);
+    const Ran ran = RanNow(tile);
     QString reason;
     HeldPort *holder = HolderOf(index, &reason);
     if (!holder) {
         // No thread for the port (too many open files): the job fails with
         // that reason, and the station goes on with the other ports.
-        if (run == Run::Job && manual) {
-            tile.job = job_;
-            tile.file = job_ == StationJob::Read ? QString() : filePath_;
-            tile.sha256 = job_ == StationJob::Read ? QString() : fileSha256_;
-            tile.state = TileState::Failed;
-            tile.result = reason;
-            PortReport report{JobStatus::NoRadio, {}, reason};
-            Record(tile, report);
-        }
+        if (run == Run::Job && manual)
+            Ended(index, ran, PortReport{JobStatus::NoRadio, {}, reason});
         tile.hint = reason;
         emit TileChanged(index);
         return;
     }
     const PortTarget target = tile.target;
-    const RunInfo info{job_, job_ == StationJob::Read ? QString() : filePath_,
-                       job_ == StationJob::Read ? QString() : fileSha256_};
     RadioJob job;
     if (run == Run::Look) {
         tile.life.LookStarted();
         job = &AnswersHandshake;
     } else {
         tile.life.JobStarted();
-        job = StationRadioJob({job_, file_ ? *file_ : SessionSnapshot{}, folder_});
+        job = StationRadioJob({job_, file_ ? *file_ : SessionSnapshot{}, folder_, skipSame_});
     }
     QPointer<Station> self(this);
     auto observer = std::make_shared<StationObserver>(this, [self, key](const QString &step, int done, int total) {
@@ -597,20 +690,11 @@ void Station::StartRun(int index, Run run, bool manual)
         [target, observer, job, options](RadioLink &line, const PortTrouble &trouble) {
             return RunJobOnLine(target, line, trouble, *observer, job, nullptr, options);
         },
-        [self, key, run, manual, info, observer](const PortReport &report, const HeldPort::Holding &holding) {
+        [self, key, run, manual, ran, observer](const PortReport &report, const HeldPort::Holding &holding) {
             if (!self)
                 return;
             self->Held(key, holding.held, holding.trouble);
-            const int now = self->IndexOf(key);
-            if (now >= 0 && run == Run::Job) {
-                Tile &ran = self->tiles_[now];
-                // Recorded with the job and file the radio got, not the ones
-                // chosen meanwhile.
-                ran.job = info.job;
-                ran.file = info.file;
-                ran.sha256 = info.sha256;
-            }
-            self->Finished(key, run, manual, report, observer->moved);
+            self->Finished(key, run, manual, ran, report, observer->moved);
             self->IdleWhenDone();
         });
     emit TileChanged(index);
@@ -631,7 +715,8 @@ void Station::Progress(const QString &key, const QString &step, int done, int to
     emit TileChanged(index);
 }
 
-void Station::Finished(const QString &key, Run run, bool manual, const PortReport &report, bool sawBlocks)
+void Station::Finished(const QString &key, Run run, bool manual, const Ran &ran, const PortReport &report,
+                       bool sawBlocks)
 {
     const int index = IndexOf(key);
     if (index < 0)
@@ -653,44 +738,74 @@ void Station::Finished(const QString &key, Run run, bool manual, const PortRepor
         sawBlocks || (report.status != JobStatus::NoRadio && report.status != JobStatus::Stopped);
     tile.life.JobEnded(answered, NowMs());
     if (!manual && !answered) {
-        // Nobody there yet: the tile keeps what it shows, and says why
-        // when it is not only that no radio is on the cable.
+        // Nobody there yet: the tile keeps what it shows of its last radio,
+        // and says why when it is not only that no radio is on the cable.
         if (tile.state == TileState::Working)
             tile.state = tile.result.isEmpty() ? TileState::Waiting : tile.state;
         tile.hint = report.cause == JobCause::NoRadio ? QString() : CauseText(report.cause);
         emit TileChanged(index);
         return;
     }
+    Ended(index, ran, report);
+}
+
+void Station::Ended(int index, const Ran &ran, const PortReport &report)
+{
+    Tile &tile = tiles_[index];
+    // The tile tells what was done to this radio, with the job, file and
+    // order it started with, whatever is chosen now.
+    tile.job = ran.job;
+    tile.file = ran.file;
+    tile.sha256 = ran.sha256;
+    tile.order = ran.order;
     tile.hint.clear();
     tile.state = report.status == JobStatus::Done ? TileState::Done : TileState::Failed;
     tile.result = report.summary;
     tile.cause = report.cause;
     tile.reached = report.blocksDone;
     tile.blocks = report.blocks;
-    if (tile.job == StationJob::Read && !report.results.isEmpty())
+    tile.alreadyHeld = report.alreadyHeld;
+    tile.differences = tile.job == StationJob::Read ? QStringList() : report.results;
+    tile.sheet.clear();
+    if (tile.job == StationJob::Read && !report.results.isEmpty()) {
         tile.file = report.results.first();
-    Record(tile, report);
+        tile.sha256 = report.status == JobStatus::Done ? FileSha256(tile.file) : QString();
+    }
+    Record(tile, ran, report);
+    if (tile.state == TileState::Done)
+        PrintSheet(tile, ran);
     emit TileChanged(index);
+    emit RadioEnded(index, tile.state == TileState::Done);
 }
 
-void Station::Record(const Tile &tile, const PortReport &report)
+void Station::PrintSheet(Tile &tile, const Ran &ran)
+{
+    if (sheets_.kind == SheetOutput::Kind::None)
+        return;
+    if (ran.configuration) {
+        tile.sheet = PutSheet(sheets_, ran.configuration->configuration, tile.target.name);
+        return;
+    }
+    // A read: the configuration the radio holds, from the file it was saved to.
+    KeptDialogs kept;
+    ConfigurationSession session(kept);
+    if (const std::optional<Failure> failure = OpenConfiguration(session, tile.file))
+        tile.sheet = StationText::tr("报表没有打印: %1").arg(failure->message);
+    else
+        tile.sheet = PutSheet(sheets_, session.Configuration(), tile.target.name);
+}
+
+void Station::Record(const Tile &tile, const Ran &ran, const PortReport &report)
 {
     JournalEntry entry;
     entry.time = QDateTime::currentDateTime();
     entry.port = tile.target.name;
     entry.job = tile.job;
     entry.done = report.status == JobStatus::Done;
-    if (tile.job == StationJob::Read) {
-        if (entry.done && !report.results.isEmpty()) {
-            entry.file = report.results.first();
-            entry.sha256 = FileSha256(entry.file);
-        }
-    } else {
-        entry.file = tile.file;
-        entry.sha256 = tile.sha256;
-        if (report.status == JobStatus::Done || report.status == JobStatus::Differences)
-            entry.differences = int(report.results.size());
-    }
+    entry.file = tile.file;
+    entry.sha256 = tile.sha256;
+    if (tile.job != StationJob::Read && (report.status == JobStatus::Done || report.status == JobStatus::Differences))
+        entry.differences = int(report.results.size());
     QString result = (entry.done ? DoneWord() : FailedWord()) + StationText::tr("：") + report.summary;
     if (report.cause != JobCause::None)
         result += StationText::tr("（%1）").arg(CauseText(report.cause));
@@ -698,6 +813,8 @@ void Station::Record(const Tile &tile, const PortReport &report)
     entry.blocksDone = report.blocksDone;
     entry.blocks = report.blocks;
     entry.tries = report.tries;
+    entry.order = ran.order;
+    entry.sameRadio = ran.sameRadio;
     if (todayDate_ != entry.time.date()) {
         todayDate_ = entry.time.date();
         today_.clear();

@@ -7,6 +7,7 @@
 #include "jobs/Journal.h"
 #include "jobs/Outcome.h"
 #include "jobs/PortLife.h"
+#include "station/StationSheets.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -49,6 +50,10 @@ struct Tile {
     StationJob job = StationJob::WriteVerify;  // the job the last radio got
     QString file;                 // the configuration it got (a read: the file it was saved to)
     QString sha256;               // that configuration's SHA-256
+    QString order;                // the order or customer it belongs to
+    bool alreadyHeld = false;     // it already held the file and was not written
+    QStringList differences;      // where it differs from the file, in verify's words
+    QString sheet;                // what became of its printed sheet; empty without one
     QString hint;                 // while waiting: why nothing answers (the port is held)
 
     bool Busy() const { return life.Busy(); }
@@ -81,6 +86,21 @@ public:
     const QStringList &FileNotes() const { return fileNotes_; }
     // Why the judgement refuses the file; empty when it does not.
     const QString &FileRefusal() const { return fileRefusal_; }
+
+    // Write and verify reads each radio first and leaves one that already
+    // holds the file's values as it is.
+    void SetSkipSame(bool skip) { skipSame_ = skip; }
+    bool SkipSame() const { return skipSame_; }
+    // The order or customer the next radios belong to (empty for none): it
+    // goes into each of their journal lines. Radios already worked on keep
+    // the one they got.
+    void SetOrder(const QString &order) { order_ = order.trimmed(); }
+    const QString &Order() const { return order_; }
+    // A sheet per radio that turns green: the configuration report printed,
+    // or saved as a PDF into a folder (looked at now, and again at each
+    // poll while it cannot be written).
+    void SetSheets(const SheetOutput &sheets);
+    const SheetOutput &Sheets() const { return sheets_; }
 
     // Refuse a file with any value that check lists (notes included), as
     // write --strict does. The file is judged again.
@@ -122,15 +142,23 @@ public:
     QString NotReadyText() const;
 
     const QList<Tile> &Tiles() const { return tiles_; }
-    // The lines of today's jobs (the journal's cells) and the totals.
+    // The lines of today's jobs (the journal's cells) and the totals by
+    // radio: a radio started again without being taken off counts once,
+    // with the result of its last job; a job on which no radio answered is
+    // no radio.
     const QList<QStringList> &Today() const { return today_; }
     int DoneToday() const;
     int FailedToday() const;
+    // The journal's lines of `day` (of every day when none) that `search`
+    // finds (JournalLineFound); today's from Today().
+    QList<QStringList> Lines(const std::optional<QDate> &day, const QString &search) const;
     // Radios on their cables that are being worked on or are done: a new
     // file or job does not touch them.
     int RadiosOnCables() const;
     // Ports whose radio's job runs now.
     int Working() const;
+    // Whether a job, a look or the opening of a port runs anywhere.
+    bool Busy() const;
     // Lines of the journal that could not be written yet; they are written
     // as soon as the journal takes them again.
     int LinesWaiting() const { return int(waiting_.size()); }
@@ -164,18 +192,32 @@ signals:
     void JournalFailed(const QString &reason);
     // After Finish: nothing runs any more.
     void Idle();
+    // A radio's job ended and is journaled: green (`done`) or red.
+    void RadioEnded(int index, bool done);
 
 private:
     enum class Run { Job, Look };
+    // What a job started with, whatever is chosen while it runs.
+    struct Ran {
+        StationJob job = StationJob::WriteVerify;
+        QString file;
+        QString sha256;
+        QString order;
+        std::shared_ptr<const SessionSnapshot> configuration;
+        bool sameRadio = false;  // on the radio of the port's last line, still on its cable
+    };
+    Ran RanNow(const Tile &tile) const;
     void StartRun(int index, Run run, bool manual);
     void Hold(int index);
     HeldPort *HolderOf(int index, QString *reason);
-    void Finished(const QString &key, Run run, bool manual, const PortReport &report, bool sawBlocks);
+    void Finished(const QString &key, Run run, bool manual, const Ran &ran, const PortReport &report, bool sawBlocks);
+    void Ended(int index, const Ran &ran, const PortReport &report);
+    void PrintSheet(Tile &tile, const Ran &ran);
     void Progress(const QString &key, const QString &step, int done, int total);
-    void Record(const Tile &tile, const PortReport &report);
+    void Record(const Tile &tile, const Ran &ran, const PortReport &report);
     void WriteWaitingLines();
     void Judge();
-    void CheckFolder();
+    void CheckFolders();
     void IdleWhenDone();
     int IndexOf(const QString &key) const;
     void SetPresent(int index, bool present);
@@ -194,9 +236,13 @@ private:
     std::atomic<bool> stop_{false};
     QString folder_;
     QString folderProblem_;
+    SheetOutput sheets_;
+    QString sheetsProblem_;
+    bool skipSame_ = false;
+    QString order_;
     QString filePath_;
     QString fileSha256_;
-    std::unique_ptr<SessionSnapshot> file_;
+    std::shared_ptr<const SessionSnapshot> file_;
     QStringList fileNotes_;
     QString fileRefusal_;
     bool strict_ = false;

@@ -57,6 +57,23 @@ void Describe(QCommandLineParser &parser)
                       QStringLiteral("A shop's own limits (the format of qx914b-cli check --allow): a configuration "
                                      "with a value outside them is refused, as qx914b-cli write --allow refuses it."),
                       QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("order"),
+                      QStringLiteral("The order or customer the radios belong to: it goes into each radio's journal "
+                                     "line (also a field of the window)."),
+                      QStringLiteral("TEXT")});
+    parser.addOption({QStringLiteral("skip-same"),
+                      QStringLiteral("Write and verify: read each radio first, and leave one that already holds the "
+                                     "file's values as it is (\"already holds this file\" in its tile and journal "
+                                     "line).")});
+    parser.addOption({QStringLiteral("print-sheets"),
+                      QStringLiteral("Print the configuration report (the main window's printed report) on the "
+                                     "default printer for each radio that turns green.")});
+    parser.addOption({QStringLiteral("sheets-folder"),
+                      QStringLiteral("Save the configuration report of each radio that turns green as a PDF into "
+                                     "this folder, named by the port and the time."),
+                      QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("no-sound"),
+                      QStringLiteral("No sound when a tile turns green or red (also a check box of the window).")});
     parser.addOption({QStringLiteral("language"),
                       QStringLiteral("Show the station in English (en) or Chinese (zh), and keep the choice for "
                                      "later runs of both windows. Without it the language kept last, Chinese at "
@@ -108,6 +125,9 @@ int main(int argc, char *argv[])
     if (!job)
         return Usage(QStringLiteral("unknown job \"%1\" (write-verify, verify or read)").arg(parser.value(QStringLiteral("job"))));
 
+    if (parser.isSet(QStringLiteral("print-sheets")) && parser.isSet(QStringLiteral("sheets-folder")))
+        return Usage(QStringLiteral("--print-sheets and --sheets-folder: one place for the sheets"));
+
     Language language = StoredLanguage();
     if (parser.isSet(QStringLiteral("language"))) {
         const std::optional<Language> chosen = LanguageFromCode(parser.value(QStringLiteral("language")));
@@ -134,6 +154,12 @@ int main(int argc, char *argv[])
     station.SetFolder(parser.value(QStringLiteral("folder")));
     station.SetPortsFolder(parser.value(QStringLiteral("ports-folder")));
     station.SetStrict(parser.isSet(QStringLiteral("strict")));
+    station.SetSkipSame(parser.isSet(QStringLiteral("skip-same")));
+    station.SetOrder(parser.value(QStringLiteral("order")));
+    if (parser.isSet(QStringLiteral("print-sheets")))
+        station.SetSheets({SheetOutput::Kind::Printer, {}});
+    else if (parser.isSet(QStringLiteral("sheets-folder")))
+        station.SetSheets({SheetOutput::Kind::Folder, parser.value(QStringLiteral("sheets-folder"))});
     if (parser.isSet(QStringLiteral("allow"))) {
         QString reason;
         if (!station.SetAllowList(parser.value(QStringLiteral("allow")), &reason)) {
@@ -153,10 +179,15 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     StationWindow window(station, dialogs);
     dialogs.SetParent(&window);
+    window.SetSound(!parser.isSet(QStringLiteral("no-sound")));
     if (!files.isEmpty()) {
         QString reason;
-        if (!station.LoadFile(files.first(), &reason))
-            WriteConsoleText(stderr, QStringLiteral("qx914b-station: %1: %2\n").arg(files.first(), reason));
+        if (!station.LoadFile(files.first(), &reason)) {
+            // A file that cannot be opened is named in its reason, as the
+            // command line names it; one the judgement refuses is not.
+            const QString message = station.FilePath().isEmpty() ? reason : QStringLiteral("%1: %2").arg(files.first(), reason);
+            WriteConsoleText(stderr, QStringLiteral("qx914b-station: %1\n").arg(message));
+        }
     }
     window.ShowSettings();
     window.show();

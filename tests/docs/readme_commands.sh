@@ -29,7 +29,8 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # Lines that change the machine itself, with the test that checks them.
 declare -A elsewhere=(
   ['sudo usermod -aG dialout $USER']="adds a user to a group; tst_Documents checks it is the command the programs give"
-  ['qx914b-station --auto --journal ~/radios.csv fleet.zlt']="needs radios on the machine's own serial ports; tst_Documents checks its options"
+  ['qx914b-station --auto --journal ~/radios.csv --order "2026-118" fleet.zlt']="needs radios on the machine's own serial ports; tst_Documents checks its options"
+  ['qx914b-station --auto --skip-same --sheets-folder ~/sheets fleet.zlt']="needs radios on the machine's own serial ports; tst_Documents checks its options"
   ['qx914b-station --job read --folder ~/read-radios']="needs radios on the machine's own serial ports; tst_Documents checks its options"
 )
 # The scripts CI runs, where the other lines may stand as they are.

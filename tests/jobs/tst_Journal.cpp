@@ -21,7 +21,9 @@
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
-const QByteArray kHeader("时间,端口,任务,配置文件,SHA-256,结果,到达块,核对差异数,尝试次数\r\n");
+const QByteArray kHeader("时间,端口,任务,配置文件,SHA-256,结果,到达块,核对差异数,尝试次数,订单/客户,同一台对讲机\r\n");
+// The heading of a journal made before the order column.
+const QByteArray kOldHeader("时间,端口,任务,配置文件,SHA-256,结果,到达块,核对差异数,尝试次数\r\n");
 
 JournalEntry Entry(const QString &port, const QString &result, int reached, std::optional<int> differences, int tries)
 {
@@ -61,20 +63,30 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("done") << Entry("ttyUSB0", "完成：写频完成，读回核对无误", 73, 0, 1)
                               << QByteArray("2026-12-14 09:05:07,ttyUSB0,写频并核对,/shop/fleet.zlt,ab12,"
-                                            "完成：写频完成，读回核对无误,73/73,0,1\r\n");
+                                            "完成：写频完成，读回核对无误,73/73,0,1,,\r\n");
         QTest::newRow("comma in the result")
             << Entry("COM2", "失败：连接错误,请重试!", 20, std::nullopt, 3)
-            << QByteArray("2026-12-14 09:05:07,COM2,写频并核对,/shop/fleet.zlt,ab12,\"失败：连接错误,请重试!\",20/73,,3\r\n");
+            << QByteArray("2026-12-14 09:05:07,COM2,写频并核对,/shop/fleet.zlt,ab12,\"失败：连接错误,请重试!\",20/73,,3,,\r\n");
         QTest::newRow("quote and line end in a port's name")
             << Entry("a\"b\nc", "完成", 73, 2, 1)
-            << QByteArray("2026-12-14 09:05:07,\"a\"\"b\\nc\",写频并核对,/shop/fleet.zlt,ab12,完成,73/73,2,1\r\n");
+            << QByteArray("2026-12-14 09:05:07,\"a\"\"b\\nc\",写频并核对,/shop/fleet.zlt,ab12,完成,73/73,2,1,,\r\n");
         QTest::newRow("formula in a port's name")
             << Entry("=HYPERLINK(\"http://x\",\"完成\")", "完成", 73, 0, 1)
             << QByteArray("2026-12-14 09:05:07,\"'=HYPERLINK(\"\"http://x\"\",\"\"完成\"\")\",写频并核对,/shop/fleet.zlt,ab12,"
-                          "完成,73/73,0,1\r\n");
+                          "完成,73/73,0,1,,\r\n");
+        JournalEntry again = Entry("COM4", "完成", 73, 0, 2);
+        again.order = QStringLiteral("A-17, 王先生");
+        again.sameRadio = true;
+        QTest::newRow("order and the same radio again")
+            << again
+            << QByteArray("2026-12-14 09:05:07,COM4,写频并核对,/shop/fleet.zlt,ab12,完成,73/73,0,2,\"A-17, 王先生\",是\r\n");
+        JournalEntry formula = Entry("COM4", "完成", 73, 0, 1);
+        formula.order = QStringLiteral("=1+1");
+        QTest::newRow("formula in the order")
+            << formula << QByteArray("2026-12-14 09:05:07,COM4,写频并核对,/shop/fleet.zlt,ab12,完成,73/73,0,1,'=1+1,\r\n");
         QTest::newRow("terminal escape in a port's name")
             << Entry("\x1b]0;owned\x07" "COM1", "完成", 73, 0, 1)
-            << QByteArray("2026-12-14 09:05:07,\\x1b]0;owned\\x07COM1,写频并核对,/shop/fleet.zlt,ab12,完成,73/73,0,1\r\n");
+            << QByteArray("2026-12-14 09:05:07,\\x1b]0;owned\\x07COM1,写频并核对,/shop/fleet.zlt,ab12,完成,73/73,0,1,,\r\n");
     }
     void lines()
     {
@@ -141,6 +153,61 @@ private slots:
         QCOMPARE(today.first().at(5), QStringLiteral("失败：连接错误,请重试!"));
     }
 
+    // A journal made before the order column: its heading stays as it is,
+    // new lines get the new cells, and its old lines read with those cells
+    // empty. The search finds lines by order, file, port or result, of one
+    // day or of every day.
+    void oldJournalAndSearch_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("everyDay");
+        QTest::addColumn<QStringList>("ports");
+        QTest::newRow("today") << QString() << false << QStringList{"COM1", "COM2"};
+        QTest::newRow("every day") << QString() << true << QStringList{"COM8", "COM9", "COM1", "COM2"};
+        QTest::newRow("order, any letter case") << "a-17" << true << QStringList{"COM2"};
+        QTest::newRow("port") << "com9" << true << QStringList{"COM9"};
+        QTest::newRow("file") << "other.zlt" << true << QStringList{"COM8"};
+        QTest::newRow("result") << "连接错误" << false << QStringList{"COM1"};
+        QTest::newRow("not the job's name") << "写频并核对" << true << QStringList{};
+        QTest::newRow("blank search") << "  " << false << QStringList{"COM1", "COM2"};
+    }
+    void oldJournalAndSearch()
+    {
+        QFETCH(QString, search);
+        QFETCH(bool, everyDay);
+        QFETCH(QStringList, ports);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.csv"));
+        const QByteArray old = kBom + kOldHeader
+                               + "2026-12-13 17:00:00,COM8,写频并核对,/shop/other.zlt,cd34,完成,73/73,0,1\r\n"
+                                 "2026-12-13 17:01:00,COM9,写频并核对,/shop/fleet.zlt,ab12,完成,73/73,0,1\r\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), old.size());
+        }
+        const Journal journal(path);
+        QVERIFY(journal.Check());
+        const JournalEntry failed = Entry("COM1", "失败：连接错误,请重试!", 20, std::nullopt, 1);
+        JournalEntry ordered = Entry("COM2", "完成", 73, 0, 1);
+        ordered.order = QStringLiteral("A-17");
+        QVERIFY(journal.Append(failed));
+        QVERIFY(journal.Append(ordered));
+        QCOMPARE(Read(path), old + CsvLine(JournalCells(failed)) + CsvLine(JournalCells(ordered)));
+
+        const QList<QStringList> lines =
+            journal.LinesOf(everyDay ? std::nullopt : std::optional<QDate>(QDate(2026, 12, 14)), search);
+        QStringList found;
+        for (const QStringList &cells : lines) {
+            QCOMPARE(cells.size(), qsizetype(kJournalColumns));
+            found << cells.at(Cell(JournalColumn::Port));
+        }
+        QCOMPARE(found, ports);
+        for (const QStringList &cells : lines)
+            if (cells.at(Cell(JournalColumn::Port)) == QLatin1String("COM9"))
+                QCOMPARE(cells.mid(Cell(JournalColumn::Tries)), (QStringList{"1", "", ""}));
+    }
+
     // What is no journal is refused with the reason, and left as it is.
     void refused()
     {
@@ -178,8 +245,8 @@ private slots:
             const QByteArray bytes = Read(path);
             QCOMPARE(bytes.count(kBom), 1);
             QVERIFY(bytes.startsWith(kBom + kHeader));
-            QCOMPARE(bytes.count("2026-12-14 09:05:07,COM1,写频并核对,/shop/fleet.zlt,ab12,完成,73/73,0,1\r\n"), 5);
-            QCOMPARE(bytes.count("2026-12-14 09:05:07,COM2,写频并核对,/shop/fleet.zlt,ab12,完成,73/73,0,1\r\n"), 5);
+            QCOMPARE(bytes.count("2026-12-14 09:05:07,COM1,写频并核对,/shop/fleet.zlt,ab12,完成,73/73,0,1,,\r\n"), 5);
+            QCOMPARE(bytes.count("2026-12-14 09:05:07,COM2,写频并核对,/shop/fleet.zlt,ab12,完成,73/73,0,1,,\r\n"), 5);
             QCOMPARE(bytes.count('\n'), 11);
         }
     }
@@ -208,6 +275,11 @@ private slots:
         QCOMPARE(today.at(0).at(1), QStringLiteral("x\n2026-12-14 08:00:01,COM3,写频并核对,f,s,完成,73/73,0,1"));
         QCOMPARE(today.at(0).at(5), QStringLiteral("失败"));
         QCOMPARE(today.at(1).at(1), QStringLiteral("COM1"));
+        // Another day's lines are read back as far as they go, and no more
+        // of them are kept than a list can show: the newest.
+        const QList<QStringList> yesterdays = journal.LinesOf(QDate(2026, 12, 13));
+        QCOMPARE(yesterdays.size(), qsizetype(Journal::kMostLines));
+        QCOMPARE(yesterdays.last().at(1), QStringLiteral("COM9"));
         // Not a regular file: nothing is read.
         QVERIFY(Journal(QStringLiteral("/dev/zero")).LinesOf(QDate(2026, 12, 14)).isEmpty());
         QVERIFY(!Journal(QStringLiteral("/dev/zero")).Check());

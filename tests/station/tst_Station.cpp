@@ -179,7 +179,7 @@ private slots:
         QVERIFY(timer.elapsed() < 5000);
         if (kind == QLatin1String("new")) {
             QVERIFY2(usable, qPrintable(reason));
-            QCOMPARE(Read(path), QByteArray("\xEF\xBB\xBF时间,端口,任务,配置文件,SHA-256,结果,到达块,核对差异数,尝试次数\r\n"));
+            QCOMPARE(Read(path), QByteArray("\xEF\xBB\xBF时间,端口,任务,配置文件,SHA-256,结果,到达块,核对差异数,尝试次数,订单/客户,同一台对讲机\r\n"));
             QVERIFY(station.Ready());
             return;
         }

@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(lines.size(), 1);
         const QRegularExpressionMatch match =
             QRegularExpression(QStringLiteral(",r1,写频并核对,[^,]+,[0-9a-f]{64},失败：已停止，停在第 (\\d+) 块（共 73 块）："
-                                              "对讲机现在只有部分新配置，请再写一次,(\\d+)/73,,1$"))
+                                              "对讲机现在只有部分新配置，请再写一次,(\\d+)/73,,1,,$"))
                 .match(lines.first());
         QVERIFY2(match.hasMatch(), qPrintable(lines.first()));
         QCOMPARE(match.captured(1).toInt(), match.captured(2).toInt() + 1);

@@ -113,7 +113,7 @@ private slots:
         for (const QString &line : lines) {
             const QRegularExpression exact(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,(r[1-4]),写频并核对,")
                                            + QRegularExpression::escape(file_ + ',' + sha)
-                                           + QStringLiteral(",完成：写频完成，读回核对无误,74/74,0,1$"));
+                                           + QStringLiteral(",完成：写频完成，读回核对无误,74/74,0,1,,$"));
             const QRegularExpressionMatch match = exact.match(line);
             QVERIFY2(match.hasMatch(), qPrintable(line));
             ports << match.captured(1);
@@ -121,7 +121,7 @@ private slots:
         ports.sort();
         QCOMPARE(ports, (QStringList{"r1", "r1", "r2", "r2", "r3", "r3", "r4", "r4"}));
         // The mark and the header once, at the start.
-        QVERIFY(ReadAll(journal_).startsWith("\xEF\xBB\xBF时间,端口,任务,配置文件,SHA-256,结果,到达块,核对差异数,尝试次数\r\n"));
+        QVERIFY(ReadAll(journal_).startsWith("\xEF\xBB\xBF时间,端口,任务,配置文件,SHA-256,结果,到达块,核对差异数,尝试次数,订单/客户,同一台对讲机\r\n"));
     }
 
     // A radio pulled in the middle of its write: the journal says where the
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(lines.size(), 1);
         const QRegularExpression exact(QStringLiteral(
             "^[^,]+,r1,写频并核对,[^,]+,[0-9a-f]{64},\"失败：连接错误,请重试!，停在第 (\\d+) 块（共 73 块）："
-            "对讲机现在只有部分新配置，请再写一次（写频线（USB 转串口）已拔出或不在）\",(\\d+)/73,,1$"));
+            "对讲机现在只有部分新配置，请再写一次（写频线（USB 转串口）已拔出或不在）\",(\\d+)/73,,1,,$"));
         const QRegularExpressionMatch match = exact.match(lines.first());
         QVERIFY2(match.hasMatch(), qPrintable(lines.first()));
         const int reached = match.captured(2).toInt();
@@ -150,12 +150,13 @@ private slots:
     }
 
     // The read job saves each radio into the folder under the port's name
-    // and the time, and the journal names that file and its digest.
+    // and the time, and the journal names that file and its digest, with
+    // the order given on the command line.
     void readAndSave()
     {
         const QString folder = dir_.filePath(QStringLiteral("read"));
         QVERIFY(QDir().mkpath(folder));
-        StartStation({"--job", "read", "--folder", folder});
+        StartStation({"--job", "read", "--folder", folder, "--order", "A-17 王"});
         RadioProcess radio(ports_, dir_.filePath(QStringLiteral("r1-3")), QStringLiteral("r1"));
         QVERIFY(radio.Plugged());
         QVERIFY(WaitFor([&] { return JournalLines(journal_).size() >= 1; }, kJobMs));
@@ -166,7 +167,7 @@ private slots:
         const QString path = QDir(folder).filePath(saved.first());
         QVERIFY(ReadAll(path).startsWith("\"QX-914B\""));
         const QString line = JournalLines(journal_).first();
-        QVERIFY2(line.endsWith(QStringLiteral(",r1,读频并保存,%1,%2,完成：读频完成，已保存: %3,74/74,,1")
+        QVERIFY2(line.endsWith(QStringLiteral(",r1,读频并保存,%1,%2,完成：读频完成，已保存: %3,74/74,,1,A-17 王,")
                                    .arg(path, FileSha256(path), saved.first())),
                  qPrintable(line));
         // Left on its cable, it is not read again.

@@ -5,17 +5,23 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <functional>
+
 class Dialogs;
 class PortTile;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
+class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTableWidget;
+class TileArea;
 
-// The programming station's window: the configuration file and the job at
-// the top, one tile per port, and today's jobs with their totals below.
+// The programming station's window: the configuration file, the order and
+// the job at the top, one tile per port, and below the journal's lines of a
+// day (today's at first) with a search box, and today's totals by radio.
 class StationWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -27,11 +33,20 @@ public:
     // Stops every radio's exchange at its next block, then closes once each
     // has its journal line (a signal asked the program to end).
     void StopAndClose();
+    // A sound when a tile turns green or red (on at first).
+    void SetSound(bool on);
+    bool Sound() const;
+    // What makes the sound: by default the system's bell, once for a radio
+    // done and twice for one that failed; where there is no sound device
+    // it makes none.
+    void SetChime(std::function<void(bool done)> chime) { chime_ = std::move(chime); }
 
 protected:
     // Asks first while radios are being worked on: wait for them, stop them
     // at their next block, or stay open.
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ChooseFile();
@@ -41,12 +56,15 @@ private:
     bool ChangeLeavesRadios(const QString &change);
     void ChooseJournal();
     void ChooseFolder();
+    void ChooseSheets(int choice);
     void ShowTiles();
     void ShowTile(int index);
     void ShowToday();
     void ShowFile();
     void ShowHelp();
-
+    // Gives the tiles the height they want, leaving the journal's list a
+    // few lines, until the dealer moves the divider.
+    void FitTiles();
 
     Station &station_;
     Dialogs &dialogs_;
@@ -54,6 +72,11 @@ private:
     QComboBox *job_;
     QCheckBox *automatic_;
     QCheckBox *strict_;
+    QCheckBox *skipSame_;
+    QCheckBox *sound_;
+    QComboBox *sheets_;
+    QLabel *sheetsLabel_;
+    QLineEdit *order_;
     QLabel *allowLabel_;
     QLabel *notes_;
     bool closeWhenIdle_ = false;
@@ -63,9 +86,14 @@ private:
     QLabel *folderLabel_;
     QLabel *journalLabel_;
     QLabel *notice_;
-    QWidget *tileArea_;
-    QGridLayout *tileGrid_;
+    QSplitter *splitter_;
+    TileArea *tileArea_;
     QList<PortTile *> tiles_;
+    bool dividerMoved_ = false;
+    QDateEdit *day_;
+    QCheckBox *allDays_;
+    QLineEdit *search_;
     QTableWidget *today_;
     QLabel *totals_;
+    std::function<void(bool)> chime_;
 };

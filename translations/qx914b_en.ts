@@ -2322,6 +2322,10 @@
         <source>报表已保存: %1</source>
         <translation>sheet saved: %1</translation>
     </message>
+    <message>
+        <source>报表不能绘制</source>
+        <translation>the report could not be painted</translation>
+    </message>
 </context>
 <context>
     <name>StationWindow</name>

@@ -2,8 +2,8 @@
 
 #include "base/Dialogs.h"
 #include "base/OutputFile.h"
-#include "cli/ConfigurationFiles.h"
 #include "config/Choices.h"
+#include "files/FileCommands.h"
 #include "files/WriteJudgement.h"
 #include "radio/RadioLink.h"
 #include "station/HeldPort.h"
@@ -37,6 +37,18 @@ public:
     bool ChoosePrinter(QPrinter &) override { return false; }
     QStringList messages;
 };
+
+// Opens `path` into `session` as the window's Open opens it; nothing when it
+// opened, else why not in the command line's words: the window's message
+// and the reason ("对讲机文件打开失败! (不是 QX-914B 配置文件：...)").
+std::optional<QString> OpenedWithReason(ConfigurationSession &session, KeptDialogs &kept, const QString &path)
+{
+    FileCommands files(session, kept);
+    const OpenResult opened = files.OpenPath(path);
+    if (opened.opened)
+        return std::nullopt;
+    return QStringLiteral("%1 (%2)").arg(kept.messages.join(QLatin1Char(' ')), OpenFailedReason(opened, path));
+}
 
 // Hands what the port's thread tells over to the station's thread, and
 // remembers whether a block moved (a radio answered its handshake).
@@ -198,12 +210,9 @@ bool Station::LoadFile(const QString &path, QString *reason)
 {
     KeptDialogs kept;
     ConfigurationSession session(kept);
-    FileCommands files(session, kept);
-    const OpenResult opened = files.OpenPath(path);
-    if (!opened.opened) {
-        // In the command line's words: the message and why.
+    if (const std::optional<QString> unopened = OpenedWithReason(session, kept, path)) {
         if (reason)
-            *reason = QStringLiteral("%1 (%2)").arg(kept.messages.join(QLatin1Char(' ')), OpenFailedReason(opened, path));
+            *reason = *unopened;
         return false;
     }
     file_ = std::make_shared<const SessionSnapshot>(session.Snapshot());
@@ -789,8 +798,8 @@ void Station::PrintSheet(Tile &tile, const Ran &ran)
     // A read: the configuration the radio holds, from the file it was saved to.
     KeptDialogs kept;
     ConfigurationSession session(kept);
-    if (const std::optional<Failure> failure = OpenConfiguration(session, tile.file))
-        tile.sheet = StationText::tr("报表没有打印: %1").arg(failure->message);
+    if (const std::optional<QString> unopened = OpenedWithReason(session, kept, tile.file))
+        tile.sheet = StationText::tr("报表没有打印: %1").arg(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(tile.file), *unopened));
     else
         tile.sheet = PutSheet(sheets_, session.Configuration(), tile.target.name);
 }

@@ -1,7 +1,7 @@
 #include "station/StationSheets.h"
 
 #include "base/OutputFile.h"
-#include "cli/ReportPdf.h"
+#include "print/paint/ReportPdf.h"
 #include "print/paint/ReportPainter.h"
 #include "print/widgets/ReportPrinter.h"
 #include "station/StationJobs.h"
@@ -54,9 +54,14 @@ QString PutSheet(const SheetOutput &output, const RadioConfiguration &config, co
     }
     case SheetOutput::Kind::Folder: {
         const QString path = FreePortFilePath(output.folder, port, QDateTime::currentDateTime(), QStringLiteral("pdf"));
-        if (const std::optional<Failure> failure = WriteReportPdf(config, path))
-            return SheetText::tr("报表没有保存: %1").arg(failure->message);
-        return SheetText::tr("报表已保存: %1").arg(QFileInfo(path).fileName());
+        OutputRefusal refusal;
+        switch (PaintReportPdf(config, path, QStringLiteral("qx914b-station"), refusal)) {
+        case ReportPdfResult::Written: return SheetText::tr("报表已保存: %1").arg(QFileInfo(path).fileName());
+        case ReportPdfResult::NotPainted: return SheetText::tr("报表没有保存: %1").arg(SheetText::tr("报表不能绘制"));
+        case ReportPdfResult::Refused:
+            return SheetText::tr("报表没有保存: %1").arg(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), refusal.reason));
+        }
+        return {};
     }
     }
     return {};

@@ -8,7 +8,7 @@
 
 #include "base/Language.h"
 #include "cli/CliTestSupport.h"
-#include "cli/ReportPdf.h"
+#include "print/paint/ReportPdf.h"
 #include "config/Differences.h"
 #include "jobs/Journal.h"
 #include "radio/MemoryImage.h"
@@ -135,7 +135,11 @@ private slots:
         StationWindow window(station, dialogs);
         dialogs.filePaths.push_back(path);
         window.findChild<QPushButton *>(QStringLiteral("ChooseFile"))->click();
-        QCOMPARE(dialogs.MessageTexts(), QStringList{QStringLiteral("这个配置文件不能用: ") + check.err.first()});
+        // The command line's line names the file first; the window's
+        // message follows the file chosen, with the same words after it.
+        QVERIFY(check.err.first().startsWith(path + QStringLiteral(": ")));
+        QCOMPARE(dialogs.MessageTexts(),
+                 QStringList{QStringLiteral("这个配置文件不能用: ") + check.err.first().mid(path.size() + 2)});
         QCOMPARE(station.FilePath(), kExample);
     }
 
@@ -229,7 +233,8 @@ private slots:
         for (qsizetype i = 0; i < pdfs.size(); ++i)
             QVERIFY2(pdfs.at(i).startsWith(QStringList{"a-", "b-", "c-"}.at(i)), qPrintable(pdfs.at(i)));
         const QString reference = dir.filePath(QStringLiteral("reference.pdf"));
-        QVERIFY(!WriteReportPdf(file, reference));
+        OutputRefusal refusal;
+        QCOMPARE(PaintReportPdf(file, reference, QStringLiteral("qx914b-station"), refusal), ReportPdfResult::Written);
         QCOMPARE(PdfContent(QDir(sheets).filePath(pdfs.first())), PdfContent(reference));
         QVERIFY(Label(tileB, "TileDetail").endsWith(QStringLiteral("报表已保存: ") + pdfs.at(1)));
 

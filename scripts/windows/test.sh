@@ -9,7 +9,14 @@
 #  3. every unit test of build-windows/ under wine64 (on Qt's Windows
 #     platform: Wine does not hand QT_QPA_PLATFORM on to Windows programs);
 #  4. the window under Wine on a virtual X server: a screenshot in
-#     build-windows/qx914b-wine.png to look at.
+#     build-windows/qx914b-wine.png to look at;
+#  5. the programming station in automatic mode on COM5 and COM6 (registered
+#     in Windows' list of serial ports as a USB adapter's driver registers
+#     its port): both radios written and verified once, one journal line
+#     each, the radios' memory that of the Linux write; a radio left on its
+#     port is not written again, and a second station on the same ports finds
+#     them held and writes nothing; a screenshot in
+#     build-windows/qx914b-station-wine.png.
 # The Linux programs used for the comparison come from $QX914B_LINUX_BUILD
 # (default: build-test when ./test.sh has built it, else build-linux-tools).
 set -euo pipefail
@@ -61,6 +68,7 @@ qx914b_wine_prefix
 "$QX914B_WINESERVER" -k 2>/dev/null || true
 "$QX914B_WINESERVER" -w
 "$QX914B_WINESERVER" -p
+qx914b_register_com_ports
 passed=0
 failed=0
 say() { printf '%s\n' "$*"; }
@@ -82,8 +90,9 @@ stop_radio() {  # stop_radio NAME: it saves its memory as it ends
   kill "${!pid_var}"
   wait "${!pid_var}" 2>/dev/null || true
 }
-# Wine opens COM5 as the Linux device that the prefix's COM5 link names.
+# Wine opens COM5 (COM6) as the Linux device that the prefix's link names.
 map_com5() { ln -sfn "$(readlink -f "$work/$1")" "$QX914B_COM5_LINK"; }
+map_com6() { ln -sfn "$(readlink -f "$work/$1")" "$QX914B_COM6_LINK"; }
 win_cli() { "$QX914B_WINE" "$build/qx914b-cli.exe" "$@"; }
 # The bytes each side sent, in order, whatever pieces they arrived in.
 wire_bytes() { grep -E "^[0-9-]+ [0-9:.]+  $2 " "$1" | sed -E "s/^.*  $2 //" | tr -s ' \n' '\n\n' | grep -v '^$'; }
@@ -152,6 +161,50 @@ check "the main window shows under Wine with its caption, the splash gone" qx914
 import -window root "$shot" 2>/dev/null || true
 kill "$window" 2>/dev/null || true
 check "a screenshot of the window under Wine ($shot)" test -s "$shot"
+
+# 5. The programming station on two cables.
+say "== the station under Wine"
+journal_lines() { [ -f "$1" ] && tail -n +2 "$1" | grep -c . || echo 0; }
+writes() { grep -c 'write 0000:' "$work/$1.log" || true; }
+wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
+  local _
+  for _ in $(seq "$1"); do "${@:2}" && return 0; sleep 1; done
+  return 1
+}
+start_radio station-a
+start_radio station-b
+map_com5 station-a
+map_com6 station-b
+first="$work/first.csv"
+QT_QPA_PLATFORM=windows "$QX914B_WINE" "$build/qx914b-station.exe" --auto --journal "$(qx914b_windows_path "$first")" \
+  "$(qx914b_windows_path "$example")" >/dev/null 2>&1 &
+station=$!
+pids+=($station)
+check "the station writes and verifies both radios, one journal line each" \
+  wait_for 300 test "$(journal_lines "$first")" -ge 2
+check "both lines say written and verified, on COM5 and COM6" \
+  test "$(grep -c -E ',COM[56],写频并核对,Z:\\.*,完成：写频完成，读回核对无误,74/74,0,1' "$first")" -eq 2
+shot="$build/qx914b-station-wine.png"
+rm -f "$shot"
+import -window root "$shot" 2>/dev/null || true
+# The radios left on their ports: looked at, never written again; a second
+# station on the same ports, with another customer's file, finds them held.
+second="$work/second.csv"
+sed 's/"400.12500"/"400.25000"/' "$example" > "$work/other.zlt"
+QT_QPA_PLATFORM=windows "$QX914B_WINE" "$build/qx914b-station.exe" --auto --journal "$(qx914b_windows_path "$second")" \
+  "$(qx914b_windows_path "$work/other.zlt")" >/dev/null 2>&1 &
+other=$!
+pids+=($other)
+sleep 30
+check "radios left on their ports are not written again" test "$(writes station-a) $(writes station-b)" = "1 1"
+check "a second station on the same ports writes nothing" test "$(journal_lines "$second")" -eq 0
+check "the first station's journal still has two lines" test "$(journal_lines "$first")" -eq 2
+kill "$other" "$station" 2>/dev/null || true
+stop_radio station-a
+stop_radio station-b
+check "COM5's radio holds the Linux write's memory" cmp "$work/linux-write.img" "$work/station-a.img"
+check "COM6's radio holds the Linux write's memory" cmp "$work/linux-write.img" "$work/station-b.img"
+check "a screenshot of the station under Wine ($shot)" test -s "$shot"
 
 say "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

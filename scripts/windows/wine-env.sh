@@ -30,9 +30,11 @@ export QT_PLUGIN_PATH="$(qx914b_windows_path "$QX914B_QT_MINGW/plugins")"
 # machine's own serial devices (/dev/ttyS0.., on a virtual machine its
 # console), where a program would wait on a port that is no radio's: COM1 to
 # COM4 are hidden, as on a PC without serial ports, those devices are moved
-# out of the way to COM21 and up, and COM5 is the link $QX914B_COM5_LINK,
-# which test.sh points at a virtual radio's pseudo-terminal.
+# out of the way to COM21 and up, and COM5 and COM6 are the links
+# $QX914B_COM5_LINK and $QX914B_COM6_LINK, which test.sh points at virtual
+# radios' pseudo-terminals.
 QX914B_COM5_LINK="$WINEPREFIX/com5-device"
+QX914B_COM6_LINK="$WINEPREFIX/com6-device"
 qx914b_wine_prefix() {
   if [ ! -f "$WINEPREFIX/.qx914b-ports-hidden" ]; then
     mkdir -p "$WINEPREFIX"
@@ -52,6 +54,14 @@ qx914b_wine_prefix() {
     "$QX914B_WINESERVER" -w
     touch "$WINEPREFIX/.qx914b-ports-hidden"
   fi
+  # COM6, the second cable of the station's test (a prefix made before it
+  # had only COM5).
+  if [ ! -f "$WINEPREFIX/.qx914b-com6" ]; then
+    "$QX914B_WINE" reg add 'HKLM\Software\Wine\Ports' /v COM6 /t REG_SZ /d "$QX914B_COM6_LINK" /f >/dev/null 2>&1
+    rm -f "$WINEPREFIX/dosdevices/com6"
+    "$QX914B_WINESERVER" -w
+    touch "$WINEPREFIX/.qx914b-com6"
+  fi
   # Wine's own Tahoma, the font behind Windows' dialog font "MS Shell Dlg",
   # is not among the fonts Qt is offered here, so Qt fell back to the first
   # family it had (a mathematical font), in which no text field showed its
@@ -66,6 +76,19 @@ qx914b_wine_prefix() {
     "$QX914B_WINESERVER" -w
     touch "$WINEPREFIX/.qx914b-dialog-font"
   fi
+}
+
+# Windows' own list of serial ports (HKLM\HARDWARE\DEVICEMAP\SERIALCOMM),
+# from which Qt lists the system's ports and so the station its tiles: COM5
+# and COM6 registered as a USB adapter's driver registers its port. The key
+# is rebuilt when Wine starts, so this is done each run, once the run's Wine
+# server is up.
+qx914b_register_com_ports() {
+  local n
+  for n in 5 6; do
+    "$QX914B_WINE" reg add 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' /v "\\Device\\QxSerial$n" /t REG_SZ /d "COM$n" /f \
+      >/dev/null 2>&1
+  done
 }
 
 # Starts a virtual X server on the first free display from $1 on, exports

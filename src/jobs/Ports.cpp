@@ -20,7 +20,8 @@
 
 QString PortTarget::Label() const
 {
-    return number > 0 ? QStringLiteral("%1 (%2)").arg(name, device) : name;
+    // On Windows a COM port's device is its name: said once.
+    return number > 0 && device != name ? QStringLiteral("%1 (%2)").arg(name, device) : name;
 }
 
 PortTarget ComPort(int number)

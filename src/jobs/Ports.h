@@ -14,7 +14,8 @@ struct PortTarget {
     QString device;  // what is opened
     int number = 0;  // 1..4 for COMn, 0 for a path
 
-    // "COM1 (/dev/ttyUSB0)" for a COM port, the path for a path.
+    // "COM1 (/dev/ttyUSB0)" for a COM port ("COM1" where the device is the
+    // name, as on Windows), the path for a path.
     QString Label() const;
 };
 

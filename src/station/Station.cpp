@@ -811,7 +811,8 @@ void Station::Record(const Tile &tile, const Ran &ran, const PortReport &report)
     entry.port = tile.target.name;
     entry.job = tile.job;
     entry.done = report.status == JobStatus::Done;
-    entry.file = tile.file;
+    // As the system writes paths: "C:\shop\fleet.zlt" on Windows.
+    entry.file = QDir::toNativeSeparators(tile.file);
     entry.sha256 = tile.sha256;
     if (tile.job != StationJob::Read && (report.status == JobStatus::Done || report.status == JobStatus::Differences))
         entry.differences = int(report.results.size());

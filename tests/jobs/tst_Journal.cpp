@@ -280,9 +280,11 @@ private slots:
         const QList<QStringList> yesterdays = journal.LinesOf(QDate(2026, 12, 13));
         QCOMPARE(yesterdays.size(), qsizetype(Journal::kMostLines));
         QCOMPARE(yesterdays.last().at(1), QStringLiteral("COM9"));
+#ifndef Q_OS_WIN
         // Not a regular file: nothing is read.
         QVERIFY(Journal(QStringLiteral("/dev/zero")).LinesOf(QDate(2026, 12, 14)).isEmpty());
         QVERIFY(!Journal(QStringLiteral("/dev/zero")).Check());
+#endif
     }
 
     // A disk that fills up: the append fails with the system's reason, and

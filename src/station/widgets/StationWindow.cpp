@@ -289,10 +289,11 @@ void StationWindow::ShowSettings()
     const bool read = station_.Job() == StationJob::Read;
     folderButton_->setVisible(read);
     folderLabel_->setVisible(read);
-    folderLabel_->setText(station_.Folder().isEmpty() ? tr("（未选择）") : station_.Folder());
+    folderLabel_->setText(station_.Folder().isEmpty() ? tr("（未选择）") : QDir::toNativeSeparators(station_.Folder()));
     startAll_->setEnabled(!station_.Automatic());
     journalLabel_->setText(station_.JournalPath().isEmpty() ? tr("（不记录）")
                                                             : QFileInfo(station_.JournalPath()).fileName());
+    journalLabel_->setToolTip(QDir::toNativeSeparators(station_.JournalPath()));
     QStringList notice;
     if (!station_.NotReadyText().isEmpty())
         notice << station_.NotReadyText();
@@ -312,6 +313,7 @@ void StationWindow::ShowFile()
     else
         fileLabel_->setText(QStringLiteral("%1    %2").arg(QFileInfo(station_.FilePath()).fileName(),
                                                          station_.FileSummary()));
+    fileLabel_->setToolTip(QDir::toNativeSeparators(station_.FilePath()));
 }
 
 void StationWindow::ChooseFile()

@@ -31,7 +31,7 @@
 
 namespace {
 
-QStringList JournalLines(const QString &path)
+[[maybe_unused]] QStringList JournalLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

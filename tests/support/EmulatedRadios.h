@@ -68,13 +68,13 @@ private:
         bool Open() override { return open_ = true; }
         void Close() override { open_ = false; }
         bool IsOpen() const override { return open_; }
-        bool Send(quint8 byte) override
+        bool Send(quint8 sent) override
         {
             if (!open_)
                 return false;
             if (radio_) {
                 const QMutexLocker lock(&radio_->mutex);
-                received_ += radio_->emulator.Receive(byte);
+                received_ += radio_->emulator.Receive(sent);
             }
             return true;
         }
